@@ -1,0 +1,182 @@
+#include "apps/cli/HeadlessRun.hpp"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <iomanip>
+#include <map>
+#include <ostream>
+#include <variant>
+
+#include "apps/cli/Script.hpp"
+#include "engine/core/ApplicationGame.hpp"
+#include "engine/core/Controller.hpp"
+#include "engine/core/NotificationCenter.hpp"
+#include "game/scenes/MainScene.hpp"
+#include "idle_engine/DateTimeUtility.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/Runtime.hpp"
+#include "platform/core/Storage.hpp"
+
+namespace Brawnex::Cli {
+namespace {
+
+using Dovrak::Engine::Core::ControllerType;
+using Dovrak::Engine::Core::Notification;
+using Dovrak::IdleGameEngine::DateTimeUtility;
+
+std::chrono::milliseconds Millis(double seconds) {
+    return std::chrono::milliseconds(static_cast<std::int64_t>(std::llround(seconds * 1000.0)));
+}
+
+// Plays the scene and keeps the wall clock moving with play time.
+class Session {
+public:
+    Session(const RunOptions& options, std::shared_ptr<Platform::FakeClock> clock,
+            std::ostream& out)
+        : options_(options),
+          clock_(std::move(clock)),
+          out_(out),
+          runtime_(Platform::RuntimeOptions{
+              .clock = clock_, .seed = options.seed, .dataFolder = options.dataDir}) {}
+
+    void Boot() {
+        scene_ = Scripts::SetupRelated::BuildMainScene(runtime_);
+        scene_.notificationCenter->SetDeliveryObserver(
+            [this](Notification n, const Dovrak::Engine::Core::NotificationParam*, int depth) {
+                ++delivered_;
+                ++counts_[n];
+                if (options_.trace) {
+                    out_ << "  f=" << runtime_.GetTime().frameCount << " t=" << std::fixed
+                         << std::setprecision(3) << runtime_.GetTime().unscaledTime << "s "
+                         << std::string(static_cast<std::size_t>(depth) * 2, ' ')
+                         << Dovrak::Engine::Core::NotificationName(n) << " (" << static_cast<int>(n)
+                         << ")\n";
+                }
+            });
+    }
+
+    void Frame(double dt) {
+        runtime_.Frame(dt);
+        played_ += dt;
+        clock_->Advance(Millis(played_) - Millis(played_ - dt));
+    }
+
+    void Act(const Action& action) {
+        out_ << "  > t=" << std::fixed << std::setprecision(3) << played_ << "s "
+             << Describe(action) << "\n";
+        std::visit([this](const auto& a) { Do(a); }, action);
+    }
+
+    void Progress() const {
+        out_ << "t=" << std::fixed << std::setprecision(1) << played_
+             << "s frame=" << runtime_.GetTime().frameCount
+             << " ticks=" << Count(Notification::SecondTick) << " notifications=" << delivered_
+             << " clock=" << DateTimeUtility::ToDateText(clock_->Now()) << "\n";
+    }
+
+    void Summary() const {
+        out_ << "summary: played " << std::fixed << std::setprecision(1) << played_ << " s in "
+             << runtime_.GetTime().frameCount << " frames (" << options_.fps << " fps), "
+             << Count(Notification::SecondTick) << " SecondTick, " << delivered_
+             << " notifications delivered, " << backgrounds_ << " trips to the background\n";
+        out_ << "data folder: " << runtime_.GetStorage().PersistentDataPath() << "\n";
+    }
+
+private:
+    std::size_t Count(Notification n) const {
+        const auto it = counts_.find(n);
+        return it == counts_.end() ? 0 : it->second;
+    }
+
+    void Do(const PressAction& a) {
+        auto* app = scene_.app;
+        if (app->GetController(ControllerType::ButtonController) == nullptr) {
+            out_ << "    ignored: the scene has no button controller to press " << a.button << "\n";
+        }
+    }
+    void Do(const BackgroundAction& a) {
+        ++backgrounds_;
+        runtime_.SetApplicationPaused(true);
+        clock_->Advance(Millis(a.seconds));
+        runtime_.SetApplicationPaused(false);
+    }
+    void Do(const ClockMoveAction& a) { clock_->Advance(Millis(a.seconds)); }
+    void Do(const ClockSetAction& a) { clock_->Set(a.time); }
+    void Do(const NotifyAction& a) { scene_.app->Notify(a.notification); }
+
+    const RunOptions& options_;
+    std::shared_ptr<Platform::FakeClock> clock_;
+    std::ostream& out_;
+    Platform::Runtime runtime_;
+    Scripts::SetupRelated::MainScene scene_;
+    std::map<Notification, std::size_t> counts_;
+    std::size_t delivered_ = 0;
+    std::size_t backgrounds_ = 0;
+    double played_ = 0;
+};
+
+}  // namespace
+
+int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err) {
+    if (!(options.fps > 0) || !std::isfinite(options.fps) || !(options.seconds >= 0)) {
+        err << "run: --fps must be above 0 and --seconds at least 0\n";
+        return 2;
+    }
+    std::vector<TimedAction> actions;
+    if (options.script) {
+        const auto text = Platform::Storage::ReadAllText(*options.script);
+        if (!text) {
+            err << "run: cannot read script " << options.script->string() << "\n";
+            return 2;
+        }
+        auto parsed = ParseScript(*text);
+        if (auto* e = std::get_if<ScriptError>(&parsed)) {
+            err << options.script->string() << ":" << e->line << ": " << e->message << "\n";
+            return 2;
+        }
+        actions = std::get<std::vector<TimedAction>>(std::move(parsed));
+    }
+    Platform::LocalTime start = Platform::SystemClock{}.Now();
+    if (options.start) {
+        const auto parsed = DateTimeUtility::ParseDateText(*options.start);
+        if (!parsed) {
+            err << "run: --start needs MM/dd/yyyy HH:mm:ss, not '" << *options.start << "'\n";
+            return 2;
+        }
+        start = *parsed;
+    }
+    start = std::chrono::floor<std::chrono::seconds>(start);
+
+    auto clock = std::make_shared<Platform::FakeClock>(start);
+    Session session(options, clock, out);
+    session.Boot();
+
+    const double dt = 1.0 / options.fps;
+    const auto frames = static_cast<std::uint64_t>(std::llround(options.seconds * options.fps));
+    const double every =
+        options.progressEvery > 0 ? options.progressEvery : std::max(1.0, options.seconds / 20.0);
+    out << "brawnex headless: " << options.seconds << " s at " << options.fps
+        << " fps, clock starts " << DateTimeUtility::ToDateText(start) << "\n";
+    std::size_t next = 0;
+    double nextProgress = every;
+    for (std::uint64_t f = 0; f < frames; ++f) {
+        const double now = static_cast<double>(f) * dt;
+        while (next < actions.size() && actions[next].at <= now + 1e-9) {
+            session.Act(actions[next++].action);
+        }
+        session.Frame(dt);
+        const double played = static_cast<double>(f + 1) * dt;
+        if (played + 1e-9 >= nextProgress) {
+            session.Progress();
+            nextProgress += every;
+        }
+    }
+    while (next < actions.size()) {
+        session.Act(actions[next++].action);
+    }
+    session.Summary();
+    return 0;
+}
+
+}  // namespace Brawnex::Cli

@@ -1,0 +1,135 @@
+#include "apps/cli/Script.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "idle_engine/DateTimeUtility.hpp"
+
+namespace Brawnex::Cli {
+namespace {
+
+std::optional<double> ParseSeconds(const std::string& word) {
+    double value = 0;
+    const char* begin = word.data();
+    if (!word.empty() && word.front() == '+') {
+        ++begin;
+    }
+    const char* end = word.data() + word.size();
+    const auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc{} || ptr != end || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string Rest(std::istringstream& in) {
+    std::string rest;
+    std::getline(in, rest);
+    const auto first = rest.find_first_not_of(" \t");
+    return first == std::string::npos ? std::string{} : rest.substr(first);
+}
+
+}  // namespace
+
+std::variant<std::vector<TimedAction>, ScriptError> ParseScript(const std::string& text) {
+    std::vector<TimedAction> actions;
+    std::istringstream lines(text);
+    std::string raw;
+    int number = 0;
+    while (std::getline(lines, raw)) {
+        ++number;
+        const std::string content = raw.substr(0, raw.find('#'));
+        std::istringstream in(content);
+        std::string atWord, verb;
+        if (!(in >> atWord)) {
+            continue;  // blank or comment
+        }
+        const auto error = [number](std::string message) {
+            return ScriptError{number, std::move(message)};
+        };
+        const auto at = ParseSeconds(atWord);
+        if (!at || *at < 0) {
+            return error("'" + atWord + "' is not a time in seconds");
+        }
+        if (!(in >> verb)) {
+            return error("an action is missing after the time");
+        }
+        TimedAction timed{*at, PressAction{}, number};
+        if (verb == "press") {
+            std::string name;
+            if (!(in >> name)) {
+                return error("press needs a ButtonType name");
+            }
+            timed.action = PressAction{name};
+        } else if (verb == "background") {
+            std::string word;
+            const auto seconds = (in >> word) ? ParseSeconds(word) : std::nullopt;
+            if (!seconds || *seconds < 0) {
+                return error("background needs a duration in seconds");
+            }
+            timed.action = BackgroundAction{*seconds};
+        } else if (verb == "clock") {
+            std::string word;
+            in >> word;
+            if (word == "set") {
+                const std::string date = Rest(in);
+                const auto time = Dovrak::IdleGameEngine::DateTimeUtility::ParseDateText(date);
+                if (!time) {
+                    return error("clock set needs a date MM/dd/yyyy HH:mm:ss, not '" + date + "'");
+                }
+                timed.action = ClockSetAction{*time};
+            } else {
+                const auto seconds = ParseSeconds(word);
+                if (!seconds || (word.front() != '+' && word.front() != '-')) {
+                    return error("clock needs +seconds, -seconds or set <date>");
+                }
+                timed.action = ClockMoveAction{*seconds};
+            }
+        } else if (verb == "notify") {
+            std::string name;
+            in >> name;
+            const auto notification = Dovrak::Engine::Core::NotificationFromName(name);
+            if (!notification) {
+                return error("'" + name + "' is not a notification");
+            }
+            timed.action = NotifyAction{*notification};
+        } else {
+            return error("unknown action '" + verb + "' (press, background, clock, notify)");
+        }
+        std::string extra;
+        if (!std::holds_alternative<ClockSetAction>(timed.action) && (in >> extra)) {
+            return error("unexpected '" + extra + "' at the end of the line");
+        }
+        actions.push_back(std::move(timed));
+    }
+    std::stable_sort(actions.begin(), actions.end(),
+                     [](const TimedAction& a, const TimedAction& b) { return a.at < b.at; });
+    return actions;
+}
+
+std::string Describe(const Action& action) {
+    struct Visitor {
+        std::string operator()(const PressAction& a) const { return "press " + a.button; }
+        std::string operator()(const BackgroundAction& a) const {
+            std::ostringstream s;
+            s << "background " << a.seconds << " s";
+            return s.str();
+        }
+        std::string operator()(const ClockMoveAction& a) const {
+            std::ostringstream s;
+            s << "clock " << (a.seconds >= 0 ? "+" : "") << a.seconds << " s";
+            return s.str();
+        }
+        std::string operator()(const ClockSetAction& a) const {
+            return "clock set " + Dovrak::IdleGameEngine::DateTimeUtility::ToDateText(a.time);
+        }
+        std::string operator()(const NotifyAction& a) const {
+            return "notify " + std::string(Dovrak::Engine::Core::NotificationName(a.notification));
+        }
+    };
+    return std::visit(Visitor{}, action);
+}
+
+}  // namespace Brawnex::Cli

@@ -1,0 +1,60 @@
+// The headless driver's script: timed actions, one per line.
+//
+//   # comment
+//   <seconds> press <ButtonType name>        press a button
+//   <seconds> background <seconds>           go to the background for that long, then come back
+//   <seconds> clock +<seconds>|-<seconds>    move the wall clock (negative moves it back)
+//   <seconds> clock set MM/dd/yyyy HH:mm:ss  set the wall clock
+//   <seconds> notify <Notification name>     send a notification with no param
+//
+// Times are seconds of play since the start, in any order; actions at the
+// same time run in the order written.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/core/Notification.hpp"
+#include "platform/core/Clock.hpp"
+
+namespace Brawnex::Cli {
+
+struct PressAction {
+    std::string button;
+};
+struct BackgroundAction {
+    double seconds;
+};
+struct ClockMoveAction {
+    double seconds;
+};
+struct ClockSetAction {
+    Platform::LocalTime time;
+};
+struct NotifyAction {
+    Dovrak::Engine::Core::Notification notification;
+};
+
+using Action =
+    std::variant<PressAction, BackgroundAction, ClockMoveAction, ClockSetAction, NotifyAction>;
+
+struct TimedAction {
+    double at = 0;
+    Action action;
+    int line = 0;
+};
+
+struct ScriptError {
+    int line = 0;
+    std::string message;
+};
+
+// Sorted by time (stable). On the first bad line, the error and nothing else.
+std::variant<std::vector<TimedAction>, ScriptError> ParseScript(const std::string& text);
+
+std::string Describe(const Action& action);
+
+}  // namespace Brawnex::Cli

@@ -1,0 +1,34 @@
+// brawnex-cli: the game without a window, for tests, balance and servers.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "apps/cli/HeadlessRun.hpp"
+#include "apps/cli/Version.hpp"
+
+int main(int argc, char** argv) {
+    // Set up the command line.
+    CLI::App cli{"Brawnex headless tools"};
+    cli.set_version_flag("--version", std::string("brawnex-cli ") + Brawnex::Cli::kVersion);
+    cli.require_subcommand(1);
+
+    Brawnex::Cli::RunOptions run;
+    CLI::App* runCommand = cli.add_subcommand("run", "Play the game headless for a while");
+    runCommand->add_option("--seconds", run.seconds, "Seconds of play")->capture_default_str();
+    runCommand->add_option("--fps", run.fps, "Frames per second of play")->capture_default_str();
+    runCommand->add_option("--script", run.script, "File of timed actions")
+        ->check(CLI::ExistingFile);
+    runCommand->add_flag("--trace", run.trace, "Print every notification delivered");
+    runCommand->add_option("--data-dir", run.dataDir, "Folder for the save and preferences")
+        ->capture_default_str();
+    runCommand->add_option("--seed", run.seed, "Seed of the random source")->capture_default_str();
+    runCommand->add_option("--start", run.start, "Wall-clock start, MM/dd/yyyy HH:mm:ss");
+    runCommand->add_option("--every", run.progressEvery, "Seconds between progress lines");
+
+    CLI11_PARSE(cli, argc, argv);
+
+    // Run the chosen command.
+    if (runCommand->parsed()) {
+        return Brawnex::Cli::RunHeadless(run, std::cout, std::cerr);
+    }
+    return 0;
+}

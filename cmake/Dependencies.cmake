@@ -1,0 +1,10 @@
+# Every dependency comes from a Debian package that scripts/setup installs.
+find_package(nlohmann_json 3 REQUIRED CONFIG)
+find_package(CLI11 REQUIRED CONFIG)
+find_package(Threads REQUIRED)
+if(BRAWNEX_BUILD_TESTS)
+  find_package(GTest REQUIRED CONFIG)
+endif()
+if(BRAWNEX_BUILD_BENCHMARKS)
+  find_package(benchmark REQUIRED CONFIG)
+endif()

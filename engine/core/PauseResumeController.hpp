@@ -1,0 +1,26 @@
+// The game's own paused flag, set by screens while they change. It pauses
+// nothing by itself: input handlers consult it through the hub.
+#pragma once
+
+#include "engine/core/Controller.hpp"
+
+namespace Dovrak::Engine::Core {
+
+class PauseResumeController : public Controller {
+public:
+    PauseResumeController() { type = ControllerType::PauseResumeController; }
+
+    bool IsPaused() const { return isPaused; }
+    void Pause();
+    void Resume();
+    void TogglePauseStatus();
+
+    // The game starts unpaused: resumes (and announces it) at start.
+    void Init() override { Resume(); }
+    void OnNotificationReceived(Notification notification, const NotificationParam* param) override;
+
+private:
+    bool isPaused = false;
+};
+
+}  // namespace Dovrak::Engine::Core

@@ -1,0 +1,11 @@
+// Tuning of the game's timers.
+// A placeholder until its feature is built: the hub refers to it already.
+#pragma once
+
+#include "engine/core/GameElement.hpp"
+
+namespace Dovrak::Engine::Editable {
+
+class TimerData : public Dovrak::Engine::Core::GameElement {};
+
+}  // namespace Dovrak::Engine::Editable

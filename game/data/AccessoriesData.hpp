@@ -1,0 +1,11 @@
+// Accessories and their unlock rules.
+// A placeholder until its feature is built: the hub refers to it already.
+#pragma once
+
+#include "engine/core/GameElement.hpp"
+
+namespace Brawnex::Scripts::Data {
+
+class AccessoriesData : public Dovrak::Engine::Core::GameElement {};
+
+}  // namespace Brawnex::Scripts::Data

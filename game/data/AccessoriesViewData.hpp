@@ -1,0 +1,11 @@
+// What the accessory cards show.
+// A placeholder until its feature is built: the hub refers to it already.
+#pragma once
+
+#include "engine/core/GameElement.hpp"
+
+namespace Brawnex::Scripts::Data {
+
+class AccessoriesViewData : public Dovrak::Engine::Core::GameElement {};
+
+}  // namespace Brawnex::Scripts::Data

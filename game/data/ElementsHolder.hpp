@@ -1,0 +1,11 @@
+// Scene elements shared by several views.
+// A placeholder until its feature is built: the hub refers to it already.
+#pragma once
+
+#include "engine/core/GameElement.hpp"
+
+namespace Brawnex::Scripts::Data {
+
+class ElementsHolder : public Dovrak::Engine::Core::GameElement {};
+
+}  // namespace Brawnex::Scripts::Data

@@ -1,0 +1,11 @@
+// Body-score tables of the muscle-building game.
+// A placeholder until its feature is built: the hub refers to it already.
+#pragma once
+
+#include "engine/core/GameElement.hpp"
+
+namespace Brawnex::Scripts::Data {
+
+class IdleMuscleBodyScoreData : public Dovrak::Engine::Core::GameElement {};
+
+}  // namespace Brawnex::Scripts::Data

@@ -1,0 +1,11 @@
+// Every view reference of the main scene.
+// A placeholder until its feature is built: the hub refers to it already.
+#pragma once
+
+#include "engine/core/GameElement.hpp"
+
+namespace Brawnex::Scripts::Data {
+
+class UiElementsHolder : public Dovrak::Engine::Core::GameElement {};
+
+}  // namespace Brawnex::Scripts::Data

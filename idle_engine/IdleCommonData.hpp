@@ -1,0 +1,11 @@
+// The clients, their exercises and the upgrade tables of the idle economy.
+// A placeholder until its feature is built: the hub refers to it already.
+#pragma once
+
+#include "engine/core/GameElement.hpp"
+
+namespace Dovrak::IdleGameEngine {
+
+class IdleCommonData : public Dovrak::Engine::Core::GameElement {};
+
+}  // namespace Dovrak::IdleGameEngine

@@ -1,0 +1,49 @@
+// Relays the engine's three per-frame moments to the game: as the
+// notifications Update, LateFrameUpdate and FixedStepUpdate, and as calls of
+// actions registered under a text id.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameElement.hpp"
+
+namespace Dovrak::IdleGameEngine {
+
+enum class UpdateType { Update = 0, LateFrameUpdate = 1, FixedStepUpdate = 2 };
+
+struct Updater {
+    // Shared so that an action that removes itself stays alive until it returns.
+    std::shared_ptr<const std::function<void()>> action;
+    std::string id;
+};
+
+class UpdateElement : public Engine::Core::GameElement {
+public:
+    // False (and a debug error) when the id is already used in any of the three lists.
+    bool AddAction(std::function<void()> action, std::string id, UpdateType type);
+    // Removes the id from every list, keeping the order of the others.
+    void RemoveAction(std::string_view id);
+    bool DoesIdExist(std::string_view id) const;
+
+protected:
+    void Update() override;
+    void LateUpdate() override;
+    void FixedUpdate() override;
+
+private:
+    std::vector<Updater>& ListOf(UpdateType type);
+    static bool Contains(const std::vector<Updater>& list, std::string_view id);
+    // Walks by index, re-reading the list at each step: an action may remove
+    // itself or others and the walk goes on with the next index.
+    static void Run(const std::vector<Updater>& list);
+
+    std::vector<Updater> updateActions;
+    std::vector<Updater> lateUpdateActions;
+    std::vector<Updater> fixedUpdateActions;
+};
+
+}  // namespace Dovrak::IdleGameEngine

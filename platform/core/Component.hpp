@@ -1,0 +1,71 @@
+// Base of every behaviour placed on a scene object. The scene calls the
+// lifecycle hooks; a component never calls them on itself.
+//
+// Lifecycle: Awake when the component first exists in an active object of an
+// activated scene; Start once, before its first Update; then Update,
+// LateUpdate and FixedUpdate each frame while active and enabled;
+// OnApplicationPause when the app goes to the background and back;
+// OnDestroy at the end of the frame in which Destroy was asked for.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Object.hpp"
+#include "platform/core/Routine.hpp"
+
+namespace Platform {
+
+class SceneObject;
+class Scene;
+class Runtime;
+struct Time;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    SceneObject& GetSceneObject() const { return *owner_; }
+    Scene& GetScene() const;
+    Runtime& GetRuntime() const;
+    const Time& GetTime() const;
+
+    // Lookup of another component on the same scene object.
+    template <class T>
+    T* GetComponent() const;
+
+    bool enabled = true;
+    bool IsActiveAndEnabled() const;
+    bool HasStarted() const { return started_; }
+
+    // Runs a routine owned by this component: it is stopped when the component is destroyed.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+
+    std::string DebugName() const override;
+
+protected:
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class Scene;
+    friend class SceneObject;
+    SceneObject* owner_ = nullptr;
+    bool awoken_ = false;
+    bool started_ = false;
+};
+
+}  // namespace Platform
+
+#include "platform/core/SceneObject.hpp"
+
+template <class T>
+T* Platform::Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}

@@ -1,0 +1,36 @@
+#include "platform/core/MainThreadQueue.hpp"
+
+#include <exception>
+#include <string>
+
+#include "platform/core/Log.hpp"
+
+namespace Platform {
+
+void MainThreadQueue::Post(std::function<void()> task) {
+    std::lock_guard lock(mutex_);
+    pending_.push_back(std::move(task));
+}
+
+std::size_t MainThreadQueue::Drain() {
+    {
+        std::lock_guard lock(mutex_);
+        if (pending_.empty()) {
+            return 0;
+        }
+        running_.swap(pending_);
+    }
+    const std::size_t count = running_.size();
+    for (auto& task : running_) {
+        // One failing result must not take the others, or the frame, with it.
+        try {
+            task();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("main-thread task failed: ") + e.what());
+        }
+    }
+    running_.clear();
+    return count;
+}
+
+}  // namespace Platform

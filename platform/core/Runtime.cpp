@@ -1,0 +1,120 @@
+#include "platform/core/Runtime.hpp"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Platform {
+namespace {
+
+thread_local Runtime* tCurrent = nullptr;
+
+std::filesystem::path DefaultDataFolder() {
+    return std::filesystem::temp_directory_path() / ("brawnex-" + std::to_string(::getpid()));
+}
+
+}  // namespace
+
+Runtime::Runtime(RuntimeOptions options)
+    : options_(std::move(options)),
+      clock_(options_.clock ? options_.clock : std::make_shared<SystemClock>()),
+      random_(options_.seed),
+      storage_(options_.dataFolder.empty() ? DefaultDataFolder() : options_.dataFolder),
+      preferences_(storage_.Folder() / "preferences.json"),
+      routines_(time_),
+      previous_(tCurrent) {
+    time_.fixedDeltaTime = options_.fixedDeltaTime;
+    time_.maximumDeltaTime = options_.maximumDeltaTime;
+    tCurrent = this;
+}
+
+Runtime::~Runtime() {
+    // The scene goes first: its components may still stop routines or read time.
+    scene_.reset();
+    if (tCurrent == this) {
+        tCurrent = previous_;
+    }
+}
+
+Runtime* Runtime::Current() {
+    return tCurrent;
+}
+
+Scene& Runtime::NewScene(std::string name) {
+    scene_.reset();
+    scene_ = std::make_unique<Scene>(*this, std::move(name));
+    return *scene_;
+}
+
+void Runtime::SetTimeScale(float scale) {
+    time_.timeScale = std::isfinite(scale) ? std::max(scale, 0.0f) : 1.0f;
+}
+
+void Runtime::AdvanceTime(double realSeconds) {
+    // A clock hiccup (negative or not a number) counts as no time at all.
+    const double real = std::isfinite(realSeconds) ? std::max(realSeconds, 0.0) : 0.0;
+    const double game = std::min(real, static_cast<double>(time_.maximumDeltaTime)) *
+                        static_cast<double>(time_.timeScale);
+    ++time_.frameCount;
+    time_.unscaledDeltaTime = static_cast<float>(real);
+    time_.deltaTime = static_cast<float>(game);
+    time_.unscaledTime += real;
+    time_.time += game;
+    fixedAccumulator_ += game;
+}
+
+void Runtime::RunFixedSteps() {
+    const float frameDelta = time_.deltaTime;
+    const double step = time_.fixedDeltaTime;
+    int steps = 0;
+    time_.inFixedStep = true;
+    time_.deltaTime = time_.fixedDeltaTime;
+    while (step > 0 && fixedAccumulator_ >= step && steps < options_.maxFixedStepsPerFrame) {
+        fixedAccumulator_ -= step;
+        time_.fixedTime += step;
+        ++steps;
+        scene_->RunFixedUpdate();
+    }
+    if (steps == options_.maxFixedStepsPerFrame) {
+        fixedAccumulator_ = std::min(fixedAccumulator_, step);
+    }
+    time_.inFixedStep = false;
+    time_.deltaTime = frameDelta;
+}
+
+void Runtime::Frame(double realSeconds) {
+    // 1. Clamp and scale this frame's time.
+    AdvanceTime(realSeconds);
+    if (!scene_) {
+        queue_.Drain();
+        routines_.ResumeDue();
+        return;
+    }
+    // 2. Results that other threads handed over since the last frame.
+    queue_.Drain();
+    // 3. Components created since the last frame start before they update.
+    scene_->StartPending();
+    // 4. Fixed steps for the game time that has built up.
+    RunFixedSteps();
+    // 5. Per-frame update.
+    scene_->RunUpdate();
+    // 6. Routines whose wait is over.
+    routines_.ResumeDue();
+    // 7. After-frame update.
+    scene_->RunLateUpdate();
+    // 8. Destruction asked for during the frame.
+    scene_->FlushDestroyed();
+}
+
+void Runtime::SetApplicationPaused(bool paused) {
+    if (paused == applicationPaused_) {
+        return;
+    }
+    applicationPaused_ = paused;
+    if (scene_) {
+        scene_->SendApplicationPause(paused);
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,84 @@
+// The frame driver: owns the scene, time, routines, clock, random source,
+// storage, preferences and the main-thread queue of one running game.
+// The desktop feeds Frame() real frame times; tests and the simulator feed
+// fixed steps. Main thread only, except MainThreadQueue::Post.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/core/Clock.hpp"
+#include "platform/core/MainThreadQueue.hpp"
+#include "platform/core/Preferences.hpp"
+#include "platform/core/Random.hpp"
+#include "platform/core/Routine.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/core/Storage.hpp"
+#include "platform/core/Time.hpp"
+
+namespace Platform {
+
+struct RuntimeOptions {
+    std::shared_ptr<Clock> clock;      // the system clock when empty
+    std::uint64_t seed = 0;            // seed of the random source
+    std::filesystem::path dataFolder;  // persistent data; a temporary folder when empty
+    float fixedDeltaTime = 0.02f;
+    float maximumDeltaTime = 1.0f / 3.0f;
+    int maxFixedStepsPerFrame = 8;  // a long frame does not trigger a spiral of fixed steps
+};
+
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The runtime most recently created on this thread and still alive.
+    static Runtime* Current();
+
+    // Replaces the current scene (the old one is destroyed). Compose it, then
+    // Activate() it, or let the first frame do so.
+    Scene& NewScene(std::string name);
+    Scene* GetScene() const { return scene_.get(); }
+
+    // Advances everything by one frame of `realSeconds` of real time.
+    void Frame(double realSeconds);
+
+    // The app goes to the background (true) or comes back (false).
+    void SetApplicationPaused(bool paused);
+    bool IsApplicationPaused() const { return applicationPaused_; }
+
+    const Time& GetTime() const { return time_; }
+    void SetTimeScale(float scale);
+
+    Clock& GetClock() const { return *clock_; }
+    const std::shared_ptr<Clock>& GetClockPtr() const { return clock_; }
+    Random& GetRandom() { return random_; }
+    Storage& GetStorage() { return storage_; }
+    const Storage& GetStorage() const { return storage_; }
+    Preferences& GetPreferences() { return preferences_; }
+    MainThreadQueue& GetMainThreadQueue() { return queue_; }
+    RoutineScheduler& GetRoutines() { return routines_; }
+
+private:
+    void AdvanceTime(double realSeconds);
+    void RunFixedSteps();
+
+    RuntimeOptions options_;
+    Time time_;
+    std::shared_ptr<Clock> clock_;
+    Random random_;
+    Storage storage_;
+    Preferences preferences_;
+    MainThreadQueue queue_;
+    RoutineScheduler routines_;
+    std::unique_ptr<Scene> scene_;
+    double fixedAccumulator_ = 0;
+    bool applicationPaused_ = false;
+    Runtime* previous_ = nullptr;
+};
+
+}  // namespace Platform
