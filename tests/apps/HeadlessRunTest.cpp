@@ -1,0 +1,89 @@
+// The headless driver end to end: frames, ticks, script actions and its refusals.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "apps/cli/HeadlessRun.hpp"
+
+namespace {
+
+using namespace Brawnex::Cli;
+
+class HeadlessRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("brawnex-cli-test-" +
+               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir);
+        options.dataDir = dir / "data";
+        options.start = "12/23/2026 09:00:00";
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    int Run() { return RunHeadless(options, out, err); }
+    std::filesystem::path WriteScript(const std::string& text) {
+        const auto path = dir / "session.script";
+        std::ofstream(path) << text;
+        return path;
+    }
+    static std::size_t CountOf(const std::string& text, const std::string& needle) {
+        std::size_t n = 0;
+        for (auto pos = text.find(needle); pos != std::string::npos;
+             pos = text.find(needle, pos + 1)) {
+            ++n;
+        }
+        return n;
+    }
+
+    std::filesystem::path dir;
+    RunOptions options;
+    std::ostringstream out, err;
+};
+
+TEST_F(HeadlessRunTest, FiveSecondsTraceShowsFiveTicksAndTheFramesBetween) {
+    options.seconds = 5;
+    options.trace = true;
+    ASSERT_EQ(Run(), 0) << err.str();
+    const std::string text = out.str();
+    EXPECT_EQ(CountOf(text, "SecondTick (25)"), 5u);
+    EXPECT_EQ(CountOf(text, " Update (27)"), 150u);  // 30 frames a second
+    EXPECT_NE(text.find("5 SecondTick"), std::string::npos);
+    EXPECT_NE(text.find("clock=12/23/2026 09:00:05"), std::string::npos);
+}
+
+TEST_F(HeadlessRunTest, ScriptMovesTheClockAndTheBackground) {
+    options.seconds = 3;
+    options.progressEvery = 1;
+    options.script = WriteScript(
+        "1 background 3600\n"
+        "2 clock -60\n"
+        "2 press Play\n");
+    ASSERT_EQ(Run(), 0) << err.str();
+    const std::string text = out.str();
+    EXPECT_NE(text.find("> t=1.000s background 3600 s"), std::string::npos) << text;
+    EXPECT_NE(text.find("ignored: the scene has no button controller to press Play"),
+              std::string::npos);
+    // Three seconds of play, one hour away, one minute back.
+    EXPECT_NE(text.find("clock=12/23/2026 09:59:03"), std::string::npos) << text;
+    EXPECT_NE(text.find("1 trips to the background"), std::string::npos);
+}
+
+TEST_F(HeadlessRunTest, RefusesBadInputWithExitCodeTwo) {
+    options.script = WriteScript("1 press Play\n2 fly\n");
+    EXPECT_EQ(Run(), 2);
+    EXPECT_NE(err.str().find("session.script:2: unknown action 'fly'"), std::string::npos)
+        << err.str();
+
+    options.script.reset();
+    options.start = "yesterday";
+    EXPECT_EQ(Run(), 2);
+    options.start.reset();
+    options.fps = 0;
+    EXPECT_EQ(Run(), 2);
+}
+
+}  // namespace

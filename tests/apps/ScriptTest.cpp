@@ -1,0 +1,54 @@
+// The headless driver's script format: what it accepts and how it refuses.
+#include <gtest/gtest.h>
+
+#include "apps/cli/Script.hpp"
+
+namespace {
+
+using namespace Brawnex::Cli;
+
+TEST(Script, ParsesEveryActionAndSortsByTime) {
+    const auto parsed = ParseScript(
+        "# a session\n"
+        "10 background 3600   # lunch\n"
+        "\n"
+        "1.5 press TreadmillButton\n"
+        "20 clock -90\n"
+        "20 clock +30\n"
+        "30 clock set 12/24/2026 08:00:00\n"
+        "1.5 notify SecondTick\n");
+    ASSERT_TRUE(std::holds_alternative<std::vector<TimedAction>>(parsed));
+    const auto& actions = std::get<std::vector<TimedAction>>(parsed);
+    ASSERT_EQ(actions.size(), 6u);
+    std::vector<std::string> described;
+    for (const auto& a : actions) {
+        described.push_back(std::to_string(a.line) + " " + Describe(a.action));
+    }
+    EXPECT_EQ(described,
+              (std::vector<std::string>{"4 press TreadmillButton", "8 notify SecondTick",
+                                        "2 background 3600 s", "5 clock -90 s", "6 clock +30 s",
+                                        "7 clock set 12/24/2026 08:00:00"}));
+}
+
+TEST(Script, RefusesBadLinesWithTheirNumber) {
+    struct Row {
+        const char* text;
+        int line;
+        const char* message;
+    };
+    for (const Row& r :
+         {Row{"soon press Play\n", 1, "not a time"}, Row{"-1 press Play\n", 1, "not a time"},
+          Row{"1\n", 1, "action is missing"}, Row{"1 press\n", 1, "ButtonType"},
+          Row{"# ok\n2 background\n", 2, "duration"}, Row{"1 background -5\n", 1, "duration"},
+          Row{"1 clock 90\n", 1, "+seconds"}, Row{"1 clock set tomorrow\n", 1, "MM/dd/yyyy"},
+          Row{"1 notify NoSuchThing\n", 1, "not a notification"},
+          Row{"1 jump\n", 1, "unknown action"}, Row{"1 press Play twice\n", 1, "unexpected"}}) {
+        const auto parsed = ParseScript(r.text);
+        ASSERT_TRUE(std::holds_alternative<ScriptError>(parsed)) << r.text;
+        const auto& e = std::get<ScriptError>(parsed);
+        EXPECT_EQ(e.line, r.line) << r.text;
+        EXPECT_NE(e.message.find(r.message), std::string::npos) << r.text << " -> " << e.message;
+    }
+}
+
+}  // namespace

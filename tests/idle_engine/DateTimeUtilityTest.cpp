@@ -1,0 +1,77 @@
+// Seconds since a stored date text, on a fake clock, across day, month and year ends.
+#include <gtest/gtest.h>
+
+#include "idle_engine/DateTimeUtility.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/Runtime.hpp"
+
+namespace {
+
+using Dovrak::IdleGameEngine::DateTimeUtility;
+
+Platform::LocalTime At(int y, int mo, int d, int h, int mi, int s, int ms = 0) {
+    return *Platform::FromCivil({y, mo, d, h, mi, s, ms});
+}
+
+struct ElapsedCase {
+    const char* name;
+    const char* stored;
+    Platform::LocalTime now;
+    std::int32_t seconds;
+};
+
+class EvaluateSeconds : public ::testing::TestWithParam<ElapsedCase> {};
+
+TEST_P(EvaluateSeconds, MeasuresFromTheStoredText) {
+    const ElapsedCase& c = GetParam();
+    const Platform::FakeClock clock(c.now);
+    EXPECT_EQ(DateTimeUtility::EvaluateSeconds(clock, c.stored), c.seconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, EvaluateSeconds,
+    ::testing::Values(
+        ElapsedCase{"AcrossMidnight", "12/23/2026 23:59:50", At(2026, 12, 24, 0, 0, 5), 15},
+        ElapsedCase{"AcrossMonthEnd", "04/30/2026 23:00:00", At(2026, 5, 1, 1, 0, 0), 7200},
+        ElapsedCase{"AcrossYearEnd", "12/31/2026 23:59:59", At(2027, 1, 1, 0, 0, 0), 1},
+        ElapsedCase{"LeapDay", "02/28/2028 12:00:00", At(2028, 3, 1, 12, 0, 0), 2 * 86400},
+        ElapsedCase{"NoLeapDay", "02/28/2027 12:00:00", At(2027, 3, 1, 12, 0, 0), 86400},
+        ElapsedCase{"ThirtyDays", "11/23/2026 09:00:00", At(2026, 12, 23, 9, 0, 0), 30 * 86400},
+        // A clock moved back makes the stored date lie in the future.
+        ElapsedCase{"Future", "12/23/2026 10:00:00", At(2026, 12, 23, 9, 0, 0), -3600},
+        // Parts of a second are dropped, toward zero.
+        ElapsedCase{"Fraction", "12/23/2026 09:00:00", At(2026, 12, 23, 9, 0, 1, 999), 1},
+        ElapsedCase{"ShortFields", "1/2/2026 3:04:05", At(2026, 1, 2, 3, 5, 5), 60}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(DateTimeUtility, TextThatIsNotADateCountsAsNoTimeAndIsLogged) {
+    const Platform::FakeClock clock(At(2026, 12, 23, 9, 0, 0));
+    std::vector<std::string> errors;
+    Platform::ScopedLogSink sink(
+        [&](Platform::LogLevel, std::string_view m) { errors.emplace_back(m); });
+    for (const char* bad : {"", "yesterday", "13/01/2026 00:00:00", "02/30/2026 10:00:00",
+                            "12/23/2026 24:00:00", "12/23/26 10:00:00", "12/23/2026 10:00:00 x"}) {
+        EXPECT_EQ(DateTimeUtility::EvaluateSeconds(clock, bad), 0) << bad;
+    }
+    EXPECT_EQ(errors.size(), 7u);
+}
+
+TEST(DateTimeUtility, DateTextRoundTrips) {
+    const auto t = At(2026, 3, 4, 5, 6, 7);
+    EXPECT_EQ(DateTimeUtility::ToDateText(t), "03/04/2026 05:06:07");
+    EXPECT_EQ(DateTimeUtility::ParseDateText("03/04/2026 05:06:07"), t);
+    EXPECT_EQ(DateTimeUtility::ToDateText(At(2026, 12, 23, 23, 59, 59, 900)),
+              "12/23/2026 23:59:59");
+}
+
+TEST(DateTimeUtility, UsesTheCurrentRuntimeClock) {
+    auto clock = std::make_shared<Platform::FakeClock>(At(2026, 12, 23, 9, 0, 0));
+    Platform::RuntimeOptions options;
+    options.clock = clock;
+    Platform::Runtime runtime(options);
+    EXPECT_EQ(DateTimeUtility::NowText(), "12/23/2026 09:00:00");
+    clock->Advance(std::chrono::hours(3));
+    EXPECT_EQ(DateTimeUtility::EvaluateSeconds("12/23/2026 09:00:00"), 3 * 3600);
+}
+
+}  // namespace

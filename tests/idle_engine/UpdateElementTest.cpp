@@ -1,0 +1,76 @@
+// Per-frame actions by id: refusals, order, and removal during a walk.
+#include <gtest/gtest.h>
+
+#include "engine/core/D.hpp"
+#include "engine/core/TestGame.hpp"
+
+namespace {
+
+using namespace TestSupport;
+using Dovrak::IdleGameEngine::UpdateType;
+using Strings = std::vector<std::string>;
+
+TEST(UpdateElement, RefusesAnIdUsedInAnyList) {
+    TestGame game;
+    auto& u = *game.updater;
+    std::vector<std::string> errors;
+    auto previous =
+        Dovrak::Utilities::D::SetSink([&](Dovrak::Utilities::DebugLevel, std::string_view m,
+                                          std::string_view) { errors.emplace_back(m); });
+    int calls = 0;
+    EXPECT_TRUE(u.AddAction([&] { ++calls; }, "drain", UpdateType::LateFrameUpdate));
+    for (auto type :
+         {UpdateType::Update, UpdateType::LateFrameUpdate, UpdateType::FixedStepUpdate}) {
+        EXPECT_FALSE(u.AddAction([&] { calls += 100; }, "drain", type));
+    }
+    Dovrak::Utilities::D::SetSink(previous);
+    if constexpr (Dovrak::Utilities::kDebugLogEnabled) {
+        ASSERT_EQ(errors.size(), 3u);
+        EXPECT_EQ(errors[0], "id drain already exists, thus not adding");
+    }
+    EXPECT_TRUE(u.DoesIdExist("drain"));
+
+    game.Activate();
+    game.runtime.Frame(0.02);
+    EXPECT_EQ(calls, 1);  // the first action stayed, the refused ones never ran
+
+    u.RemoveAction("drain");
+    EXPECT_FALSE(u.DoesIdExist("drain"));
+    EXPECT_TRUE(u.AddAction([] {}, "drain", UpdateType::Update));
+}
+
+TEST(UpdateElement, SendsTheNotificationFirstThenRunsActionsInOrder) {
+    TestGame game;
+    game.Recorder("r");
+    game.updater->AddAction([&] { game.log.push_back("action1"); }, "1", UpdateType::Update);
+    game.updater->AddAction([&] { game.log.push_back("action2"); }, "2", UpdateType::Update);
+    game.updater->AddAction([&] { game.log.push_back("late"); }, "3", UpdateType::LateFrameUpdate);
+    game.Activate();
+    game.log.clear();
+    game.runtime.Frame(0.01);  // shorter than the fixed step: no FixedStepUpdate
+    EXPECT_EQ(game.log, (Strings{"r:Update", "action1", "action2", "r:LateFrameUpdate", "late"}));
+}
+
+TEST(UpdateElement, AnActionRemovingItselfShiftsTheWalk) {
+    TestGame game;
+    auto& u = *game.updater;
+    Strings ran;
+    u.AddAction([&] { ran.push_back("a"); }, "a", UpdateType::Update);
+    u.AddAction(
+        [&] {
+            ran.push_back("b");
+            u.RemoveAction("b");
+        },
+        "b", UpdateType::Update);
+    u.AddAction([&] { ran.push_back("c"); }, "c", UpdateType::Update);
+    u.AddAction([&] { ran.push_back("d"); }, "d", UpdateType::Update);
+    game.Activate();
+    game.runtime.Frame(0.01);
+    // "c" moved into b's index, which the walk has passed: it waits for the next frame.
+    EXPECT_EQ(ran, (Strings{"a", "b", "d"}));
+    ran.clear();
+    game.runtime.Frame(0.01);
+    EXPECT_EQ(ran, (Strings{"a", "c", "d"}));
+}
+
+}  // namespace
