@@ -1,0 +1,150 @@
+// The cold half of IdleCurrency: conversions, failures and the rare comparisons; the hot
+// arithmetic stays inline in the header so that it costs no call.
+#include "idle_engine/IdleCurrency.hpp"
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <type_traits>
+
+namespace Dovrak::IdleGameEngine {
+
+namespace Detail {
+
+double PowerOfTenSlow(std::int64_t n) noexcept {
+    return std::pow(10.0, static_cast<double>(n));
+}
+
+void ThrowOverflow(const char* message) {
+    throw IdleCurrencyOverflow(message);
+}
+
+void ThrowDivideByZero() {
+    throw IdleCurrencyDivideByZero("IdleCurrency: division by an amount equal to zero");
+}
+
+double ScaleNonPositiveToExponentThree(double value, std::int64_t exp) noexcept {
+    // Zero and -infinity stay what they are under *10, so the remaining steps can be skipped;
+    // that keeps a huge exponent from costing billions of steps.
+    for (; exp > 3 && value != 0 && !std::isinf(value); --exp) {
+        value *= 10;
+    }
+    return value;
+}
+
+namespace {
+
+struct Magnitude {
+    double Value;
+    std::int64_t Exp;
+};
+
+// A positive mantissa brought to 0.1 <= Value < 1 so that magnitudes order by (Exp, Value).
+Magnitude NormalMagnitude(double m, std::int64_t e) noexcept {
+    while (m >= 1) {
+        m /= 10;
+        ++e;
+    }
+    while (m < 0.1) {
+        m *= 10;
+        --e;
+    }
+    return {m, e};
+}
+
+}  // namespace
+
+int CompareNegatives(DisplayParts left, DisplayParts right) noexcept {
+    // A negative display form keeps any mantissa at exponent 0 or 3 (-5000 may be (-5000, 0)),
+    // so exponents alone do not order them; compare the magnitudes in normal form instead.
+    const double leftMagnitude = -left.Value;
+    const double rightMagnitude = -right.Value;
+    const bool leftInfinite = std::isinf(leftMagnitude);
+    const bool rightInfinite = std::isinf(rightMagnitude);
+    if (leftInfinite || rightInfinite) {
+        return leftInfinite == rightInfinite ? 0 : (leftInfinite ? -1 : 1);
+    }
+    const Magnitude l = NormalMagnitude(leftMagnitude, left.Exp);
+    const Magnitude r = NormalMagnitude(rightMagnitude, right.Exp);
+    if (l.Exp != r.Exp) {
+        return l.Exp > r.Exp ? -1 : 1;
+    }
+    return -CompareDoubles(l.Value, r.Value);
+}
+
+}  // namespace Detail
+
+double IdleCurrency::RealValue() const noexcept {
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    if (Exp > 307) {
+        if (Value == 0 || std::isnan(Value)) {
+            return Value;
+        }
+        return Value > 0 ? kLargest : -kLargest;
+    }
+    const double real = Value * Detail::PowerOfTen(Exp);
+    if (std::isinf(real) && !std::isinf(Value)) {
+        return std::copysign(kLargest, real);
+    }
+    return real;
+}
+
+IdleCurrency::operator double() const {
+    if (Value == 0) {
+        return 0.0;
+    }
+    if (Exp >= 308) {
+        Detail::ThrowOverflow("IdleCurrency: the amount is too large for a double");
+    }
+    const double real = Value * Detail::PowerOfTen(Exp);
+    if (std::isinf(real)) {
+        Detail::ThrowOverflow("IdleCurrency: the amount is too large for a double");
+    }
+    return real;
+}
+
+IdleCurrency::operator float() const {
+    if (Value == 0) {
+        return 0.0F;
+    }
+    if (Exp >= 38) {
+        Detail::ThrowOverflow("IdleCurrency: the amount is too large for a float");
+    }
+    const double real = Value * Detail::PowerOfTen(Exp);
+    if (std::isnan(real)) {
+        return std::numeric_limits<float>::quiet_NaN();
+    }
+    if (std::fabs(real) > FLT_MAX) {
+        Detail::ThrowOverflow("IdleCurrency: the amount is too large for a float");
+    }
+    return static_cast<float>(real);
+}
+
+int IdleCurrency::Compare(IdleCurrency left, const IdleCurrencyBoxed& right) {
+    return std::visit(
+        [left](const auto& boxed) -> int {
+            using T = std::decay_t<decltype(boxed)>;
+            if constexpr (std::is_same_v<T, std::monostate>) {
+                throw IdleCurrencyArgumentError("IdleCurrency::Compare: the object is null");
+            } else if constexpr (std::is_same_v<T, std::string_view>) {
+                throw IdleCurrencyArgumentError(
+                    "IdleCurrency::Compare: the object is text, not an IdleCurrency or a number");
+            } else if constexpr (std::is_same_v<T, IdleCurrency>) {
+                return Compare(left, boxed);
+            } else {
+                return Compare(left, IdleCurrency(boxed));
+            }
+        },
+        right);
+}
+
+void IdleCurrency::Format() {
+    const Detail::DisplayParts display = Detail::ToDisplay(Value, Exp);
+    if (display.Exp > std::numeric_limits<std::int32_t>::max()) {
+        Detail::ThrowOverflow("IdleCurrency: the display exponent passes 2^31 - 1");
+    }
+    Value = display.Value;
+    Exp = static_cast<std::int32_t>(display.Exp);
+}
+
+}  // namespace Dovrak::IdleGameEngine
