@@ -1,0 +1,229 @@
+// Records that are saved or loaded as JSON list their fields once, in
+// declaration order, and get writing and reading from that list:
+//
+//   struct WeightMilestone { float weight = 0; bool isReported = false; };
+//   constexpr auto JsonFieldsOf(const WeightMilestone*) {
+//       return std::make_tuple(JsonField("weight", &WeightMilestone::weight),
+//                              JsonField("isReported", &WeightMilestone::isReported));
+//   }
+//
+// The function is found by argument-dependent lookup, so it sits beside the
+// record in the record's namespace. Writing keeps the declaration order.
+// Reading ignores unknown keys, leaves fields whose key is missing as they
+// are, and throws JsonRecordError naming the key path on a wrong type.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include "idle_engine/IdleCurrency.hpp"
+#include "platform/core/Math.hpp"
+
+namespace Dovrak::Engine::Core {
+
+using WriteJson = nlohmann::ordered_json;  // keeps the declaration order
+using ReadJson = nlohmann::json;           // keyed lookups
+
+class JsonRecordError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+template <class Owner, class T>
+struct JsonFieldRef {
+    const char* name;
+    T Owner::*member;
+};
+
+template <class Owner, class T>
+constexpr JsonFieldRef<Owner, T> JsonField(const char* name, T Owner::*member) {
+    return {name, member};
+}
+
+template <class T>
+concept JsonRecordType = requires {
+    JsonFieldsOf(static_cast<const T*>(nullptr));
+};
+
+template <class T, bool = std::is_enum_v<T>>
+struct IntegerOf {
+    using type = T;
+};
+template <class T>
+struct IntegerOf<T, true> {
+    using type = std::underlying_type_t<T>;
+};
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+
+namespace JsonDetail {
+
+[[noreturn]] inline void Fail(const std::string& path, const char* expected, const ReadJson& j) {
+    throw JsonRecordError((path.empty() ? std::string("the record") : path) + ": expected " +
+                          expected + ", found " + j.type_name());
+}
+
+}  // namespace JsonDetail
+
+template <class T>
+WriteJson ToJsonValue(const T& value);
+template <class T>
+void FromJsonValue(const ReadJson& j, T& value, const std::string& path);
+
+template <class T>
+WriteJson ToJsonValue(const T& value) {
+    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>) {
+        return WriteJson(value);
+    } else if constexpr (std::is_enum_v<T>) {
+        return WriteJson(static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (std::is_integral_v<T> || std::is_floating_point_v<T>) {
+        // A float widens exactly to double, whose shortest text reads back to the same bits.
+        return WriteJson(value);
+    } else if constexpr (std::is_same_v<T, IdleGameEngine::IdleCurrency>) {
+        WriteJson j = WriteJson::object();
+        j["Value"] = value.Value;
+        j["Exp"] = value.Exp;
+        return j;
+    } else if constexpr (std::is_same_v<T, Platform::Vector2>) {
+        WriteJson j = WriteJson::object();
+        j["x"] = value.x;
+        j["y"] = value.y;
+        return j;
+    } else if constexpr (IsVector<T>::value) {
+        WriteJson j = WriteJson::array();
+        for (const auto& item : value) {
+            j.push_back(ToJsonValue(item));
+        }
+        return j;
+    } else if constexpr (JsonRecordType<T>) {
+        WriteJson j = WriteJson::object();
+        std::apply(
+            [&](const auto&... field) {
+                ((j[field.name] = ToJsonValue(value.*(field.member))), ...);
+            },
+            JsonFieldsOf(static_cast<const T*>(nullptr)));
+        return j;
+    } else {
+        static_assert(sizeof(T) == 0, "no JSON form for this type");
+    }
+}
+
+template <class T>
+void FromJsonValue(const ReadJson& j, T& value, const std::string& path) {
+    using JsonDetail::Fail;
+    if constexpr (std::is_same_v<T, bool>) {
+        if (!j.is_boolean()) {
+            Fail(path, "true or false", j);
+        }
+        value = j.get<bool>();
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (!j.is_string()) {
+            Fail(path, "a text", j);
+        }
+        value = j.get<std::string>();
+    } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
+        using Int = typename IntegerOf<T>::type;
+        if (!j.is_number_integer()) {
+            Fail(path, "a whole number", j);
+        }
+        const bool fits = j.is_number_unsigned()
+                              ? j.get<std::uint64_t>() <=
+                                    static_cast<std::uint64_t>(std::numeric_limits<Int>::max())
+                              : j.get<std::int64_t>() >= std::numeric_limits<Int>::min() &&
+                                    j.get<std::int64_t>() <= std::numeric_limits<Int>::max();
+        if (!fits) {
+            Fail(path, "a whole number in range", j);
+        }
+        value = static_cast<T>(j.get<Int>());
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (!j.is_number()) {
+            Fail(path, "a number", j);
+        }
+        value = static_cast<T>(j.get<double>());
+    } else if constexpr (std::is_same_v<T, IdleGameEngine::IdleCurrency>) {
+        if (!j.is_object()) {
+            Fail(path, "an amount {Value, Exp}", j);
+        }
+        IdleGameEngine::IdleCurrency read = value;
+        if (const auto it = j.find("Value"); it != j.end()) {
+            FromJsonValue(*it, read.Value, path + ".Value");
+        }
+        if (const auto it = j.find("Exp"); it != j.end()) {
+            FromJsonValue(*it, read.Exp, path + ".Exp");
+        }
+        value = read;
+    } else if constexpr (std::is_same_v<T, Platform::Vector2>) {
+        if (!j.is_object()) {
+            Fail(path, "a vector {x, y}", j);
+        }
+        if (const auto it = j.find("x"); it != j.end()) {
+            FromJsonValue(*it, value.x, path + ".x");
+        }
+        if (const auto it = j.find("y"); it != j.end()) {
+            FromJsonValue(*it, value.y, path + ".y");
+        }
+    } else if constexpr (IsVector<T>::value) {
+        if (j.is_null()) {
+            value.clear();
+            return;
+        }
+        if (!j.is_array()) {
+            Fail(path, "a list", j);
+        }
+        T items;
+        items.reserve(j.size());
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            typename T::value_type item{};
+            FromJsonValue(j[i], item, path + "[" + std::to_string(i) + "]");
+            items.push_back(std::move(item));
+        }
+        value = std::move(items);
+    } else if constexpr (JsonRecordType<T>) {
+        if (!j.is_object()) {
+            Fail(path, "an object", j);
+        }
+        std::apply(
+            [&](const auto&... field) {
+                (
+                    [&] {
+                        if (const auto it = j.find(field.name); it != j.end()) {
+                            FromJsonValue(
+                                *it, value.*(field.member),
+                                path.empty() ? std::string(field.name) : path + "." + field.name);
+                        }
+                    }(),
+                    ...);
+            },
+            JsonFieldsOf(static_cast<const T*>(nullptr)));
+    } else {
+        static_assert(sizeof(T) == 0, "no JSON form for this type");
+    }
+}
+
+// The record as compact JSON text, fields in declaration order.
+template <JsonRecordType T>
+std::string ToJsonText(const T& record) {
+    return ToJsonValue(record).dump();
+}
+
+// Reads `text` into `record`; throws JsonRecordError for text that is not JSON
+// or a value of the wrong type (the record may then be partly filled).
+template <JsonRecordType T>
+void FromJsonText(const std::string& text, T& record) {
+    ReadJson j = ReadJson::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (j.is_discarded()) {
+        throw JsonRecordError("not JSON text");
+    }
+    FromJsonValue(j, record, std::string());
+}
+
+}  // namespace Dovrak::Engine::Core
