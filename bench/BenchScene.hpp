@@ -1,0 +1,129 @@
+// Composes the scenes the engine benchmarks time, the way the game composes its own main scene.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/ApplicationGame.hpp"
+#include "engine/core/Controller.hpp"
+#include "engine/core/NotificationCenter.hpp"
+#include "idle_engine/RoutineHandler.hpp"
+#include "idle_engine/Ticker.hpp"
+#include "idle_engine/UpdateElement.hpp"
+#include "platform/core/Clock.hpp"
+#include "platform/core/Runtime.hpp"
+
+namespace Brawnex::Bench {
+
+namespace Core = Dovrak::Engine::Core;
+namespace Idle = Dovrak::IdleGameEngine;
+
+// A controller that hears every notification and acts on none of those the
+// benchmarks send: what most controllers do with most notifications, so its
+// cost is the floor of a delivery. The cases make it a real dispatch.
+class IgnoringController final : public Core::Controller {
+public:
+    void OnNotificationReceived(Core::Notification notification,
+                                const Core::NotificationParam* /*param*/) override {
+        switch (notification) {
+            case Core::Notification::PauseGame:
+                paused = true;
+                break;
+            case Core::Notification::ResumeGame:
+                paused = false;
+                break;
+            case Core::Notification::DataReset:
+                ++resets;
+                break;
+            case Core::Notification::ButtonPressed:
+                ++presses;
+                break;
+            default:
+                break;
+        }
+    }
+
+    bool paused = false;
+    std::uint64_t resets = 0;
+    std::uint64_t presses = 0;
+};
+
+struct BenchSceneSpec {
+    int ignoringControllers = 0;
+    bool ticker = false;
+    int updateActions = 0;
+};
+
+// The hub object (ApplicationGame, NotificationCenter, RoutineHandler,
+// UpdateElement), then the controllers on their own children, appended to the
+// hub's list in delivery order, then activation. Not movable: the actions
+// point into it.
+class BenchScene {
+public:
+    explicit BenchScene(const BenchSceneSpec& spec)
+        : runtime_(Options()), scene_(runtime_.NewScene("Bench")) {
+        Platform::SceneObject& hub = scene_.CreateObject("ApplicationGame");
+        app_ = &hub.AddComponent<Core::ApplicationGame>();
+        app_->notificationCenter = &hub.AddComponent<Core::NotificationCenter>();
+        app_->routineHandler = &hub.AddComponent<Idle::RoutineHandler>();
+        updater_ = &hub.AddComponent<Idle::UpdateElement>();
+        app_->updateElement = updater_;
+
+        Platform::SceneObject& controllers = scene_.CreateObject("Controllers");
+        app_->controllerObject = &controllers;
+        if (spec.ticker) {
+            AddController<Idle::Ticker>(controllers, "Ticker");
+        }
+        for (int i = 0; i < spec.ignoringControllers; ++i) {
+            AddController<IgnoringController>(controllers, "Ignoring" + std::to_string(i));
+        }
+        for (int i = 0; i < spec.updateActions; ++i) {
+            updater_->AddAction([calls = &actionCalls_] { ++*calls; },
+                                "bench-action-" + std::to_string(i), Idle::UpdateType::Update);
+        }
+        scene_.Activate();
+    }
+    BenchScene(const BenchScene&) = delete;
+    BenchScene& operator=(const BenchScene&) = delete;
+
+    Platform::Runtime& GetRuntime() { return runtime_; }
+    Core::ApplicationGame& App() const { return *app_; }
+    std::size_t ComponentCount() const { return scene_.ComponentCount(); }
+    std::size_t ControllerCount() const { return app_->GetAllControllers().size(); }
+    // How many times the registered actions have run, all together.
+    std::uint64_t ActionCalls() const { return actionCalls_; }
+
+    template <class Fn>
+    void ForEachIgnoring(Fn&& fn) const {
+        for (const auto& ref : app_->GetAllControllers()) {
+            if (auto* c = dynamic_cast<IgnoringController*>(ref.Get()); c != nullptr) {
+                fn(*c);
+            }
+        }
+    }
+
+private:
+    // A fixed clock: nothing in the timed paths should depend on the wall.
+    static Platform::RuntimeOptions Options() {
+        Platform::RuntimeOptions options;
+        options.clock = std::make_shared<Platform::FakeClock>(
+            Platform::LocalTime(std::chrono::milliseconds(0)));
+        return options;
+    }
+
+    template <class T>
+    void AddController(Platform::SceneObject& parent, std::string name) {
+        T& controller = parent.CreateChild(std::move(name)).AddComponent<T>();
+        app_->controllers->emplace_back(&controller);
+    }
+
+    Platform::Runtime runtime_;
+    Platform::Scene& scene_;
+    Core::ApplicationGame* app_ = nullptr;
+    Idle::UpdateElement* updater_ = nullptr;
+    std::uint64_t actionCalls_ = 0;
+};
+
+}  // namespace Brawnex::Bench
