@@ -1,0 +1,197 @@
+#include "platform/cloud/LocalRemoteConfigService.hpp"
+
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <system_error>
+#include <utility>
+
+#include "platform/core/Log.hpp"
+#include "platform/core/Storage.hpp"
+#include "platform/net/HttpClient.hpp"
+
+namespace Platform {
+
+namespace {
+
+using Json = nlohmann::json;
+
+std::optional<RemoteConfigValue> ToValue(const Json& j) {
+    if (j.is_boolean()) {
+        return j.get<bool>();
+    }
+    if (j.is_number_unsigned()) {
+        const auto u = j.get<std::uint64_t>();
+        if (u <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+            return static_cast<std::int64_t>(u);
+        }
+        return static_cast<double>(u);
+    }
+    if (j.is_number_integer()) {
+        return j.get<std::int64_t>();
+    }
+    if (j.is_number_float()) {
+        return j.get<double>();
+    }
+    if (j.is_string()) {
+        return j.get<std::string>();
+    }
+    if (j.is_object() || j.is_array()) {
+        return j.dump();
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+LocalRemoteConfigService::LocalRemoteConfigService(MainThreadQueue& queue,
+                                                   LocalRemoteConfigOptions options)
+    : options_(std::move(options)) {
+    if (!options_.url.empty()) {
+        http_ = std::make_unique<HttpClient>(queue);
+    }
+    const std::filesystem::path activeFile = options_.dataFolder / kActiveFileName;
+    if (const auto text = Storage::ReadAllText(activeFile)) {
+        std::string error;
+        if (auto values = ParseValues(*text, activeFile.string(), error)) {
+            active_ = std::move(*values);
+        } else {
+            // The file is left as it is; the next activation replaces it.
+            Log::Warning("remote configuration: last activated values not used: " + error);
+        }
+    }
+}
+
+LocalRemoteConfigService::~LocalRemoteConfigService() {
+    if (readinessCheck_.joinable()) {
+        readinessCheck_.join();
+    }
+}
+
+void LocalRemoteConfigService::CheckAndFixDependencies(
+    std::function<void(DependencyStatus)> onAnswer) {
+    if (readinessCheck_.joinable()) {
+        readinessCheck_.join();
+    }
+    readinessCheck_ = std::thread([folder = options_.dataFolder, answer = std::move(onAnswer)] {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        const bool usable = !ec && std::filesystem::is_directory(folder, ec);
+        if (answer) {
+            answer(usable ? DependencyStatus::Available : DependencyStatus::UnavailableOther);
+        }
+    });
+}
+
+AsyncStepPtr LocalRemoteConfigService::SetDefaults(RemoteConfigMap defaults) {
+    defaults_ = std::move(defaults);
+    return AsyncStep::Completed();
+}
+
+void LocalRemoteConfigService::TakeFetched(RemoteConfigMap values, AsyncStep& step) {
+    fetched_ = std::move(values);
+    hasFetched_ = true;
+    step.Complete();
+}
+
+AsyncStepPtr LocalRemoteConfigService::Fetch() {
+    const std::filesystem::path overrideFile = options_.dataFolder / kOverrideFileName;
+    if (Storage::Exists(overrideFile)) {
+        auto step = AsyncStep::Make();
+        const auto text = Storage::ReadAllText(overrideFile);
+        std::string error;
+        if (!text) {
+            step->Fail(overrideFile.string() + ": cannot be read");
+        } else if (auto values = ParseValues(*text, overrideFile.string(), error)) {
+            TakeFetched(std::move(*values), *step);
+        } else {
+            step->Fail(error);
+        }
+        return step;
+    }
+    if (!http_) {
+        return AsyncStep::Failed("no source of remote values: neither " + overrideFile.string() +
+                                 " nor an address");
+    }
+    auto step = AsyncStep::Make();
+    const std::string source = HttpClient::ForLog(options_.url);
+    // The client drops this callback once the service (its owner) is gone.
+    http_->Get(options_.url, options_.fetchTimeout, [this, step, source](HttpResult result) {
+        if (!result.error.empty()) {
+            step->Fail(source + ": " + result.error);
+            return;
+        }
+        if (!result.Succeeded()) {
+            step->Fail(source + ": HTTP status " + std::to_string(result.status));
+            return;
+        }
+        std::string error;
+        if (auto values = ParseValues(result.body, source, error)) {
+            TakeFetched(std::move(*values), *step);
+        } else {
+            step->Fail(error);
+        }
+    });
+    return step;
+}
+
+AsyncStepPtr LocalRemoteConfigService::Activate() {
+    if (!hasFetched_) {
+        return AsyncStep::Completed();  // nothing new: the values in force stay
+    }
+    active_ = std::move(fetched_);
+    fetched_.clear();
+    hasFetched_ = false;
+    const std::filesystem::path activeFile = options_.dataFolder / kActiveFileName;
+    if (!Storage::WriteAllText(activeFile, ValuesToJson(active_))) {
+        return AsyncStep::Failed("values in force for this run only: cannot write " +
+                                 activeFile.string());
+    }
+    return AsyncStep::Completed();
+}
+
+std::string LocalRemoteConfigService::GetString(std::string_view key) const {
+    return RemoteConfigRead::FirstReading(RemoteConfigRead::AsText, key, {&active_, &defaults_});
+}
+
+std::int64_t LocalRemoteConfigService::GetLong(std::string_view key) const {
+    return RemoteConfigRead::FirstReading(RemoteConfigRead::AsInt64, key, {&active_, &defaults_});
+}
+
+bool LocalRemoteConfigService::GetBool(std::string_view key) const {
+    return RemoteConfigRead::FirstReading(RemoteConfigRead::AsBool, key, {&active_, &defaults_});
+}
+
+std::optional<RemoteConfigMap> LocalRemoteConfigService::ParseValues(std::string_view text,
+                                                                     std::string_view source,
+                                                                     std::string& error) {
+    const Json j = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (j.is_discarded()) {
+        error = std::string(source) + ": not JSON";
+        return std::nullopt;
+    }
+    if (!j.is_object()) {
+        error =
+            std::string(source) + ": expected an object of key and value, found " + j.type_name();
+        return std::nullopt;
+    }
+    RemoteConfigMap values;
+    for (const auto& [key, value] : j.items()) {
+        auto boxed = ToValue(value);
+        if (!boxed) {
+            error = std::string(source) + ": " + key + ": expected a text, a number or true/false";
+            return std::nullopt;
+        }
+        values.emplace(key, std::move(*boxed));
+    }
+    return values;
+}
+
+std::string LocalRemoteConfigService::ValuesToJson(const RemoteConfigMap& values) {
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : values) {
+        std::visit([&j, &k = key](const auto& v) { j[k] = v; }, value);
+    }
+    return j.dump(2) + "\n";
+}
+
+}  // namespace Platform
