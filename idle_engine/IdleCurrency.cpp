@@ -23,6 +23,15 @@ void ThrowDivideByZero() {
     throw IdleCurrencyDivideByZero("IdleCurrency: division by an amount equal to zero");
 }
 
+namespace {
+
+// A display form whose exponent may not fit 32 bits yet; comparisons work on it directly.
+struct DisplayParts {
+    double Value;
+    std::int64_t Exp;
+};
+
+// Negative or zero mantissas with exponent > 3: multiplied by 10 per step down to exponent 3.
 double ScaleNonPositiveToExponentThree(double value, std::int64_t exp) noexcept {
     // Zero and -infinity stay what they are under *10, so the remaining steps can be skipped;
     // that keeps a huge exponent from costing billions of steps.
@@ -32,7 +41,57 @@ double ScaleNonPositiveToExponentThree(double value, std::int64_t exp) noexcept 
     return value;
 }
 
-namespace {
+DisplayParts ToDisplay(double v, std::int64_t n) noexcept {
+    if (v < 1 && n <= 3) {
+        return {v * PowerOfTen(n), 0};
+    }
+    // Rescaling a value already in display form would move its mantissa by an ulp or two, and
+    // a label refreshed every frame would then keep nudging the amount it shows.
+    if (v >= 1 && v < 1000 && n >= 3 && n % 3 == 0) {
+        return {v, n};
+    }
+    if (n > 3) {
+        if (v > 0) {
+            while (v < 100 && n > 3) {
+                v *= 10;
+                --n;
+            }
+        } else if (v <= 0) {
+            v = ScaleNonPositiveToExponentThree(v, n);
+            n = 3;
+        }
+    }
+    if (n < 3) {
+        return {v * PowerOfTen(n), 0};
+    }
+    const std::int64_t k = n % 3;
+    if (k > 0) {
+        v *= kPowersOfTen[k];
+        n -= k;
+    }
+    if (v >= 1000) {
+        v /= 1000;
+        n += 3;
+    }
+    return {v, n};
+}
+
+int CompareDoubles(double left, double right) noexcept {
+    if (left < right) {
+        return -1;
+    }
+    if (left > right) {
+        return 1;
+    }
+    if (left == right) {
+        return 0;
+    }
+    // NaN sorts below every number and equal to itself, so the order stays total.
+    if (std::isnan(left)) {
+        return std::isnan(right) ? 0 : -1;
+    }
+    return 1;
+}
 
 struct Magnitude {
     double Value;
@@ -52,8 +111,6 @@ Magnitude NormalMagnitude(double m, std::int64_t e) noexcept {
     return {m, e};
 }
 
-}  // namespace
-
 int CompareNegatives(DisplayParts left, DisplayParts right) noexcept {
     // A negative display form keeps any mantissa at exponent 0 or 3 (-5000 may be (-5000, 0)),
     // so exponents alone do not order them; compare the magnitudes in normal form instead.
@@ -70,6 +127,37 @@ int CompareNegatives(DisplayParts left, DisplayParts right) noexcept {
         return l.Exp > r.Exp ? -1 : 1;
     }
     return -CompareDoubles(l.Value, r.Value);
+}
+
+}  // namespace
+
+int CompareByDisplayForms(double leftValue, std::int32_t leftExp, double rightValue,
+                          std::int32_t rightExp) noexcept {
+    const DisplayParts l = ToDisplay(leftValue, leftExp);
+    const DisplayParts r = ToDisplay(rightValue, rightExp);
+    if (l.Value == 0) {
+        if (r.Value == 0) {
+            return 0;
+        }
+        if (r.Value < 0) {
+            return 1;
+        }
+    } else if (l.Value > 0) {
+        if (r.Value < 0) {
+            return 1;
+        }
+    } else if (l.Value < 0) {
+        if (r.Value >= 0) {
+            return -1;
+        }
+        if (r.Value < 0) {
+            return CompareNegatives(l, r);
+        }
+    }
+    if (l.Exp != r.Exp) {
+        return l.Exp > r.Exp ? 1 : -1;
+    }
+    return CompareDoubles(l.Value, r.Value);
 }
 
 }  // namespace Detail
@@ -139,7 +227,7 @@ int IdleCurrency::Compare(IdleCurrency left, const IdleCurrencyBoxed& right) {
 }
 
 void IdleCurrency::Format() {
-    const Detail::DisplayParts display = Detail::ToDisplay(Value, Exp);
+    const auto display = Detail::ToDisplay(Value, Exp);
     if (display.Exp > std::numeric_limits<std::int32_t>::max()) {
         Detail::ThrowOverflow("IdleCurrency: the display exponent passes 2^31 - 1");
     }

@@ -2,6 +2,7 @@
 // mantissa and exponent that reach far beyond a double while all arithmetic stays on doubles.
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <concepts>
 #include <cstddef>
@@ -73,67 +74,9 @@ inline double WholeIfWithinNoise(double real) noexcept {
 }
 [[noreturn]] void ThrowDivideByZero();
 
-// A display form whose exponent may not fit 32 bits yet; comparisons work on it directly.
-struct DisplayParts {
-    double Value;
-    std::int64_t Exp;
-};
-
-// Negative or zero mantissas with exponent > 3: multiplied by 10 per step down to exponent 3.
-double ScaleNonPositiveToExponentThree(double value, std::int64_t exp) noexcept;
-int CompareNegatives(DisplayParts left, DisplayParts right) noexcept;
-
-inline int CompareDoubles(double left, double right) noexcept {
-    if (left < right) {
-        return -1;
-    }
-    if (left > right) {
-        return 1;
-    }
-    if (left == right) {
-        return 0;
-    }
-    // NaN sorts below every number and equal to itself, so the order stays total.
-    if (left != left) {
-        return right != right ? 0 : -1;
-    }
-    return 1;
-}
-
-inline DisplayParts ToDisplay(double v, std::int64_t n) noexcept {
-    if (v < 1 && n <= 3) {
-        return {v * PowerOfTen(n), 0};
-    }
-    // Rescaling a value already in display form would move its mantissa by an ulp or two, and
-    // a label refreshed every frame would then keep nudging the amount it shows.
-    if (v >= 1 && v < 1000 && n >= 3 && n % 3 == 0) {
-        return {v, n};
-    }
-    if (n > 3) {
-        if (v > 0) {
-            while (v < 100 && n > 3) {
-                v *= 10;
-                --n;
-            }
-        } else if (v <= 0) {
-            v = ScaleNonPositiveToExponentThree(v, n);
-            n = 3;
-        }
-    }
-    if (n < 3) {
-        return {v * PowerOfTen(n), 0};
-    }
-    const std::int64_t k = n % 3;
-    if (k > 0) {
-        v *= kPowersOfTen[k];
-        n -= k;
-    }
-    if (v >= 1000) {
-        v /= 1000;
-        n += 3;
-    }
-    return {v, n};
-}
+// Compare by building both display forms: every form, every exponent.
+int CompareByDisplayForms(double leftValue, std::int32_t leftExp, double rightValue,
+                          std::int32_t rightExp) noexcept;
 
 }  // namespace Detail
 
@@ -377,7 +320,7 @@ private:
             return {};
         }
         if (r >= 1) {
-            if (r > std::numeric_limits<double>::max()) {
+            if (r > std::numeric_limits<double>::max()) [[unlikely]] {
                 Detail::ThrowOverflow("IdleCurrency: the result is too large to hold");
             }
             do {
@@ -390,10 +333,10 @@ private:
                 --e;
             } while (r < 0.1);
         }
-        if (e > std::numeric_limits<std::int32_t>::max()) {
+        if (e > std::numeric_limits<std::int32_t>::max()) [[unlikely]] {
             Detail::ThrowOverflow("IdleCurrency: the exponent of the result passes 2^31 - 1");
         }
-        if (e < std::numeric_limits<std::int32_t>::min()) {
+        if (e < std::numeric_limits<std::int32_t>::min()) [[unlikely]] {
             return {};  // too small to tell from zero
         }
         return {r, static_cast<std::int32_t>(e)};
@@ -435,49 +378,45 @@ static_assert(std::is_trivially_copyable_v<IdleCurrency>);
 static_assert(std::is_standard_layout_v<IdleCurrency>);
 
 inline IdleCurrency IdleCurrency::Add(IdleCurrency a, IdleCurrency b) {
-    if (a.Exp == b.Exp) {
-        return Normalised(a.Value + b.Value, a.Exp);
-    }
-    const std::int64_t gap = std::int64_t{a.Exp} - b.Exp;
+    // The operand with the smaller exponent is scaled down to the larger one's; with equal
+    // exponents the scale is 10^0 and the sum is the plain one. Selecting the operands instead
+    // of branching on their order keeps mixed magnitudes cheap.
+    const bool aLarger = a.Exp > b.Exp;
+    const IdleCurrency larger = aLarger ? a : b;
+    const IdleCurrency smaller = aLarger ? b : a;
+    const std::int64_t gap = std::int64_t{larger.Exp} - smaller.Exp;
     // Past 16 digits the smaller operand no longer reaches the larger one's mantissa.
     if (gap > 16) {
-        return Kept(a);
+        return Kept(larger);
     }
-    if (gap < -16) {
-        return Kept(b);
-    }
-    if (gap > 0) {
-        return Normalised(b.Value / Detail::kPowersOfTen[gap] + a.Value, a.Exp);
-    }
-    return Normalised(a.Value / Detail::kPowersOfTen[-gap] + b.Value, b.Exp);
+    return Normalised(smaller.Value / Detail::kPowersOfTen[gap] + larger.Value, larger.Exp);
 }
 
 inline int IdleCurrency::Compare(IdleCurrency left, IdleCurrency right) noexcept {
-    const Detail::DisplayParts l = Detail::ToDisplay(left.Value, left.Exp);
-    const Detail::DisplayParts r = Detail::ToDisplay(right.Value, right.Exp);
-    if (l.Value == 0) {
-        if (r.Value == 0) {
-            return 0;
-        }
-        if (r.Value < 0) {
-            return 1;
-        }
-    } else if (l.Value > 0) {
-        if (r.Value < 0) {
-            return 1;
-        }
-    } else if (l.Value < 0) {
-        if (r.Value >= 0) {
-            return -1;
-        }
-        if (r.Value < 0) {
-            return Detail::CompareNegatives(l, r);
+    // The usual case, both in normal form with 1 to 512 digits, is ordered without building
+    // display forms. The key n × span + (bits of Value − bits of 0.1) orders such amounts by
+    // (Exp, Value), one exponent after the other without gaps, since positive doubles order as
+    // their bit patterns. Building a display form rounds at most five times (under 2^-50
+    // relative) and its exponent, 3 × floor((n − 1) / 3), never falls as n grows. So when two
+    // keys lie more than 128 apart, the mantissas differ by over 2^-47 relative and the key order
+    // is the display order. Closer pairs (equal exponents with nearly equal mantissas, or the top
+    // of one decade beside the bottom of the next) and all other forms take the exact path.
+    constexpr std::uint64_t kLowest = std::bit_cast<std::uint64_t>(0.1);
+    constexpr std::uint64_t kSpan = std::bit_cast<std::uint64_t>(1.0) - kLowest;
+    const std::uint64_t leftBits = std::bit_cast<std::uint64_t>(left.Value) - kLowest;
+    const std::uint64_t rightBits = std::bit_cast<std::uint64_t>(right.Value) - kLowest;
+    const std::uint32_t digitsLessOne =
+        static_cast<std::uint32_t>(left.Exp - 1) | static_cast<std::uint32_t>(right.Exp - 1);
+    if ((leftBits < kSpan) & (rightBits < kSpan) & (digitsLessOne < 512U)) [[likely]] {
+        // |key difference| < 512 × span < 2^63: no overflow.
+        const auto difference = static_cast<std::int64_t>(
+            static_cast<std::uint64_t>(std::int64_t{left.Exp} - right.Exp) * kSpan + leftBits -
+            rightBits);
+        if (static_cast<std::uint64_t>(difference + 128) > 256) [[likely]] {
+            return (difference > 0) - (difference < 0);
         }
     }
-    if (l.Exp != r.Exp) {
-        return l.Exp > r.Exp ? 1 : -1;
-    }
-    return Detail::CompareDoubles(l.Value, r.Value);
+    return Detail::CompareByDisplayForms(left.Value, left.Exp, right.Value, right.Exp);
 }
 
 template <std::integral T>

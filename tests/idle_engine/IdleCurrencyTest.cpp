@@ -2,6 +2,7 @@
 // depend on results built by single steps of ten, so a formula that rounds differently fails here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cctype>
 #include <cmath>
@@ -409,6 +410,44 @@ TEST(IdleCurrencyProperties, OrderingAgreesWithPlainDoubles) {
         if (std::fabs(x - y) > 1e-12 * std::fmax(x, y)) {
             ASSERT_EQ(IdleCurrency::Compare(a, b), x < y ? -1 : 1) << x << " " << y;
         }
+    }
+}
+
+// For positive amounts the order is that of the display forms: exponent, then mantissa.
+int DisplayOrder(IdleCurrency a, IdleCurrency b) {
+    a.Format();
+    b.Format();
+    if (a.Exp != b.Exp) {
+        return a.Exp < b.Exp ? -1 : 1;
+    }
+    return (a.Value > b.Value) - (a.Value < b.Value);
+}
+
+TEST(IdleCurrencyProperties, NearTiesOrderAsTheirDisplayForms) {
+    // Pairs a few ulps apart, and the top of one decade against the bottom of the next, are
+    // where rounding in the display steps can tie or reorder two amounts.
+    std::mt19937_64 random(31);
+    std::uniform_real_distribution<double> mantissa(0.1, 1.0);
+    std::uniform_int_distribution<int> exponent(1, 40);
+    std::uniform_int_distribution<std::int64_t> nudge(-300, 300);
+    auto nudged = [&](double v) {
+        const double w = std::bit_cast<double>(std::bit_cast<std::int64_t>(v) + nudge(random));
+        return std::clamp(w, 0.1, std::nextafter(1.0, 0.0));
+    };
+    for (int i = 0; i < 200000; ++i) {
+        const int n = exponent(random);
+        IdleCurrency a;
+        IdleCurrency b;
+        if (i % 2 == 0) {
+            const double v = mantissa(random);
+            a = IdleCurrency(v, n);
+            b = IdleCurrency(nudged(v), n);
+        } else {
+            a = IdleCurrency(nudged(std::nextafter(1.0, 0.0)), n);
+            b = IdleCurrency(nudged(0.1), n + 1);
+        }
+        ASSERT_EQ(IdleCurrency::Compare(a, b), DisplayOrder(a, b)) << a << " " << b;
+        ASSERT_EQ(IdleCurrency::Compare(b, a), DisplayOrder(b, a)) << a << " " << b;
     }
 }
 
