@@ -30,14 +30,16 @@ std::size_t AnimationRegistry::ForEach(const SceneObject& target, std::string_vi
             matched.push_back(e.animation);
         }
     }
+    std::size_t reached = 0;
     for (Animation* a : matched) {
         const bool stillRegistered = std::any_of(entries_.begin(), entries_.end(),
                                                  [a](const Entry& e) { return e.animation == a; });
         if (stillRegistered) {
             fn(*a);
+            ++reached;
         }
     }
-    return matched.size();
+    return reached;
 }
 
 std::size_t AnimationRegistry::Restart(const SceneObject& target, std::string_view id) {

@@ -20,6 +20,12 @@ CivilTime ToCivil(LocalTime t) {
 
 std::optional<LocalTime> FromCivil(const CivilTime& c) {
     using namespace std::chrono;
+    // The calendar types keep only a few bits (day 257 would read as day 1),
+    // so out-of-range fields are refused before they are converted.
+    if (c.year < static_cast<int>(year::min()) || c.year > static_cast<int>(year::max()) ||
+        c.month > 12 || c.day > 31) {
+        return std::nullopt;
+    }
     const year_month_day ymd{year{c.year}, month{static_cast<unsigned>(c.month)},
                              day{static_cast<unsigned>(c.day)}};
     if (c.month < 1 || c.day < 1 || !ymd.ok() || c.hour < 0 || c.hour > 23 || c.minute < 0 ||

@@ -27,6 +27,8 @@ std::size_t MainThreadQueue::Drain() {
             task();
         } catch (const std::exception& e) {
             Log::Error(std::string("main-thread task failed: ") + e.what());
+        } catch (...) {
+            Log::Error("main-thread task failed with an unknown exception");
         }
     }
     running_.clear();

@@ -71,7 +71,9 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 
 void Preferences::Save() const {
     if (!file_.empty()) {
-        Storage::WriteAllText(file_, values_.dump());
+        // Bytes that are not UTF-8 are replaced: saving must not throw.
+        Storage::WriteAllText(
+            file_, values_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     }
 }
 

@@ -44,6 +44,9 @@ Routine::~Routine() {
 }
 
 RoutineScheduler::~RoutineScheduler() {
+    // A frame's destructors may stop other routines; the raised depth keeps
+    // Stop from sweeping the list while it is being walked.
+    ++resumeDepth_;
     for (Entry& e : entries_) {
         e.handle.destroy();
     }

@@ -32,8 +32,17 @@ Runtime::Runtime(RuntimeOptions options)
 Runtime::~Runtime() {
     // The scene goes first: its components may still stop routines or read time.
     scene_.reset();
+    // Runtimes may end in any order: unlink this one wherever it sits in the
+    // chain, or a later one would hand back a dangling "previous".
     if (tCurrent == this) {
         tCurrent = previous_;
+        return;
+    }
+    for (Runtime* r = tCurrent; r != nullptr; r = r->previous_) {
+        if (r->previous_ == this) {
+            r->previous_ = previous_;
+            return;
+        }
     }
 }
 

@@ -15,8 +15,10 @@ Scene::~Scene() {
     tearingDown_ = true;
     for (auto it = components_.rbegin(); it != components_.rend(); ++it) {
         Component* c = *it;
+        // A component that never woke can still own routines (started for it
+        // by another component); they must not outlive it.
+        runtime_.GetRoutines().StopAllOwnedBy(c);
         if (c->awoken_) {
-            runtime_.GetRoutines().StopAllOwnedBy(c);
             c->OnDestroy();
         }
     }
@@ -173,8 +175,11 @@ void Scene::FlushDestroyed() {
         batch.swap(toDestroy_);
         for (Object* o : batch) {
             std::vector<Component*> dying;
+            std::vector<const SceneObject*> dyingObjects;
             if (auto* object = dynamic_cast<SceneObject*>(o)) {
-                const auto collect = [&dying](auto&& self, SceneObject& node) -> void {
+                const auto collect = [&dying, &dyingObjects](auto&& self,
+                                                             SceneObject& node) -> void {
+                    dyingObjects.push_back(&node);
                     for (auto& c : node.components_) {
                         dying.push_back(c.get());
                     }
@@ -200,8 +205,10 @@ void Scene::FlushDestroyed() {
                 return std::find(dying.begin(), dying.end(), c) != dying.end();
             });
             // Deleting the owner's unique_ptr is what ends the object's life.
+            for (const SceneObject* node : dyingObjects) {
+                animations_.UnregisterObject(node);
+            }
             if (auto* object = dynamic_cast<SceneObject*>(o)) {
-                animations_.UnregisterObject(object);
                 if (object->parent_ != nullptr) {
                     object->parent_->DetachChild(object);
                 } else {

@@ -48,6 +48,12 @@ std::string Storage::PersistentDataPath() const {
 }
 
 std::optional<std::string> Storage::ReadAllText(const std::filesystem::path& path) {
+    // A folder opens as a stream and reads as empty text; it is no file.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        Log::Error("cannot read " + path.string() + ": it is a folder");
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (Exists(path)) {
