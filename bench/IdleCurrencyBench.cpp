@@ -80,6 +80,14 @@ void BM_Compare_IdleCurrency(benchmark::State& state) {
 void BM_Compare_double(benchmark::State& state) {
     RunPairs(state, Data().plain, [](double a, double b) { return a < b; });
 }
+// The three-way form, -1, 0 or 1, beside its plain counterpart.
+void BM_CompareThreeWay_IdleCurrency(benchmark::State& state) {
+    RunPairs(state, Data().amounts,
+             [](IdleCurrency a, IdleCurrency b) { return IdleCurrency::Compare(a, b); });
+}
+void BM_CompareThreeWay_double(benchmark::State& state) {
+    RunPairs(state, Data().plain, [](double a, double b) { return (a > b) - (a < b); });
+}
 
 // A label shows a freshly computed amount: each call starts from the normal form.
 void BM_ToShortString(benchmark::State& state) {
@@ -122,6 +130,8 @@ BENCHMARK(BM_Divide_IdleCurrency);
 BENCHMARK(BM_Divide_double);
 BENCHMARK(BM_Compare_IdleCurrency);
 BENCHMARK(BM_Compare_double);
+BENCHMARK(BM_CompareThreeWay_IdleCurrency);
+BENCHMARK(BM_CompareThreeWay_double);
 BENCHMARK(BM_ToShortString);
 BENCHMARK(BM_ToShortString_Small);
 

@@ -2,6 +2,7 @@
 // arithmetic stays inline in the header so that it costs no call.
 #include "idle_engine/IdleCurrency.hpp"
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -131,10 +132,10 @@ int CompareNegatives(DisplayParts left, DisplayParts right) noexcept {
 
 }  // namespace
 
-int CompareByDisplayForms(double leftValue, std::int32_t leftExp, double rightValue,
+int CompareByDisplayForms(std::uint64_t leftValue, std::int32_t leftExp, std::uint64_t rightValue,
                           std::int32_t rightExp) noexcept {
-    const DisplayParts l = ToDisplay(leftValue, leftExp);
-    const DisplayParts r = ToDisplay(rightValue, rightExp);
+    const DisplayParts l = ToDisplay(std::bit_cast<double>(leftValue), leftExp);
+    const DisplayParts r = ToDisplay(std::bit_cast<double>(rightValue), rightExp);
     if (l.Value == 0) {
         if (r.Value == 0) {
             return 0;

@@ -2,6 +2,7 @@
 // mantissa and exponent that reach far beyond a double while all arithmetic stays on doubles.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <concepts>
@@ -75,7 +76,8 @@ inline double WholeIfWithinNoise(double real) noexcept {
 [[noreturn]] void ThrowDivideByZero();
 
 // Compare by building both display forms: every form, every exponent.
-int CompareByDisplayForms(double leftValue, std::int32_t leftExp, double rightValue,
+// The doubles come as their bits so that the inline fast path keeps them in integer registers.
+int CompareByDisplayForms(std::uint64_t leftValue, std::int32_t leftExp, std::uint64_t rightValue,
                           std::int32_t rightExp) noexcept;
 
 }  // namespace Detail
@@ -288,17 +290,36 @@ struct IdleCurrency {
         return *this = *this / other;
     }
 
-    friend bool operator==(IdleCurrency a, IdleCurrency b) noexcept { return Compare(a, b) == 0; }
-    friend bool operator!=(IdleCurrency a, IdleCurrency b) noexcept { return Compare(a, b) != 0; }
-    friend bool operator<(IdleCurrency a, IdleCurrency b) noexcept { return Compare(a, b) < 0; }
-    friend bool operator>(IdleCurrency a, IdleCurrency b) noexcept { return Compare(a, b) > 0; }
-    friend bool operator<=(IdleCurrency a, IdleCurrency b) noexcept { return Compare(a, b) <= 0; }
-    friend bool operator>=(IdleCurrency a, IdleCurrency b) noexcept { return Compare(a, b) >= 0; }
+    // Each operator asks only the question it needs, so the usual case ends in one comparison.
+    friend bool operator==(IdleCurrency a, IdleCurrency b) noexcept {
+        return Ordered(a, b, [](std::int64_t order) { return order == 0; });
+    }
+    friend bool operator!=(IdleCurrency a, IdleCurrency b) noexcept {
+        return Ordered(a, b, [](std::int64_t order) { return order != 0; });
+    }
+    friend bool operator<(IdleCurrency a, IdleCurrency b) noexcept {
+        return Ordered(a, b, [](std::int64_t order) { return order < 0; });
+    }
+    friend bool operator>(IdleCurrency a, IdleCurrency b) noexcept {
+        return Ordered(a, b, [](std::int64_t order) { return order > 0; });
+    }
+    friend bool operator<=(IdleCurrency a, IdleCurrency b) noexcept {
+        return Ordered(a, b, [](std::int64_t order) { return order <= 0; });
+    }
+    friend bool operator>=(IdleCurrency a, IdleCurrency b) noexcept {
+        return Ordered(a, b, [](std::int64_t order) { return order >= 0; });
+    }
 
     // "(Value, Exp)" with the shortest round-trip mantissa; for logs and test failures.
     friend std::ostream& operator<<(std::ostream& out, const IdleCurrency& amount);
 
 private:
+    // verdict(order) for an order that is negative, zero or positive as left <, =, > right.
+    template <typename Verdict>
+    static std::invoke_result_t<Verdict, std::int64_t> Ordered(IdleCurrency left,
+                                                               IdleCurrency right,
+                                                               Verdict verdict) noexcept;
+
     static constexpr IdleCurrency FromPlain(double x) {
         if (!(x >= 1)) {
             return {x, 0};
@@ -392,7 +413,10 @@ inline IdleCurrency IdleCurrency::Add(IdleCurrency a, IdleCurrency b) {
     return Normalised(smaller.Value / Detail::kPowersOfTen[gap] + larger.Value, larger.Exp);
 }
 
-inline int IdleCurrency::Compare(IdleCurrency left, IdleCurrency right) noexcept {
+template <typename Verdict>
+std::invoke_result_t<Verdict, std::int64_t> IdleCurrency::Ordered(IdleCurrency left,
+                                                                  IdleCurrency right,
+                                                                  Verdict verdict) noexcept {
     // The usual case, both in normal form with 1 to 512 digits, is ordered without building
     // display forms. The key n × span + (bits of Value − bits of 0.1) orders such amounts by
     // (Exp, Value), one exponent after the other without gaps, since positive doubles order as
@@ -407,16 +431,22 @@ inline int IdleCurrency::Compare(IdleCurrency left, IdleCurrency right) noexcept
     const std::uint64_t rightBits = std::bit_cast<std::uint64_t>(right.Value) - kLowest;
     const std::uint32_t digitsLessOne =
         static_cast<std::uint32_t>(left.Exp - 1) | static_cast<std::uint32_t>(right.Exp - 1);
-    if ((leftBits < kSpan) & (rightBits < kSpan) & (digitsLessOne < 512U)) [[likely]] {
+    if ((std::max(leftBits, rightBits) < kSpan) & (digitsLessOne < 512U)) [[likely]] {
         // |key difference| < 512 × span < 2^63: no overflow.
         const auto difference = static_cast<std::int64_t>(
             static_cast<std::uint64_t>(std::int64_t{left.Exp} - right.Exp) * kSpan + leftBits -
             rightBits);
         if (static_cast<std::uint64_t>(difference + 128) > 256) [[likely]] {
-            return (difference > 0) - (difference < 0);
+            return verdict(difference);
         }
     }
-    return Detail::CompareByDisplayForms(left.Value, left.Exp, right.Value, right.Exp);
+    return verdict(std::int64_t{
+        Detail::CompareByDisplayForms(std::bit_cast<std::uint64_t>(left.Value), left.Exp,
+                                      std::bit_cast<std::uint64_t>(right.Value), right.Exp)});
+}
+
+inline int IdleCurrency::Compare(IdleCurrency left, IdleCurrency right) noexcept {
+    return Ordered(left, right, [](std::int64_t order) { return (order > 0) - (order < 0); });
 }
 
 template <std::integral T>

@@ -446,8 +446,12 @@ TEST(IdleCurrencyProperties, NearTiesOrderAsTheirDisplayForms) {
             a = IdleCurrency(nudged(std::nextafter(1.0, 0.0)), n);
             b = IdleCurrency(nudged(0.1), n + 1);
         }
-        ASSERT_EQ(IdleCurrency::Compare(a, b), DisplayOrder(a, b)) << a << " " << b;
+        const int expected = DisplayOrder(a, b);
+        ASSERT_EQ(IdleCurrency::Compare(a, b), expected) << a << " " << b;
         ASSERT_EQ(IdleCurrency::Compare(b, a), DisplayOrder(b, a)) << a << " " << b;
+        ASSERT_EQ(a < b, expected < 0) << a << " " << b;
+        ASSERT_EQ(a == b, expected == 0) << a << " " << b;
+        ASSERT_EQ(a >= b, expected >= 0) << a << " " << b;
     }
 }
 
