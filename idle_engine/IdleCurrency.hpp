@@ -66,6 +66,7 @@ inline double PowerOfTen(std::int64_t n) noexcept {
 }
 
 [[noreturn]] void ThrowOverflow(const char* message);
+[[noreturn]] void ThrowDivideByZero();
 
 // Steps of ten leave a whole number a few ulps off (14 comes back as 13.999999999999998), and
 // truncating that would lose a whole unit; a value that close to a whole number is taken as it.
@@ -73,10 +74,9 @@ inline double WholeIfWithinNoise(double real) noexcept {
     const double nearest = std::round(real);
     return std::fabs(nearest - real) <= std::fabs(real) * 0x1p-46 ? nearest : real;
 }
-[[noreturn]] void ThrowDivideByZero();
 
-// Compare by building both display forms: every form, every exponent.
-// The doubles come as their bits so that the inline fast path keeps them in integer registers.
+// Compare by building both display forms: every form, every exponent. The doubles come as
+// their bits so that the inline fast path keeps them in integer registers.
 int CompareByDisplayForms(std::uint64_t leftValue, std::int32_t leftExp, std::uint64_t rightValue,
                           std::int32_t rightExp) noexcept;
 
@@ -113,15 +113,13 @@ struct IdleCurrency {
 
     // Every integer type, character types included, converts implicitly by the same rule.
     template <std::integral T>
-    requires(!std::same_as<T, bool>) constexpr IdleCurrency(
-        T value) noexcept  // NOLINT(google-explicit-constructor)
+    requires(!std::same_as<T, bool>) constexpr IdleCurrency(T value) noexcept
         : IdleCurrency(FromPlain(static_cast<double>(value))) {}
 
     // true is (1, 0) and false (0, 0). A template so that pointers and doubles, which convert
     // to bool, do not silently become amounts.
     template <std::same_as<bool> B>
-    constexpr IdleCurrency(B value) noexcept  // NOLINT(google-explicit-constructor)
-        : Value(value ? 1.0 : 0.0), Exp(0) {}
+    constexpr IdleCurrency(B value) noexcept : Value(value ? 1.0 : 0.0), Exp(0) {}
 
     // Value × 10^Exp as a double: the largest finite double (with Value's sign) when Exp > 307 or
     // when a finite Value overflows; 0 for a zero Value.
