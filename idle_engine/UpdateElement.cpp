@@ -21,7 +21,15 @@ bool UpdateElement::AddAction(std::function<void()> action, std::string id, Upda
 
 void UpdateElement::RemoveAction(std::string_view id) {
     for (auto* list : {&updateActions, &lateUpdateActions, &fixedUpdateActions}) {
-        std::erase_if(*list, [id](const Updater& u) { return u.id == id; });
+        std::erase_if(*list, [this, id](const Updater& u) {
+            if (u.id != id) {
+                return false;
+            }
+            if (walking_ > 0) {
+                removedDuringWalk_.push_back(u.action);
+            }
+            return true;
+        });
     }
 }
 
@@ -47,9 +55,17 @@ std::vector<Updater>& UpdateElement::ListOf(UpdateType type) {
 }
 
 void UpdateElement::Run(const std::vector<Updater>& list) {
+    struct Walk {
+        UpdateElement& self;
+        explicit Walk(UpdateElement& s) : self(s) { ++self.walking_; }
+        ~Walk() {
+            if (--self.walking_ == 0) {
+                self.removedDuringWalk_.clear();
+            }
+        }
+    } walk(*this);
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (const std::shared_ptr<const std::function<void()>> action = list[i].action;
-            action && *action) {
+        if (const std::function<void()>* action = list[i].action.get(); action && *action) {
             (*action)();
         }
     }

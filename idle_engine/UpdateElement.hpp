@@ -39,7 +39,12 @@ private:
     static bool Contains(const std::vector<Updater>& list, std::string_view id);
     // Walks by index, re-reading the list at each step: an action may remove
     // itself or others and the walk goes on with the next index.
-    static void Run(const std::vector<Updater>& list);
+    void Run(const std::vector<Updater>& list);
+
+    // Actions removed while a walk runs stay alive here until it ends, so an
+    // action that removes itself can finish its call.
+    std::vector<std::shared_ptr<const std::function<void()>>> removedDuringWalk_;
+    int walking_ = 0;
 
     std::vector<Updater> updateActions;
     std::vector<Updater> lateUpdateActions;

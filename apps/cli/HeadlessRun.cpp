@@ -40,8 +40,14 @@ public:
           runtime_(Platform::RuntimeOptions{
               .clock = clock_, .seed = options.seed, .dataFolder = options.dataDir}) {}
 
-    void Boot() {
-        scene_ = Scripts::SetupRelated::BuildMainScene(runtime_);
+    // False (with the reason in `error`) when the scene data cannot be loaded.
+    bool Boot(std::string& error) {
+        scene_ = Scripts::SetupRelated::BuildMainScene(
+            runtime_, options_.assets ? *options_.assets : Scripts::SetupRelated::DefaultAssets());
+        if (!scene_.error.empty()) {
+            error = scene_.error;
+            return false;
+        }
         scene_.notificationCenter->SetDeliveryObserver(
             [this](Notification n, const Dovrak::Engine::Core::NotificationParam*, int depth) {
                 ++delivered_;
@@ -54,6 +60,7 @@ public:
                          << ")\n";
                 }
             });
+        return true;
     }
 
     void Frame(double dt) {
@@ -150,7 +157,10 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
 
     auto clock = std::make_shared<Platform::FakeClock>(start);
     Session session(options, clock, out);
-    session.Boot();
+    if (std::string error; !session.Boot(error)) {
+        err << "run: the scene data cannot be loaded: " << error << "\n";
+        return 2;
+    }
 
     const double dt = 1.0 / options.fps;
     const auto frames = static_cast<std::uint64_t>(std::llround(options.seconds * options.fps));

@@ -19,6 +19,7 @@ struct RunOptions {
     std::uint64_t seed = 0;
     std::optional<std::string> start;  // wall-clock start, MM/dd/yyyy HH:mm:ss; now when empty
     double progressEvery = 0;          // seconds between progress lines; 0 picks one
+    std::optional<std::filesystem::path> assets;  // scene data; the build's assets/ when empty
 };
 
 // Returns the process exit code: 0, or 2 for bad options or a bad script.

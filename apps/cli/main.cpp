@@ -23,6 +23,9 @@ int main(int argc, char** argv) {
     runCommand->add_option("--seed", run.seed, "Seed of the random source")->capture_default_str();
     runCommand->add_option("--start", run.start, "Wall-clock start, MM/dd/yyyy HH:mm:ss");
     runCommand->add_option("--every", run.progressEvery, "Seconds between progress lines");
+    runCommand
+        ->add_option("--assets", run.assets, "Folder of scene data (default: the build's assets)")
+        ->check(CLI::ExistingDirectory);
 
     CLI11_PARSE(cli, argc, argv);
 

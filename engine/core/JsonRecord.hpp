@@ -24,6 +24,8 @@
 
 #include "idle_engine/IdleCurrency.hpp"
 #include "platform/core/Math.hpp"
+#include "platform/core/Ref.hpp"
+#include "platform/core/SceneObject.hpp"
 
 namespace Dovrak::Engine::Core {
 
@@ -62,6 +64,10 @@ struct IntegerOf<T, true> {
 
 template <class T>
 struct IsVector : std::false_type {};
+template <class T>
+struct IsSceneRef : std::false_type {};
+template <>
+struct IsSceneRef<Platform::Ref<Platform::SceneObject>> : std::true_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
 
@@ -79,6 +85,31 @@ WriteJson ToJsonValue(const T& value);
 template <class T>
 void FromJsonValue(const ReadJson& j, T& value, const std::string& path);
 
+// Reads the listed fields of `value` from the object `j`. With `requireAll`, a
+// missing key is an error too (tuning files must name every value).
+template <class T, class Fields>
+void FromJsonFields(const ReadJson& j, T& value, const Fields& fields, const std::string& path,
+                    bool requireAll) {
+    if (!j.is_object()) {
+        JsonDetail::Fail(path, "an object", j);
+    }
+    std::apply(
+        [&](const auto&... field) {
+            (
+                [&] {
+                    const std::string key =
+                        path.empty() ? std::string(field.name) : path + "." + field.name;
+                    if (const auto it = j.find(field.name); it != j.end()) {
+                        FromJsonValue(*it, value.*(field.member), key);
+                    } else if (requireAll) {
+                        throw JsonRecordError(key + ": missing");
+                    }
+                }(),
+                ...);
+        },
+        fields);
+}
+
 template <class T>
 WriteJson ToJsonValue(const T& value) {
     if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>) {
@@ -93,11 +124,16 @@ WriteJson ToJsonValue(const T& value) {
         j["Value"] = value.Value;
         j["Exp"] = value.Exp;
         return j;
-    } else if constexpr (std::is_same_v<T, Platform::Vector2>) {
+    } else if constexpr (std::is_same_v<T, Platform::Vector2> ||
+                         std::is_same_v<T, Platform::Vector2Int>) {
         WriteJson j = WriteJson::object();
         j["x"] = value.x;
         j["y"] = value.y;
         return j;
+    } else if constexpr (IsSceneRef<T>::value) {
+        // Scene objects are written by name for readers of the file; they are never read back.
+        const Platform::SceneObject* object = value.Get();
+        return object != nullptr ? WriteJson(object->name) : WriteJson(nullptr);
     } else if constexpr (IsVector<T>::value) {
         WriteJson j = WriteJson::array();
         for (const auto& item : value) {
@@ -150,6 +186,11 @@ void FromJsonValue(const ReadJson& j, T& value, const std::string& path) {
         }
         value = static_cast<T>(j.get<double>());
     } else if constexpr (std::is_same_v<T, IdleGameEngine::IdleCurrency>) {
+        // Authored files may write an amount as a plain number.
+        if (j.is_number()) {
+            value = IdleGameEngine::IdleCurrency(j.get<double>());
+            return;
+        }
         if (!j.is_object()) {
             Fail(path, "an amount {Value, Exp}", j);
         }
@@ -161,7 +202,8 @@ void FromJsonValue(const ReadJson& j, T& value, const std::string& path) {
             FromJsonValue(*it, read.Exp, path + ".Exp");
         }
         value = read;
-    } else if constexpr (std::is_same_v<T, Platform::Vector2>) {
+    } else if constexpr (std::is_same_v<T, Platform::Vector2> ||
+                         std::is_same_v<T, Platform::Vector2Int>) {
         if (!j.is_object()) {
             Fail(path, "a vector {x, y}", j);
         }
@@ -171,6 +213,8 @@ void FromJsonValue(const ReadJson& j, T& value, const std::string& path) {
         if (const auto it = j.find("y"); it != j.end()) {
             FromJsonValue(*it, value.y, path + ".y");
         }
+    } else if constexpr (IsSceneRef<T>::value) {
+        (void)j;  // scene references come from the scene, not from the file
     } else if constexpr (IsVector<T>::value) {
         if (j.is_null()) {
             value.clear();
@@ -188,22 +232,7 @@ void FromJsonValue(const ReadJson& j, T& value, const std::string& path) {
         }
         value = std::move(items);
     } else if constexpr (JsonRecordType<T>) {
-        if (!j.is_object()) {
-            Fail(path, "an object", j);
-        }
-        std::apply(
-            [&](const auto&... field) {
-                (
-                    [&] {
-                        if (const auto it = j.find(field.name); it != j.end()) {
-                            FromJsonValue(
-                                *it, value.*(field.member),
-                                path.empty() ? std::string(field.name) : path + "." + field.name);
-                        }
-                    }(),
-                    ...);
-            },
-            JsonFieldsOf(static_cast<const T*>(nullptr)));
+        FromJsonFields(j, value, JsonFieldsOf(static_cast<const T*>(nullptr)), path, false);
     } else {
         static_assert(sizeof(T) == 0, "no JSON form for this type");
     }

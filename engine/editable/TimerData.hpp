@@ -1,11 +1,16 @@
 // Tuning of the game's timers.
-// A placeholder until its feature is built: the hub refers to it already.
 #pragma once
 
-#include "engine/core/GameElement.hpp"
+#include "engine/editable/CommonData.hpp"
 
 namespace Dovrak::Engine::Editable {
 
-class TimerData : public Dovrak::Engine::Core::GameElement {};
+class TimerData : public CommonData {
+public:
+    TimerData() { type = DataType::TimerData; }
+
+    // Seconds without a tap before the rep bar of muscle building starts to empty.
+    float waitBeforeDecreasingRepBar = 0;
+};
 
 }  // namespace Dovrak::Engine::Editable

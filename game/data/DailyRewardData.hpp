@@ -1,11 +1,18 @@
-// The daily-reward calendar.
-// A placeholder until its feature is built: the hub refers to it already.
+// The daily-reward calendar: the running days are saved.
 #pragma once
 
-#include "engine/core/GameElement.hpp"
+#include <vector>
+
+#include "engine/editable/CommonData.hpp"
+#include "game/data/DayReward.hpp"
 
 namespace Brawnex::Scripts::Data {
 
-class DailyRewardData : public Dovrak::Engine::Core::GameElement {};
+class DailyRewardData : public Dovrak::Engine::Editable::CommonData {
+public:
+    DailyRewardData() { type = Dovrak::Engine::Editable::DataType::DailyReward; }
+
+    std::vector<DayReward> actualDailyRewards;  // the running calendar
+};
 
 }  // namespace Brawnex::Scripts::Data

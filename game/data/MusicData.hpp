@@ -1,11 +1,18 @@
-// The music tracks.
-// A placeholder until its feature is built: the hub refers to it already.
+// The music tracks and their status.
 #pragma once
 
-#include "engine/core/GameElement.hpp"
+#include <vector>
+
+#include "engine/editable/CommonData.hpp"
+#include "game/data/Music.hpp"
 
 namespace Brawnex::Scripts::Data {
 
-class MusicData : public Dovrak::Engine::Core::GameElement {};
+class MusicData : public Dovrak::Engine::Editable::CommonData {
+public:
+    MusicData() { type = Dovrak::Engine::Editable::DataType::MusicData; }
+
+    std::vector<Music> musicData;
+};
 
 }  // namespace Brawnex::Scripts::Data

@@ -4,10 +4,14 @@
 #include "engine/core/NotificationCenter.hpp"
 #include "engine/core/PauseResumeController.hpp"
 #include "engine/core/PositionRegistryController.hpp"
+#include "engine/core/SaveLoadController.hpp"
 #include "engine/editable/CommonData.hpp"
 #include "engine/editable/LevelCommonData.hpp"
 #include "engine/editable/LogicEvaluator.hpp"
 #include "engine/editable/TimerData.hpp"
+#include "game/controllers/MainController.hpp"
+#include "game/controllers/SystemUiController.hpp"
+#include "game/controllers/VersionController.hpp"
 #include "game/data/AccessoriesData.hpp"
 #include "game/data/AccessoriesViewData.hpp"
 #include "game/data/AnimationData.hpp"
@@ -20,6 +24,7 @@
 #include "game/data/ObjectiveData.hpp"
 #include "game/data/RRVData.hpp"
 #include "game/data/TriviaData.hpp"
+#include "game/data/TuningLoader.hpp"
 #include "game/data/TutorialData.hpp"
 #include "game/data/UiElementsHolder.hpp"
 #include "idle_engine/IdleCommonData.hpp"
@@ -27,6 +32,7 @@
 #include "idle_engine/RoutineHandler.hpp"
 #include "idle_engine/Ticker.hpp"
 #include "idle_engine/UpdateElement.hpp"
+#include "platform/core/TextLabel.hpp"
 
 namespace Brawnex::Scripts::SetupRelated {
 
@@ -34,6 +40,8 @@ using namespace Dovrak::Engine::Core;
 namespace Editable = Dovrak::Engine::Editable;
 namespace Idle = Dovrak::IdleGameEngine;
 namespace GameData = Brawnex::Scripts::Data;
+namespace Data = Brawnex::Scripts::Data;
+namespace Controllers = Brawnex::Scripts::ControllerRelated;
 
 namespace {
 
@@ -46,7 +54,11 @@ T& AddController(Platform::SceneObject& parent, const char* name, ApplicationGam
 
 }  // namespace
 
-MainScene BuildMainScene(Platform::Runtime& runtime) {
+std::filesystem::path DefaultAssets() {
+    return Data::DefaultAssetsFolder();
+}
+
+MainScene BuildMainScene(Platform::Runtime& runtime, const std::filesystem::path& assetsFolder) {
     Platform::Scene& scene = runtime.NewScene("Main");
 
     // The hub and the engine services it refers to.
@@ -79,15 +91,34 @@ MainScene BuildMainScene(Platform::Runtime& runtime) {
     app.triviaData = &data.AddComponent<GameData::TriviaData>();
     app.logicEvaluator = &data.AddComponent<Editable::LogicEvaluator>();
 
-    // Controllers, in delivery order.
+    // Scene data: the designers' tuning.
+    std::string error;
+    if (!Data::LoadLevelCommonTuning(assetsFolder, *app.GetLevelData(), error) ||
+        !Data::LoadMusicTuning(assetsFolder, *app.GetMusicData(), error) ||
+        !Data::LoadAccessoriesTuning(assetsFolder, *app.GetAccessoriesData(), error)) {
+        return {&app, app.GetNotificationCenter(), error};
+    }
+
+    // The version label of the screen.
+    Platform::SceneObject& ui = scene.CreateObject("SystemUi");
+    auto& versionLabel = ui.CreateChild("VersionText").AddComponent<Platform::TextLabel>();
+
+    // Controllers, in delivery order. Those before the main controller hear
+    // GameLoaded before migration runs; those after it, once the chain up to
+    // the remote-configuration fetch has run inside it.
     Platform::SceneObject& controllers = scene.CreateObject("Controllers");
     app.controllerObject = &controllers;
     AddController<PauseResumeController>(controllers, "PauseResumeController", app);
+    AddController<SaveLoadController>(controllers, "SaveLoadController", app);
+    AddController<Controllers::VersionController>(controllers, "VersionController", app);
+    AddController<Controllers::MainController>(controllers, "MainController", app);
     AddController<Idle::Ticker>(controllers, "Ticker", app);
     AddController<PositionRegistryController>(controllers, "PositionRegistryController", app);
+    AddController<Controllers::SystemUiController>(controllers, "SystemUiController", app)
+        .versionText = &versionLabel;
 
     scene.Activate();
-    return {&app, app.GetNotificationCenter()};
+    return {&app, app.GetNotificationCenter(), {}};
 }
 
 }  // namespace Brawnex::Scripts::SetupRelated

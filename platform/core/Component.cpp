@@ -23,10 +23,6 @@ const Time& Component::GetTime() const {
     return GetRuntime().GetTime();
 }
 
-bool Component::IsActiveAndEnabled() const {
-    return enabled && owner_ != nullptr && owner_->IsActiveInHierarchy();
-}
-
 RoutineId Component::StartRoutine(Routine routine) {
     return GetRuntime().GetRoutines().Start(std::move(routine), this);
 }

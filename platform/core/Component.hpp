@@ -69,3 +69,7 @@ template <class T>
 T* Platform::Component::GetComponent() const {
     return owner_->GetComponent<T>();
 }
+
+inline bool Platform::Component::IsActiveAndEnabled() const {
+    return enabled && owner_ != nullptr && owner_->IsActiveInHierarchy();
+}

@@ -8,7 +8,10 @@
 namespace Platform {
 
 SceneObject::SceneObject(Scene& scene, std::string objectName, SceneObject* parent)
-    : name(std::move(objectName)), scene_(&scene), parent_(parent) {}
+    : name(std::move(objectName)),
+      scene_(&scene),
+      parent_(parent),
+      activeInHierarchy_(parent == nullptr || parent->activeInHierarchy_) {}
 
 // Components go before children, newest first, so no component outlives what it was built on.
 SceneObject::~SceneObject() {
@@ -50,13 +53,11 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
 }
 
-bool SceneObject::IsActiveInHierarchy() const {
-    for (const SceneObject* o = this; o != nullptr; o = o->parent_) {
-        if (!o->active_) {
-            return false;
-        }
+void SceneObject::RefreshActiveInHierarchy(bool parentActive) {
+    activeInHierarchy_ = parentActive && active_;
+    for (auto& child : children_) {
+        child->RefreshActiveInHierarchy(activeInHierarchy_);
     }
-    return true;
 }
 
 void SceneObject::SetActive(bool active) {
@@ -64,6 +65,7 @@ void SceneObject::SetActive(bool active) {
         return;
     }
     active_ = active;
+    RefreshActiveInHierarchy(parent_ == nullptr || parent_->activeInHierarchy_);
     if (active && scene_->IsActivated() && IsActiveInHierarchy()) {
         scene_->WakeTree(*this);
     }

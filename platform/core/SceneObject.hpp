@@ -36,7 +36,8 @@ public:
     void SetSiblingIndex(std::size_t index);
 
     bool IsActiveSelf() const { return active_; }
-    bool IsActiveInHierarchy() const;
+    // Kept up to date by SetActive, so the per-frame walks need not climb the tree.
+    bool IsActiveInHierarchy() const { return activeInHierarchy_; }
     // Activating an object wakes the components below it that never woke.
     void SetActive(bool active);
 
@@ -55,11 +56,13 @@ public:
         return ref;
     }
 
-    // The first component of type T (or derived from it), or null.
+    // The first component of type T (or derived from it), or null; a
+    // component waiting to be destroyed is not found.
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* typed = dynamic_cast<T*>(c.get())) {
+            if (auto* typed = dynamic_cast<T*>(c.get());
+                typed != nullptr && !typed->IsPendingDestroy()) {
                 return typed;
             }
         }
@@ -75,10 +78,12 @@ private:
     std::unique_ptr<Component> DetachComponent(const Component* component);
     std::unique_ptr<SceneObject> DetachChild(const SceneObject* child);
     void MarkTreePendingDestroy();
+    void RefreshActiveInHierarchy(bool parentActive);
 
     Scene* scene_;
     SceneObject* parent_;
     bool active_ = true;
+    bool activeInHierarchy_ = true;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };

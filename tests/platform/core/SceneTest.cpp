@@ -317,7 +317,7 @@ TEST_F(SceneLifecycle, FindByTypeSkipsComponentsWaitingToBeDestroyed) {
 
 // Disabled until SceneObject::GetComponent skips components waiting to be
 // destroyed, as Scene::FindObjectOfType does; today it still returns them.
-TEST_F(SceneLifecycle, DISABLED_GetComponentSkipsComponentsWaitingToBeDestroyed) {
+TEST_F(SceneLifecycle, GetComponentSkipsComponentsWaitingToBeDestroyed) {
     SceneObject& a = scene.CreateObject("a");
     Probe& plain = Add(a, "plain");
     auto& first = a.AddComponent<OtherProbe>(log, "first");

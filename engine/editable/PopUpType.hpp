@@ -1,0 +1,53 @@
+// The pop-ups of the game, by number; the list of open ones is kept in the
+// level data and saved nowhere.
+#pragma once
+
+#include <cstdint>
+
+namespace Dovrak::Engine::Editable::DataRelated {
+
+enum class PopUpType : std::int32_t {
+    OfflinePopUp = 0,
+    Settings = 1,
+    RehydrationFill = 2,
+    UnlockNewExercise = 3,
+    Store = 4,
+    TimeTravel = 5,
+    TimeTravelFinished = 6,
+    TimeTravelTutorialPopUp = 7,
+    DehydrationPopUp = 8,
+    NotEnoughStamina = 9,
+    NotEnoughDiamonds = 10,
+    RestorePurchaseSuccess = 11,
+    RestorePurchaseFail = 12,
+    RemoveAds = 13,
+    PurchaseFailed = 14,
+    PermanentHydration = 15,
+    DiamondsAdded = 16,
+    DiamondsAddedDeal = 17,
+    LoadingScreen = 18,
+    OfflineWeight = 19,
+    MuscleTrainingPopUp = 20,
+    BodyScoreSection = 21,
+    SurePopUp = 22,
+    NoAdsAvailablePopUp = 23,
+    WeekClaimPopUp = 24,
+    TrainerPopUp = 25,
+    RateUsPopUp = 26,
+    CoolDownPopUp = 27,
+    MusicPopUp = 28,
+    RRVPopUp = 29,
+    PopularityAdded = 30,
+    NoEnoughPopularity = 31,
+    Accessories = 32,
+    ChooseClient = 33,
+    AdCompliance = 34,
+    DailyRewards = 35,
+    CollectPreviousDayReward = 36,
+    ServerLoadingFetchScreen = 37,
+    TriviaView = 38,
+    TriviaWonView = 39,
+    TriviaMaxView = 40,
+};
+
+}  // namespace Dovrak::Engine::Editable::DataRelated

@@ -1,0 +1,18 @@
+// Shows the saved version on screen once migration has stamped it.
+#pragma once
+
+#include "engine/core/Controller.hpp"
+#include "platform/core/Ref.hpp"
+#include "platform/core/TextLabel.hpp"
+
+namespace Brawnex::Scripts::ControllerRelated {
+
+class SystemUiController : public Dovrak::Engine::Core::Controller {
+public:
+    Platform::Ref<Platform::TextLabel> versionText;
+
+    void OnNotificationReceived(Dovrak::Engine::Core::Notification notification,
+                                const Dovrak::Engine::Core::NotificationParam* param) override;
+};
+
+}  // namespace Brawnex::Scripts::ControllerRelated

@@ -1,0 +1,34 @@
+// Brings a save written by an older build up to this build: each step whose
+// threshold is above the saved version runs once, in order, and the save is
+// stamped with this build's version. The only code that knows old layouts.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Controller.hpp"
+
+namespace Brawnex::Scripts::ControllerRelated {
+
+class VersionController : public Dovrak::Engine::Core::Controller {
+public:
+    void OnNotificationReceived(Dovrak::Engine::Core::Notification notification,
+                                const Dovrak::Engine::Core::NotificationParam* param) override;
+
+    // The versions differ in one of their first three numbers.
+    static bool AreDifferent(std::string_view saved, std::string_view build);
+    // Number by number, the shorter padded with zeros; equal is not lower.
+    static bool IsLower(std::string_view saved, std::string_view threshold);
+    static bool IsLowerOrEqual(std::string_view saved, std::string_view threshold);
+    // The dot-separated numbers; a part that is not a number counts as 0.
+    static std::vector<int> Numbers(std::string_view version);
+
+    // The last version text split, as kept for inspection.
+    std::vector<std::string> versionString;
+
+private:
+    void Migrate();
+};
+
+}  // namespace Brawnex::Scripts::ControllerRelated

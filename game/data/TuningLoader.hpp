@@ -1,0 +1,40 @@
+// Loads the designers' tuning from the JSON files under assets/ into the data
+// components, with validation. A problem is an error naming the file and the
+// key; nothing throws out of here.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/core/JsonRecord.hpp"
+
+namespace Dovrak::Engine::Editable {
+class LevelCommonData;
+}
+
+namespace Brawnex::Scripts::Data {
+
+class MusicData;
+class AccessoriesData;
+
+// The assets of this build: $BRAWNEX_ASSETS when set, else the source tree's assets/.
+std::filesystem::path DefaultAssetsFolder();
+
+// The parsed file, or nothing with `error` saying why ("file: reason").
+std::optional<Dovrak::Engine::Core::ReadJson> ReadJsonAsset(const std::filesystem::path& file,
+                                                            std::string& error);
+
+// Every tuning value of the level data, from tuning/level_common.json.
+bool LoadLevelCommonTuning(const std::filesystem::path& assetsFolder,
+                           Dovrak::Engine::Editable::LevelCommonData& level, std::string& error);
+
+// The music tracks, from tuning/music.json: one track of each type, the Default one first.
+bool LoadMusicTuning(const std::filesystem::path& assetsFolder, MusicData& music,
+                     std::string& error);
+
+// The accessories and their prices, from tuning/accessories.json.
+bool LoadAccessoriesTuning(const std::filesystem::path& assetsFolder, AccessoriesData& accessories,
+                           std::string& error);
+
+}  // namespace Brawnex::Scripts::Data

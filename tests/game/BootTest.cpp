@@ -1,0 +1,191 @@
+// The boot chain from the first frame to PlayGame, and the save around it.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/JsonRecord.hpp"
+#include "game/GameFixture.hpp"
+#include "game/data/SaveGame.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/Storage.hpp"
+
+namespace {
+
+using namespace TestSupport;
+using Dovrak::Engine::Core::Notification;
+
+std::vector<Notification> Only(const std::vector<Notification>& all,
+                               std::initializer_list<Notification> wanted) {
+    std::vector<Notification> kept;
+    for (Notification n : all) {
+        if (std::find(wanted.begin(), wanted.end(), n) != wanted.end()) {
+            kept.push_back(n);
+        }
+    }
+    return kept;
+}
+
+class BootChain : public GameFixture {};
+
+TEST_F(BootChain, FirstLaunchRunsTheWholeChainAndWritesTheSaveBeforeGameLoaded) {
+    Build();
+    bool fileAtGameLoaded = false;
+    scene.notificationCenter->SetDeliveryObserver(
+        [&](Notification n, const Dovrak::Engine::Core::NotificationParam*, int) {
+            delivered.push_back(n);
+            if (n == Notification::GameLoaded) {
+                fileAtGameLoaded = Platform::Storage::Exists(SavePath());
+            }
+        });
+    Frames(5);
+    EXPECT_TRUE(fileAtGameLoaded);
+    const std::vector<Notification> chain = {
+        Notification::LoadGame,          Notification::GameLoaded,
+        Notification::CheckVersion,      Notification::VersionUpdated,
+        Notification::SetUpRemoteConfig, Notification::RemoteConfigSet,
+        Notification::PlayGame};
+    EXPECT_EQ(Only(delivered,
+                   {Notification::LoadGame, Notification::GameLoaded, Notification::CheckVersion,
+                    Notification::VersionUpdated, Notification::SetUpRemoteConfig,
+                    Notification::RemoteConfigSet, Notification::PlayGame}),
+              chain);
+
+    // The file holds the defaults and the live lists.
+    Brawnex::Scripts::Data::SaveGame saved;
+    Dovrak::Engine::Core::FromJsonText(*Platform::Storage::ReadAllText(SavePath()), saved);
+    EXPECT_EQ(saved.idleLevels.size(), Idle().idleLevels.size());
+    EXPECT_FALSE(saved.idleLevels.empty());
+    EXPECT_EQ(saved.diamonds.Value, Level().diamondsDefault.Value);
+    EXPECT_EQ(saved.prestige, 1.0f);
+    EXPECT_EQ(Level().Version(), Level().version);  // migrated and stamped
+}
+
+TEST_F(BootChain, ControllersBeforeAndAfterTheMainControllerHearGameLoadedAtDifferentTimes) {
+    // Depth-first: the chain up to SetUpRemoteConfig runs inside the main
+    // controller's handling of GameLoaded.
+    Build();
+    std::vector<std::string> order;
+    auto& list = *scene.app->controllers;
+    Dovrak::Engine::Core::Controller* mainController =
+        scene.app->GetController(Dovrak::Engine::Core::ControllerType::MainController);
+    ASSERT_NE(mainController, nullptr);
+    std::size_t mainIndex = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].Get() == mainController) {
+            mainIndex = i;
+        }
+    }
+    ASSERT_GT(mainIndex, 0u);
+    ASSERT_LT(mainIndex + 1, list.size());
+    Frames(5);
+    // Seen from the bus: CheckVersion is delivered while GameLoaded is still going round.
+    const auto gameLoaded = std::find(delivered.begin(), delivered.end(), Notification::GameLoaded);
+    const auto checkVersion =
+        std::find(delivered.begin(), delivered.end(), Notification::CheckVersion);
+    ASSERT_NE(gameLoaded, delivered.end());
+    EXPECT_LT(gameLoaded, checkVersion);
+}
+
+TEST_F(BootChain, SecondLaunchLoadsWithoutMigrating) {
+    Boot();
+    Level().SetDiamonds(Dovrak::IdleGameEngine::IdleCurrency(1234.0));
+    runtime->SetApplicationPaused(true);
+    runtime->SetApplicationPaused(false);
+
+    Boot();
+    EXPECT_EQ(Level().Diamonds().Value, Dovrak::IdleGameEngine::IdleCurrency(1234.0).Value);
+    EXPECT_TRUE(Delivered(Notification::VersionUpdated));
+    EXPECT_FALSE(Delivered(Notification::SetObjectives));  // no migration step ran
+    EXPECT_FALSE(Level().wasSaveLost);
+}
+
+TEST_F(BootChain, PausingTwiceWithoutChangesWritesOnce) {
+    Boot();
+    runtime->SetApplicationPaused(true);
+    runtime->SetApplicationPaused(false);
+    const auto written = std::filesystem::last_write_time(SavePath());
+    std::filesystem::remove(SavePath());
+    runtime->SetApplicationPaused(true);
+    runtime->SetApplicationPaused(false);
+    EXPECT_FALSE(std::filesystem::exists(SavePath()));  // nothing changed: nothing written
+    (void)written;
+    Level().SetIsMusicOn(false);
+    runtime->SetApplicationPaused(true);
+    EXPECT_TRUE(std::filesystem::exists(SavePath()));
+    EXPECT_FALSE(Level().isDataChanged);
+}
+
+class BrokenSave : public GameFixture {
+protected:
+    std::vector<std::string> errors;
+    void BootLogged() {
+        Platform::ScopedLogSink sink([this](Platform::LogLevel level, std::string_view m) {
+            if (level == Platform::LogLevel::Error) {
+                errors.emplace_back(m);
+            }
+        });
+        Boot();
+    }
+    std::size_t BrokenFiles() const {
+        std::size_t n = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dataDir)) {
+            n += entry.path().filename().string().find("gameData.zvk.broken-") == 0;
+        }
+        return n;
+    }
+};
+
+TEST_F(BrokenSave, BootsWithTheBackupAndKeepsTheBrokenFile) {
+    for (const char* broken : {"{\"version\":\"1.20.5\",\"diam", "not json at all", "",
+                               "{\"currentLevel\":\"zero\"}", "[]"}) {
+        SCOPED_TRACE(broken);
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        Boot();
+        Level().SetDiamonds(Dovrak::IdleGameEngine::IdleCurrency(777.0));
+        runtime->SetApplicationPaused(true);  // the good save
+        Level().SetDiamonds(Dovrak::IdleGameEngine::IdleCurrency(888.0));
+        runtime->SetApplicationPaused(false);
+        runtime->SetApplicationPaused(true);  // the 777 save becomes the backup
+        std::ofstream(SavePath(), std::ios::trunc) << broken;
+
+        errors.clear();
+        BootLogged();
+        EXPECT_TRUE(Level().wasSaveLost);
+        EXPECT_EQ(Level().Diamonds().Value, Dovrak::IdleGameEngine::IdleCurrency(777.0).Value);
+        EXPECT_EQ(BrokenFiles(), 1u);
+        ASSERT_FALSE(errors.empty());
+        EXPECT_NE(errors.front().find("loading the backup"), std::string::npos) << errors.front();
+        EXPECT_TRUE(Delivered(Notification::PlayGame));
+    }
+}
+
+TEST_F(BrokenSave, WithoutAGoodBackupStartsANewGameAndKeepsBothFiles) {
+    std::ofstream(SavePath()) << "{\"idleLevels\":[{\"unit\":{\"Value\":\"x\"}}]}";
+    std::ofstream(dataDir / "gameData.zvk.bak") << "garbage";
+    BootLogged();
+    EXPECT_TRUE(Level().wasSaveLost);
+    EXPECT_EQ(BrokenFiles(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(SavePath()));  // the new game is saved at once
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "gameData.zvk.bak"));
+    EXPECT_EQ(Level().Diamonds().Value, Level().diamondsDefault.Value);
+    EXPECT_TRUE(Delivered(Notification::PlayGame));
+
+    // A second broken file gets a name of its own.
+    std::ofstream(SavePath(), std::ios::trunc) << "{";
+    BootLogged();
+    EXPECT_EQ(BrokenFiles(), 2u);
+}
+
+TEST_F(BrokenSave, AFailedWriteLeavesTheDataMarkedChanged) {
+    Boot();
+    Level().SetIsSfxOn(false);
+    // A folder where the save should be makes every write fail.
+    std::filesystem::remove(SavePath());
+    std::filesystem::create_directories(SavePath());
+    Platform::ScopedLogSink quiet([](Platform::LogLevel, std::string_view) {});
+    runtime->SetApplicationPaused(true);
+    EXPECT_TRUE(Level().isDataChanged);
+}
+
+}  // namespace

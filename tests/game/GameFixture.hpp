@@ -1,0 +1,76 @@
+// The main scene booted on a fake clock in a fresh data folder, for tests of
+// the game's own controllers. Each fixture gets its own folder, removed after.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/ApplicationGame.hpp"
+#include "engine/core/NotificationCenter.hpp"
+#include "engine/editable/LevelCommonData.hpp"
+#include "game/scenes/MainScene.hpp"
+#include "idle_engine/IdleCommonData.hpp"
+#include "platform/core/Runtime.hpp"
+
+namespace TestSupport {
+
+class GameFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dataDir = std::filesystem::temp_directory_path() /
+                  ("brawnex-game-" + std::string(info->test_suite_name()) + "-" + info->name());
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+    }
+    void TearDown() override {
+        runtime.reset();
+        std::filesystem::remove_all(dataDir);
+    }
+
+    // Builds the main scene; the boot chain starts with the first frame.
+    void Build() {
+        runtime.reset();
+        clock = std::make_shared<Platform::FakeClock>(*Platform::FromCivil({2026, 12, 23, 9}));
+        Platform::RuntimeOptions options;
+        options.clock = clock;
+        options.dataFolder = dataDir;
+        runtime = std::make_unique<Platform::Runtime>(options);
+        scene = Brawnex::Scripts::SetupRelated::BuildMainScene(*runtime);
+        ASSERT_TRUE(scene.error.empty()) << scene.error;
+        scene.notificationCenter->SetDeliveryObserver(
+            [this](Dovrak::Engine::Core::Notification n,
+                   const Dovrak::Engine::Core::NotificationParam*,
+                   int) { delivered.push_back(n); });
+    }
+    void Boot(int frames = 5) {
+        Build();
+        for (int i = 0; i < frames; ++i) {
+            runtime->Frame(1.0 / 30);
+        }
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            runtime->Frame(1.0 / 30);
+        }
+    }
+
+    Dovrak::Engine::Editable::LevelCommonData& Level() { return *scene.app->GetLevelData(); }
+    Dovrak::IdleGameEngine::IdleCommonData& Idle() { return *scene.app->GetIdleData(); }
+    std::filesystem::path SavePath() const { return dataDir / "gameData.zvk"; }
+    bool Delivered(Dovrak::Engine::Core::Notification n) const {
+        return std::find(delivered.begin(), delivered.end(), n) != delivered.end();
+    }
+
+    std::filesystem::path dataDir;
+    std::shared_ptr<Platform::FakeClock> clock;
+    std::unique_ptr<Platform::Runtime> runtime;
+    Brawnex::Scripts::SetupRelated::MainScene scene;
+    std::vector<Dovrak::Engine::Core::Notification> delivered;
+};
+
+}  // namespace TestSupport
