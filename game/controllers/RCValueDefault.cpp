@@ -1,0 +1,161 @@
+#include "game/controllers/RCValueDefault.hpp"
+
+#include <set>
+
+#include "game/controllers/RemoteConfigController.hpp"
+#include "platform/core/Storage.hpp"
+
+namespace Brawnex::Scripts::ControllerRelated {
+
+using Dovrak::Engine::Core::JsonRecordError;
+using Dovrak::Engine::Core::ReadJson;
+
+TypeOfValue ValueTypeFor(RCType type) {
+    switch (type) {
+        case RCType::FSTimerAfterRV:
+        case RCType::FSFrquency:
+        case RCType::FSLaunchDelay:
+        case RCType::FloatingRVFrequency:
+        case RCType::DayTimerDuration:
+        case RCType::TappersLimit:
+        case RCType::TriviaInterval:
+            return TypeOfValue::Integer;
+        case RCType::AbTest:
+        case RCType::TriviaURL:
+        case RCType::OfflineRC:
+            return TypeOfValue::String;
+        case RCType::TriviaOn:
+            return TypeOfValue::Bool;
+        case RCType::None:
+            break;
+    }
+    return TypeOfValue::None;
+}
+
+namespace {
+
+// The first rule the entry breaks, as "<member>: <reason>", or empty.
+std::string CheckEntry(const RCValueDefault& entry) {
+    const auto type = static_cast<std::int32_t>(entry.type);
+    if (type < 1 || type > kLastRCType) {
+        return "type: must be a kind from 1 to " + std::to_string(kLastRCType);
+    }
+    if (entry.nameOfField.empty()) {
+        return "nameOfField: must not be empty";
+    }
+    if (entry.valueType != ValueTypeFor(entry.type)) {
+        return "valueType: must be " +
+               std::to_string(static_cast<std::int32_t>(ValueTypeFor(entry.type))) +
+               " for this kind";
+    }
+    switch (entry.type) {
+        case RCType::FSTimerAfterRV:
+        case RCType::FSFrquency:
+        case RCType::FSLaunchDelay:
+            if (entry.intValue < 0) {
+                return "intValue: seconds must not be negative";
+            }
+            break;
+        case RCType::DayTimerDuration:
+        case RCType::TappersLimit:
+        case RCType::TriviaInterval:
+            if (entry.intValue <= 0) {
+                return "intValue: must be above 0";
+            }
+            break;
+        case RCType::OfflineRC: {
+            std::vector<Data::OfflineWeightInfo> bands;
+            std::string why;
+            if (!RemoteConfigController::ParseOfflineWeightInfo(entry.stringValue, bands, why)) {
+                return "stringValue: " + why;
+            }
+            for (std::size_t i = 0; i < bands.size(); ++i) {
+                const std::string band = "stringValue: Items[" + std::to_string(i) + "]";
+                if (!(bands[i].timeInSeconds > 0)) {
+                    return band + ".timeInSeconds: must be a number above 0";
+                }
+                if (bands[i].limitIntervalL > bands[i].limitIntervalU) {
+                    return band + ".limitIntervalL: must not exceed limitIntervalU";
+                }
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
+
+bool ReadRCDefaultValues(const ReadJson& document, const std::string& source,
+                         std::vector<RCValueDefault>& values, std::string& error) {
+    const auto fail = [&](const std::string& what) {
+        error = source + ": " + what;
+        return false;
+    };
+    if (!document.is_object()) {
+        return fail("expected an object");
+    }
+    const auto list = document.find("rcDefaultValues");
+    if (list == document.end()) {
+        return fail("rcDefaultValues: missing");
+    }
+    if (!list->is_array()) {
+        return fail("rcDefaultValues: expected a list");
+    }
+    std::vector<RCValueDefault> read;
+    std::set<std::string> keys;
+    std::set<RCType> kinds;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const std::string path = "rcDefaultValues[" + std::to_string(i) + "]";
+        const ReadJson& item = (*list)[i];
+        RCValueDefault entry;
+        try {
+            Dovrak::Engine::Core::FromJsonValue(item, entry, path);
+        } catch (const JsonRecordError& e) {
+            return fail(e.what());
+        }
+        for (const char* required : {"type", "nameOfField", "valueType"}) {
+            if (!item.contains(required)) {
+                return fail(path + "." + required + ": missing");
+            }
+        }
+        if (const std::string problem = CheckEntry(entry); !problem.empty()) {
+            return fail(path + "." + problem);
+        }
+        if (!keys.insert(entry.nameOfField).second) {
+            return fail(path + ".nameOfField: \"" + entry.nameOfField + "\" is used twice");
+        }
+        if (!kinds.insert(entry.type).second) {
+            return fail(path + ".type: kind " +
+                        std::to_string(static_cast<std::int32_t>(entry.type)) + " is used twice");
+        }
+        read.push_back(std::move(entry));
+    }
+    for (std::int32_t kind = 1; kind <= kLastRCType; ++kind) {
+        if (kinds.count(static_cast<RCType>(kind)) == 0) {
+            return fail("rcDefaultValues: no entry of kind " + std::to_string(kind));
+        }
+    }
+    values = std::move(read);
+    return true;
+}
+
+bool LoadRemoteConfigTuning(const std::filesystem::path& assetsFolder,
+                            std::vector<RCValueDefault>& values, std::string& error) {
+    const std::filesystem::path file = assetsFolder / "tuning" / "remote_config.json";
+    const auto text = Platform::Storage::ReadAllText(file);
+    if (!text) {
+        error = file.string() + ": cannot be read";
+        return false;
+    }
+    const ReadJson document = ReadJson::parse(*text, nullptr, /*allow_exceptions=*/false);
+    if (document.is_discarded()) {
+        error = file.string() + ": not JSON";
+        return false;
+    }
+    return ReadRCDefaultValues(document, file.string(), values, error);
+}
+
+}  // namespace Brawnex::Scripts::ControllerRelated

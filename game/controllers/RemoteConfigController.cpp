@@ -1,0 +1,353 @@
+#include "game/controllers/RemoteConfigController.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+#include <utility>
+
+#include "engine/core/ApplicationGame.hpp"
+#include "engine/core/D.hpp"
+#include "engine/core/JsonRecord.hpp"
+#include "engine/core/NotificationParam.hpp"
+#include "engine/editable/LevelCommonData.hpp"
+#include "game/launch/RemoteConfigDataHolder.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/core/Time.hpp"
+
+namespace Brawnex::Scripts::ControllerRelated {
+
+using Dovrak::Engine::Core::Mode;
+using Dovrak::Engine::Core::Notification;
+using Dovrak::Engine::Core::NotificationParam;
+using Dovrak::Engine::Core::ReadJson;
+using Dovrak::Utilities::D;
+using Platform::AsyncStep;
+using Platform::AsyncStepPtr;
+
+namespace {
+
+constexpr float kDefaultStepTimeoutSeconds = 5.0f;
+
+// A member's number from its text form; 0 when it has none.
+float NumberFromText(const ReadJson& item, const char* member) {
+    if (!item.is_object()) {
+        return 0;
+    }
+    const auto it = item.find(member);
+    if (it == item.end()) {
+        return 0;
+    }
+    std::string text;
+    if (it->is_string()) {
+        text = it->get<std::string>();
+    } else if (it->is_number()) {
+        text = it->dump();
+    } else {
+        return 0;
+    }
+    std::string_view view = text;
+    while (!view.empty() && (view.front() == ' ' || view.front() == '\t')) {
+        view.remove_prefix(1);
+    }
+    while (!view.empty() && (view.back() == ' ' || view.back() == '\t')) {
+        view.remove_suffix(1);
+    }
+    if (!view.empty() && view.front() == '+') {
+        view.remove_prefix(1);
+    }
+    float value = 0;
+    const auto [end, ec] = std::from_chars(view.data(), view.data() + view.size(), value);
+    // "nan", "inf" and overflow would poison every weight computed from the band.
+    if (ec != std::errc() || end != view.data() + view.size() || !std::isfinite(value)) {
+        return 0;
+    }
+    return value;
+}
+
+// Waiting is over once the step has answered or its time is up.
+bool IsWaitOver(const AsyncStepPtr& step, double now, double deadline) {
+    return !step || step->IsDone() || now >= deadline;
+}
+
+// Logs a step that did not complete; true when it completed.
+bool Completed(const AsyncStepPtr& step, const char* what, double timeout) {
+    if (!step) {
+        D::LogWarning(std::string("RemoteConfig: ") + what + " gave no answer");
+        return false;
+    }
+    if (step->IsFaulted()) {
+        D::LogWarning(std::string("RemoteConfig: ") + what + " failed: " + step->Error());
+        return false;
+    }
+    if (!step->IsDone()) {
+        D::LogWarning(std::string("RemoteConfig: ") + what + " did not answer within " +
+                      std::to_string(timeout) + " s; taken as failed");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void RemoteConfigController::OnNotificationReceived(Notification notification,
+                                                    const NotificationParam* /*param*/) {
+    switch (notification) {
+        case Notification::SetUpRemoteConfig:
+            SetUpRemoteConfig();
+            break;
+        default:
+            break;
+    }
+}
+
+double RemoteConfigController::RealNow() const {
+    return GetTime().unscaledTime;
+}
+
+double RemoteConfigController::StepTimeout() const {
+    const float t =
+        std::isfinite(stepTimeoutSeconds) ? stepTimeoutSeconds : kDefaultStepTimeoutSeconds;
+    return t > 0 ? static_cast<double>(t) : 0.0;
+}
+
+void RemoteConfigController::SetUpRemoteConfig() {
+    // A second start while one runs would answer RemoteConfigSet twice and start play twice.
+    if (isRunning_) {
+        D::LogWarning("RemoteConfig: SetUpRemoteConfig while remote configuration runs; ignored",
+                      this);
+        return;
+    }
+    isRunning_ = true;
+    App()->Notify(Notification::ShowServerFetch);
+    if (!remoteConfigService) {
+        D::LogError("RemoteConfig: no remote-configuration service; the authored defaults apply",
+                    this);
+        ApplyAuthoredDefaults();
+        return;
+    }
+    dataHolder = GetScene().FindObjectOfType<LoadingSceneRelated::RemoteConfigDataHolder>();
+    if (dataHolder && dataHolder->IsRemoteConfigSet()) {
+        cloudStatus->isCloudInitialized.store(true);
+    } else {
+        StartCloudServices();
+    }
+    StartRoutine(HandleCloudInitialization(remoteConfigService));
+}
+
+void RemoteConfigController::StartCloudServices() {
+    remoteConfigService->CheckAndFixDependencies(Platform::CloudReadiness::Recorder(cloudStatus));
+}
+
+Platform::Routine RemoteConfigController::HandleCloudInitialization(
+    std::shared_ptr<Platform::RemoteConfigService> service) {
+    const double timeout = StepTimeout();
+
+    // 1. Readiness.
+    double deadline = RealNow() + timeout;
+    bool failureLogged = false;
+    while (!cloudStatus->isCloudInitialized.load()) {
+        if (!failureLogged && cloudStatus->hasAnswered.load()) {
+            failureLogged = true;
+            D::LogError("RemoteConfig: could not resolve all dependencies: " +
+                            std::string(Platform::DependencyStatusName(DependencyStatus())),
+                        this);
+        }
+        if (RealNow() >= deadline) {
+            D::LogError("RemoteConfig: the cloud suite is not ready after " +
+                            std::to_string(timeout) + " s; the authored defaults apply",
+                        this);
+            ApplyAuthoredDefaults();
+            co_return;
+        }
+        co_await Platform::NextFrame{};
+    }
+
+    // 2. Defaults.
+    D::Log("RemoteConfig configured and ready!", this);
+    const AsyncStepPtr defaults = service->SetDefaults(DefaultValues());
+    deadline = RealNow() + timeout;
+    while (!IsWaitOver(defaults, RealNow(), deadline)) {
+        co_await Platform::NextFrame{};
+    }
+    Completed(defaults, "setting the defaults", timeout);
+
+    // 3. Fetch.
+    const AsyncStepPtr fetch = service->Fetch();
+    deadline = RealNow() + timeout;
+    while (!IsWaitOver(fetch, RealNow(), deadline)) {
+        co_await Platform::NextFrame{};
+    }
+    if (!Completed(fetch, "the fetch", timeout)) {
+        // 4. The defaults, or the values activated in an earlier run.
+        D::LogError("Local Value", this);
+        SetRemoteValues(*service);
+        co_return;
+    }
+
+    // 5. Activation.
+    const AsyncStepPtr activate = service->Activate();
+    deadline = RealNow() + timeout;
+    while (!IsWaitOver(activate, RealNow(), deadline)) {
+        co_await Platform::NextFrame{};
+    }
+    Completed(activate, "the activation", timeout);
+    D::LogError("Remote Value", this);
+    SetRemoteValues(*service);
+}
+
+Platform::RemoteConfigMap RemoteConfigController::DefaultValues() const {
+    Platform::RemoteConfigMap values;
+    for (const RCValueDefault& entry : rcDefaultValues) {
+        switch (entry.valueType) {
+            case TypeOfValue::Integer:
+                values.emplace(entry.nameOfField, std::int64_t{entry.intValue});
+                break;
+            case TypeOfValue::Float:
+                values.emplace(entry.nameOfField, static_cast<double>(entry.floatValue));
+                break;
+            case TypeOfValue::String:
+                values.emplace(entry.nameOfField, entry.stringValue);
+                break;
+            case TypeOfValue::Bool:
+                values.emplace(entry.nameOfField, entry.boolValue);
+                break;
+            case TypeOfValue::None:
+                break;
+        }
+    }
+    return values;
+}
+
+void RemoteConfigController::ApplyAuthoredDefaults() {
+    const Platform::RemoteConfigMap defaults = DefaultValues();
+    SetRemoteValues(Platform::RemoteConfigMapValues(defaults));
+}
+
+void RemoteConfigController::SetRemoteValues(const Platform::RemoteConfigValues& values) {
+    Dovrak::Engine::Editable::LevelCommonData* level = App()->GetLevelData();
+    if (level == nullptr) {
+        D::LogError("RemoteConfig: no LevelCommonData; no remote value applied", this);
+    } else {
+        // "Integer" is the 64-bit reading cut to 32 bits.
+        const auto integer = [&values](const std::string& key) {
+            return static_cast<std::int32_t>(values.GetLong(key));
+        };
+        for (const RCValueDefault& entry : rcDefaultValues) {
+            const std::string& key = entry.nameOfField;
+            switch (entry.type) {
+                case RCType::FSTimerAfterRV:
+                    level->maxCoolDownAfterRVSeconds = integer(key);
+                    break;
+                case RCType::FSFrquency:
+                    level->maxFSSeconds = integer(key);
+                    break;
+                case RCType::FSLaunchDelay:
+                    level->maxGapOnLaunchSeconds = integer(key);
+                    break;
+                case RCType::FloatingRVFrequency:
+                    level->rrvIntervalSecondsFixed = integer(key);
+                    break;
+                case RCType::DayTimerDuration:
+                    level->secondsPerWeek = integer(key);
+                    level->secondsToCalculateEarning = level->secondsPerWeek / 2;
+                    break;
+                case RCType::TappersLimit:
+                    level->maxTaps = integer(key);
+                    level->midTapLimit = level->maxTaps / 2;
+                    break;
+                case RCType::AbTest:
+                    ApplyAbTest(values.GetString(key));
+                    break;
+                case RCType::TriviaURL:
+                    ApplyTriviaUrl(values.GetString(key));
+                    break;
+                case RCType::TriviaOn:
+                    level->isTriviaOn = values.GetBool(key);
+                    D::Log(std::string("TriviaOn ") + (level->isTriviaOn ? "true" : "false"), this);
+                    break;
+                case RCType::TriviaInterval:
+                    level->maxTriviaTime = integer(key);
+                    D::Log("TriviaInterval " + std::to_string(level->maxTriviaTime), this);
+                    break;
+                case RCType::OfflineRC:
+                    ApplyOfflineRC(values.GetString(key));
+                    break;
+                case RCType::None:
+                default:
+                    break;
+            }
+        }
+    }
+    isRunning_ = false;
+    App()->Notify(Notification::HideServerFetch);
+    App()->Notify(Notification::RemoteConfigSet);
+}
+
+void RemoteConfigController::ApplyAbTest(const std::string& group) {
+    Dovrak::Engine::Editable::LevelCommonData& level = *App()->GetLevelData();
+    const std::string remembered = level.ABTest();
+    level.SetABTest(group);
+    if (group != "A") {
+        NotificationParam param(Mode::stringData);
+        param.stringData.Add(group);
+        if (group != remembered) {
+            App()->Notify(Notification::ABPanelFirstJoin, &param);
+        }
+        App()->Notify(Notification::ABPanelJoin, &param);
+    }
+    if (!level.IsFirstAppLaunchTriggered()) {
+        level.SetIsFirstAppLaunchTriggered(true);
+        App()->Notify(Notification::IsFirstAppLaunch);
+    }
+}
+
+void RemoteConfigController::ApplyTriviaUrl(const std::string& url) {
+    Dovrak::Engine::Editable::LevelCommonData& level = *App()->GetLevelData();
+    level.isTriviaSet = false;
+    if (url != level.TriviaURL()) {
+        level.SetTriviaURL(url);
+        App()->Notify(Notification::DownloadTriviaData);
+    } else {
+        App()->Notify(Notification::FetchTriviaData);
+    }
+}
+
+void RemoteConfigController::ApplyOfflineRC(const std::string& text) {
+    std::string why;
+    std::vector<Data::OfflineWeightInfo> bands;
+    if (!ParseOfflineWeightInfo(text, bands, why)) {
+        D::LogError("RemoteConfig: OfflineRC " + why + "; the authored offline weight table stays",
+                    this);
+        return;
+    }
+    App()->GetLevelData()->offlineWeightInfo = std::move(bands);
+}
+
+bool RemoteConfigController::ParseOfflineWeightInfo(std::string_view text,
+                                                    std::vector<Data::OfflineWeightInfo>& bands,
+                                                    std::string& why) {
+    const ReadJson document = ReadJson::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (document.is_discarded()) {
+        why = "is not JSON";
+        return false;
+    }
+    const auto items = document.is_object() ? document.find("Items") : document.end();
+    if (!document.is_object() || items == document.end() || !items->is_array()) {
+        why = "has no \"Items\" list";
+        return false;
+    }
+    std::vector<Data::OfflineWeightInfo> read;
+    read.reserve(items->size());
+    for (const ReadJson& item : *items) {
+        Data::OfflineWeightInfo band;
+        band.limitIntervalU = NumberFromText(item, "limitIntervalU");
+        band.limitIntervalL = NumberFromText(item, "limitIntervalL");
+        band.weightGainValue = NumberFromText(item, "weightGainValue");
+        band.timeInSeconds = NumberFromText(item, "timeInSeconds");
+        read.push_back(band);
+    }
+    bands = std::move(read);
+    return true;
+}
+
+}  // namespace Brawnex::Scripts::ControllerRelated
