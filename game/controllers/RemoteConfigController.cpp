@@ -28,6 +28,13 @@ namespace {
 
 constexpr float kDefaultStepTimeoutSeconds = 5.0f;
 
+// Seconds as their shortest text ("0.2", not "0.200000").
+std::string SecondsText(double seconds) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(seconds));
+    return std::string(buffer, result.ptr) + " s";
+}
+
 // A member's number from its text form; 0 when it has none.
 float NumberFromText(const ReadJson& item, const char* member) {
     if (!item.is_object()) {
@@ -81,7 +88,7 @@ bool Completed(const AsyncStepPtr& step, const char* what, double timeout) {
     }
     if (!step->IsDone()) {
         D::LogWarning(std::string("RemoteConfig: ") + what + " did not answer within " +
-                      std::to_string(timeout) + " s; taken as failed");
+                      SecondsText(timeout) + "; taken as failed");
         return false;
     }
     return true;
@@ -153,8 +160,8 @@ Platform::Routine RemoteConfigController::HandleCloudInitialization(
                         this);
         }
         if (RealNow() >= deadline) {
-            D::LogError("RemoteConfig: the cloud suite is not ready after " +
-                            std::to_string(timeout) + " s; the authored defaults apply",
+            D::LogError("RemoteConfig: the cloud suite is not ready after " + SecondsText(timeout) +
+                            "; the authored defaults apply",
                         this);
             ApplyAuthoredDefaults();
             co_return;

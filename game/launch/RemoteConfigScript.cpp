@@ -1,5 +1,6 @@
 #include "game/launch/RemoteConfigScript.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -11,6 +12,17 @@
 namespace Brawnex::Scripts::LoadingSceneRelated {
 
 using Dovrak::Utilities::D;
+
+namespace {
+
+// Seconds as their shortest text ("0.2", not "0.200000").
+std::string SecondsText(double seconds) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(seconds));
+    return std::string(buffer, result.ptr) + " s";
+}
+
+}  // namespace
 
 void RemoteConfigScript::StartGame() {
     if (sceneLoad.startVisualLoading) {
@@ -42,8 +54,8 @@ Platform::Routine RemoteConfigScript::WaitForCloud() {
                         this);
         }
         if (GetTime().unscaledTime >= deadline) {
-            D::LogError("RemoteConfig: the cloud suite is not ready after " +
-                            std::to_string(timeout) + " s; the game scene checks again",
+            D::LogError("RemoteConfig: the cloud suite is not ready after " + SecondsText(timeout) +
+                            "; the game scene checks again",
                         this);
             if (sceneLoad.setCloudLoaded) {
                 sceneLoad.setCloudLoaded();
