@@ -1,11 +1,25 @@
-// Body-score tables of the fat-burning game.
-// A placeholder until its feature is built: the hub refers to it already.
+// Body-score tables of the fat-burning game: the bands that turn the client's
+// weight into body fat, BMI, visceral fat, water and a body score.
 #pragma once
 
-#include "engine/core/GameElement.hpp"
+#include "engine/editable/CommonData.hpp"
+#include "idle_engine/BodyScoreDataInfo.hpp"
 
 namespace Brawnex::Scripts::Data {
 
-class IdleCardioBodyScoreData : public Dovrak::Engine::Core::GameElement {};
+class IdleCardioBodyScoreData : public Dovrak::Engine::Editable::CommonData {
+public:
+    IdleCardioBodyScoreData() {
+        type = Dovrak::Engine::Editable::DataType::IdleCardioBodyScoreData;
+    }
+
+    using BodyScoreDataInfo = Dovrak::IdleGameEngine::BodyScoreDataInfo;
+
+    BodyScoreDataInfo maleBodyFat;
+    BodyScoreDataInfo maleBmi;
+    BodyScoreDataInfo maleVisceralFat;
+    BodyScoreDataInfo maleWaterData;
+    BodyScoreDataInfo maleBodyScoreData;
+};
 
 }  // namespace Brawnex::Scripts::Data

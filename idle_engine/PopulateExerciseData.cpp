@@ -1,0 +1,37 @@
+#include "idle_engine/PopulateExerciseData.hpp"
+
+#include "idle_engine/CsvSheet.hpp"
+
+namespace Dovrak::IdleGameEngine {
+
+bool PopulateExerciseData::SetUp(const std::filesystem::path& dataFolder, IdleInfoData& target,
+                                 std::string& error) const {
+    const std::filesystem::path path = CsvSheet::SheetPath(dataFolder, fileName);
+    const std::optional<CsvSheet> sheet = CsvSheet::Read(path, error);
+    if (!sheet) {
+        return false;
+    }
+    const std::size_t rows = sheet->DataRows().size();
+    if (rows == 0) {
+        error = path.generic_string() + ": no data line below the header";
+        return false;
+    }
+    std::vector<InfoData> table;
+    table.reserve(rows);
+    for (std::size_t r = 0; r < rows; ++r) {
+        InfoData row;
+        row.cost = sheet->AmountCell(r, 2);
+        row.speed = sheet->FloatCell(r, 1);
+        row.caloriesBurnt = sheet->FloatCell(r, 3);
+        table.push_back(row);
+    }
+    target.idleInfoDataList = std::move(table);
+    const InfoData& first = target.idleInfoDataList.front();
+    target.defaultCost = first.cost;
+    target.defaultSpeed = first.speed;
+    target.defaultCaloriesBurnt = first.caloriesBurnt;
+    target.speedIncrement = sheet->FloatCell(0, 6);
+    return true;
+}
+
+}  // namespace Dovrak::IdleGameEngine
