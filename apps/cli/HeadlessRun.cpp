@@ -14,6 +14,7 @@
 #include "engine/core/NotificationCenter.hpp"
 #include "game/scenes/MainScene.hpp"
 #include "idle_engine/DateTimeUtility.hpp"
+#include "platform/cloud/LocalRemoteConfigService.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/core/Storage.hpp"
@@ -42,8 +43,17 @@ public:
 
     // False (with the reason in `error`) when the scene data cannot be loaded.
     bool Boot(std::string& error) {
-        scene_ = Scripts::SetupRelated::BuildMainScene(
-            runtime_, options_.assets ? *options_.assets : Scripts::SetupRelated::DefaultAssets());
+        Scripts::SetupRelated::MainSceneOptions sceneOptions;
+        if (options_.assets) {
+            sceneOptions.assetsFolder = *options_.assets;
+        }
+        // Remote values come from "remote_config.json" in the data folder when
+        // present; the last activated ones are kept there between runs.
+        Platform::LocalRemoteConfigOptions remote;
+        remote.dataFolder = runtime_.GetStorage().Folder();
+        sceneOptions.remoteConfig = std::make_shared<Platform::LocalRemoteConfigService>(
+            runtime_.GetMainThreadQueue(), remote);
+        scene_ = Scripts::SetupRelated::BuildMainScene(runtime_, sceneOptions);
         if (!scene_.error.empty()) {
             error = scene_.error;
             return false;

@@ -10,6 +10,7 @@
 #include "engine/editable/LogicEvaluator.hpp"
 #include "engine/editable/TimerData.hpp"
 #include "game/controllers/MainController.hpp"
+#include "game/controllers/RemoteConfigController.hpp"
 #include "game/controllers/SystemUiController.hpp"
 #include "game/controllers/VersionController.hpp"
 #include "game/data/AccessoriesData.hpp"
@@ -17,6 +18,7 @@
 #include "game/data/AnimationData.hpp"
 #include "game/data/DailyRewardData.hpp"
 #include "game/data/ElementsHolder.hpp"
+#include "game/data/IdleAssets.hpp"
 #include "game/data/IdleCardioBodyScoreData.hpp"
 #include "game/data/IdleMuscleBodyScoreData.hpp"
 #include "game/data/ImageData.hpp"
@@ -58,7 +60,8 @@ std::filesystem::path DefaultAssets() {
     return Data::DefaultAssetsFolder();
 }
 
-MainScene BuildMainScene(Platform::Runtime& runtime, const std::filesystem::path& assetsFolder) {
+MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& options) {
+    const std::filesystem::path& assetsFolder = options.assetsFolder;
     Platform::Scene& scene = runtime.NewScene("Main");
 
     // The hub and the engine services it refers to.
@@ -93,7 +96,10 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const std::filesystem::path
 
     // Scene data: the designers' tuning.
     std::string error;
+    std::vector<Controllers::RCValueDefault> rcDefaults;
     if (!Data::LoadLevelCommonTuning(assetsFolder, *app.GetLevelData(), error) ||
+        !Data::LoadIdleAssets(assetsFolder, *app.GetIdleData(), *app.GetIdleHolderData(), error) ||
+        !Controllers::LoadRemoteConfigTuning(assetsFolder, rcDefaults, error) ||
         !Data::LoadMusicTuning(assetsFolder, *app.GetMusicData(), error) ||
         !Data::LoadAccessoriesTuning(assetsFolder, *app.GetAccessoriesData(), error)) {
         return {&app, app.GetNotificationCenter(), error};
@@ -111,6 +117,10 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const std::filesystem::path
     AddController<PauseResumeController>(controllers, "PauseResumeController", app);
     AddController<SaveLoadController>(controllers, "SaveLoadController", app);
     AddController<Controllers::VersionController>(controllers, "VersionController", app);
+    auto& remoteConfig = AddController<Controllers::RemoteConfigController>(
+        controllers, "RemoteConfigController", app);
+    remoteConfig.rcDefaultValues = std::move(rcDefaults);
+    remoteConfig.remoteConfigService = options.remoteConfig;
     AddController<Controllers::MainController>(controllers, "MainController", app);
     AddController<Idle::Ticker>(controllers, "Ticker", app);
     AddController<PositionRegistryController>(controllers, "PositionRegistryController", app);

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "platform/core/RemoteConfigService.hpp"
 #include "platform/core/Runtime.hpp"
 
 namespace Dovrak::Engine::Core {
@@ -23,9 +25,15 @@ struct MainScene {
     std::string error;
 };
 
+// What the app hands the scene: where the scene data is and the services
+// that are not ours (null: the game runs without them, on its defaults).
+struct MainSceneOptions {
+    std::filesystem::path assetsFolder = DefaultAssets();
+    std::shared_ptr<Platform::RemoteConfigService> remoteConfig;
+};
+
 // Builds the main scene into a new scene of the runtime, loads its scene data
-// from `assetsFolder` and activates it. The boot chain starts with the first frame.
-MainScene BuildMainScene(Platform::Runtime& runtime,
-                         const std::filesystem::path& assetsFolder = DefaultAssets());
+// and activates it. The boot chain starts with the first frame.
+MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& options = {});
 
 }  // namespace Brawnex::Scripts::SetupRelated

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "engine/core/ApplicationGame.hpp"
+#include "engine/core/D.hpp"
 #include "engine/core/NotificationCenter.hpp"
 #include "engine/editable/LevelCommonData.hpp"
 #include "game/scenes/MainScene.hpp"
 #include "idle_engine/IdleCommonData.hpp"
+#include "platform/cloud/FakeRemoteConfigService.hpp"
 #include "platform/core/Runtime.hpp"
 
 namespace TestSupport {
@@ -26,9 +28,14 @@ protected:
                   ("brawnex-game-" + std::string(info->test_suite_name()) + "-" + info->name());
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
+        // Developer aids of the debug log are kept, not printed.
+        previousDebugSink =
+            Dovrak::Utilities::D::SetSink([this](Dovrak::Utilities::DebugLevel, std::string_view m,
+                                                 std::string_view) { debugLog.emplace_back(m); });
     }
     void TearDown() override {
         runtime.reset();
+        Dovrak::Utilities::D::SetSink(std::move(previousDebugSink));
         std::filesystem::remove_all(dataDir);
     }
 
@@ -40,7 +47,13 @@ protected:
         options.clock = clock;
         options.dataFolder = dataDir;
         runtime = std::make_unique<Platform::Runtime>(options);
-        scene = Brawnex::Scripts::SetupRelated::BuildMainScene(*runtime);
+        delivered.clear();
+        // A cloud suite that answers at once and brings no remote values, so
+        // the chain reaches PlayGame on the first frame with the authored defaults.
+        remoteConfig = std::make_shared<Platform::FakeRemoteConfigService>();
+        Brawnex::Scripts::SetupRelated::MainSceneOptions sceneOptions;
+        sceneOptions.remoteConfig = remoteConfig;
+        scene = Brawnex::Scripts::SetupRelated::BuildMainScene(*runtime, sceneOptions);
         ASSERT_TRUE(scene.error.empty()) << scene.error;
         scene.notificationCenter->SetDeliveryObserver(
             [this](Dovrak::Engine::Core::Notification n,
@@ -68,6 +81,9 @@ protected:
 
     std::filesystem::path dataDir;
     std::shared_ptr<Platform::FakeClock> clock;
+    std::vector<std::string> debugLog;
+    Dovrak::Utilities::D::Sink previousDebugSink;
+    std::shared_ptr<Platform::FakeRemoteConfigService> remoteConfig;
     std::unique_ptr<Platform::Runtime> runtime;
     Brawnex::Scripts::SetupRelated::MainScene scene;
     std::vector<Dovrak::Engine::Core::Notification> delivered;
