@@ -51,6 +51,7 @@ public:
         // present; the last activated ones are kept there between runs.
         Platform::LocalRemoteConfigOptions remote;
         remote.dataFolder = runtime_.GetStorage().Folder();
+        remote.answerReadinessOnWorkerThread = false;
         sceneOptions.remoteConfig = std::make_shared<Platform::LocalRemoteConfigService>(
             runtime_.GetMainThreadQueue(), remote);
         scene_ = Scripts::SetupRelated::BuildMainScene(runtime_, sceneOptions);
@@ -84,6 +85,10 @@ public:
              << Describe(action) << "\n";
         std::visit([this](const auto& a) { Do(a); }, action);
     }
+
+    // A phone closes an app by sending it to the background first; so does
+    // the end of a run, and the progress made is saved as the game would.
+    void Close() { runtime_.SetApplicationPaused(true); }
 
     void Progress() const {
         out_ << "t=" << std::fixed << std::setprecision(1) << played_
@@ -195,6 +200,7 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
     while (next < actions.size()) {
         session.Act(actions[next++].action);
     }
+    session.Close();
     session.Summary();
     return 0;
 }

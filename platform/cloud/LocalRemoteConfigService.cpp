@@ -72,14 +72,19 @@ void LocalRemoteConfigService::CheckAndFixDependencies(
     if (readinessCheck_.joinable()) {
         readinessCheck_.join();
     }
-    readinessCheck_ = std::thread([folder = options_.dataFolder, answer = std::move(onAnswer)] {
+    auto check = [folder = options_.dataFolder, answer = std::move(onAnswer)] {
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
         const bool usable = !ec && std::filesystem::is_directory(folder, ec);
         if (answer) {
             answer(usable ? DependencyStatus::Available : DependencyStatus::UnavailableOther);
         }
-    });
+    };
+    if (!options_.answerReadinessOnWorkerThread) {
+        check();
+        return;
+    }
+    readinessCheck_ = std::thread(std::move(check));
 }
 
 AsyncStepPtr LocalRemoteConfigService::SetDefaults(RemoteConfigMap defaults) {

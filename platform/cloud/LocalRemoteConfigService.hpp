@@ -26,6 +26,9 @@ struct LocalRemoteConfigOptions {
     std::string url;
     // The whole GET, connection included.
     std::chrono::milliseconds fetchTimeout{5000};
+    // As a phone's suite does; a headless run answers on the calling thread
+    // instead, so that the frame on which play starts is always the same.
+    bool answerReadinessOnWorkerThread = true;
 };
 
 // Fetch reads "<dataFolder>/remote_config.json" when it exists, else GETs the

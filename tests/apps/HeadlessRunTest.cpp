@@ -72,6 +72,25 @@ TEST_F(HeadlessRunTest, ScriptMovesTheClockAndTheBackground) {
     EXPECT_NE(text.find("1 trips to the background"), std::string::npos);
 }
 
+TEST_F(HeadlessRunTest, BootsToPlayAndTheEndOfARunSavesSoTheNextOneDoesNotMigrate) {
+    options.seconds = 1;
+    options.trace = true;
+    ASSERT_EQ(Run(), 0) << err.str();
+    const std::string first = out.str();
+    for (const char* step : {"LoadGame (13)", "GameLoaded (15)", "CheckVersion (19)",
+                             "VersionUpdated (20)", "SetUpRemoteConfig (21)", "RemoteConfigSet (22)",
+                             "PlayGame (86)"}) {
+        EXPECT_NE(first.find(step), std::string::npos) << step;
+    }
+    EXPECT_NE(first.find("SetObjectives"), std::string::npos);  // a new game migrates from 0.0.0
+    EXPECT_TRUE(std::filesystem::exists(options.dataDir / "gameData.zvk"));
+
+    out.str("");
+    ASSERT_EQ(Run(), 0) << err.str();
+    EXPECT_EQ(out.str().find("SetObjectives"), std::string::npos);
+    EXPECT_NE(out.str().find("PlayGame (86)"), std::string::npos);
+}
+
 TEST_F(HeadlessRunTest, RefusesBadInputWithExitCodeTwo) {
     options.script = WriteScript("1 press Play\n2 fly\n");
     EXPECT_EQ(Run(), 2);
