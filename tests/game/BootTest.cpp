@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "engine/core/Controller.hpp"
 #include "engine/core/JsonRecord.hpp"
 #include "game/GameFixture.hpp"
 #include "game/data/SaveGame.hpp"
@@ -60,30 +61,45 @@ TEST_F(BootChain, FirstLaunchRunsTheWholeChainAndWritesTheSaveBeforeGameLoaded) 
     EXPECT_EQ(Level().Version(), Level().version);  // migrated and stamped
 }
 
-TEST_F(BootChain, ControllersBeforeAndAfterTheMainControllerHearGameLoadedAtDifferentTimes) {
-    // Depth-first: the chain up to SetUpRemoteConfig runs inside the main
-    // controller's handling of GameLoaded.
-    Build();
-    std::vector<std::string> order;
-    auto& list = *scene.app->controllers;
-    Dovrak::Engine::Core::Controller* mainController =
-        scene.app->GetController(Dovrak::Engine::Core::ControllerType::MainController);
-    ASSERT_NE(mainController, nullptr);
-    std::size_t mainIndex = 0;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (list[i].Get() == mainController) {
-            mainIndex = i;
-        }
+// Writes down what it hears, in order.
+class Listener : public Dovrak::Engine::Core::Controller {
+public:
+    std::vector<Notification> heard;
+    void OnNotificationReceived(Notification n,
+                                const Dovrak::Engine::Core::NotificationParam*) override {
+        heard.push_back(n);
     }
-    ASSERT_GT(mainIndex, 0u);
-    ASSERT_LT(mainIndex + 1, list.size());
-    Frames(5);
-    // Seen from the bus: CheckVersion is delivered while GameLoaded is still going round.
-    const auto gameLoaded = std::find(delivered.begin(), delivered.end(), Notification::GameLoaded);
-    const auto checkVersion =
-        std::find(delivered.begin(), delivered.end(), Notification::CheckVersion);
-    ASSERT_NE(gameLoaded, delivered.end());
-    EXPECT_LT(gameLoaded, checkVersion);
+};
+
+std::size_t IndexOf(const std::vector<Notification>& heard, Notification n) {
+    return static_cast<std::size_t>(std::find(heard.begin(), heard.end(), n) - heard.begin());
+}
+
+TEST_F(BootChain, ControllersBeforeAndAfterTheMainControllerHearGameLoadedAtDifferentTimes) {
+    // Depth-first delivery: the chain after GameLoaded runs inside the main
+    // controller's handling of it, so a controller placed after the main
+    // controller hears the whole rest of the chain before GameLoaded itself.
+    Build();
+    auto& list = *scene.app->controllers;
+    auto& before = scene.app->controllerObject->CreateChild("Before").AddComponent<Listener>();
+    auto& after = scene.app->controllerObject->CreateChild("After").AddComponent<Listener>();
+    list.insert(list.begin(), Platform::Ref<Dovrak::Engine::Core::Controller>(&before));
+    list.emplace_back(&after);
+    Frames(2);
+
+    ASSERT_LT(IndexOf(before.heard, Notification::PlayGame), before.heard.size());
+    EXPECT_LT(IndexOf(before.heard, Notification::GameLoaded),
+              IndexOf(before.heard, Notification::CheckVersion));
+    EXPECT_LT(IndexOf(before.heard, Notification::CheckVersion),
+              IndexOf(before.heard, Notification::PlayGame));
+
+    ASSERT_LT(IndexOf(after.heard, Notification::GameLoaded), after.heard.size());
+    EXPECT_LT(IndexOf(after.heard, Notification::CheckVersion),
+              IndexOf(after.heard, Notification::GameLoaded));
+    EXPECT_LT(IndexOf(after.heard, Notification::VersionUpdated),
+              IndexOf(after.heard, Notification::GameLoaded));
+    EXPECT_LT(IndexOf(after.heard, Notification::PlayGame),
+              IndexOf(after.heard, Notification::GameLoaded));
 }
 
 TEST_F(BootChain, SecondLaunchLoadsWithoutMigrating) {
@@ -103,12 +119,10 @@ TEST_F(BootChain, PausingTwiceWithoutChangesWritesOnce) {
     Boot();
     runtime->SetApplicationPaused(true);
     runtime->SetApplicationPaused(false);
-    const auto written = std::filesystem::last_write_time(SavePath());
     std::filesystem::remove(SavePath());
     runtime->SetApplicationPaused(true);
     runtime->SetApplicationPaused(false);
     EXPECT_FALSE(std::filesystem::exists(SavePath()));  // nothing changed: nothing written
-    (void)written;
     Level().SetIsMusicOn(false);
     runtime->SetApplicationPaused(true);
     EXPECT_TRUE(std::filesystem::exists(SavePath()));
