@@ -13,11 +13,14 @@
 // are, and throws JsonRecordError naming the key path on a wrong type.
 #pragma once
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <vector>
@@ -238,10 +241,139 @@ void FromJsonValue(const ReadJson& j, T& value, const std::string& path) {
     }
 }
 
+namespace JsonDetail {
+
+inline void AppendString(std::string& out, std::string_view text) {
+    out.push_back('"');
+    for (const char c : text) {
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    static constexpr char kHex[] = "0123456789abcdef";
+                    out += "\\u00";
+                    out.push_back(kHex[(c >> 4) & 0xF]);
+                    out.push_back(kHex[c & 0xF]);
+                } else {
+                    out.push_back(c);
+                }
+        }
+    }
+    out.push_back('"');
+}
+
+// Shortest text that reads back to the same double; JSON has no NaN or
+// infinity, so those are written as null.
+inline void AppendNumber(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
+template <class Int>
+void AppendInteger(std::string& out, Int value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
+}  // namespace JsonDetail
+
+// Writes the JSON text of `value` straight into `out`, without building a
+// document first; the same text as ToJsonValue(value).dump() in meaning.
+template <class T>
+void AppendJson(std::string& out, const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        out += value ? "true" : "false";
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        JsonDetail::AppendString(out, value);
+    } else if constexpr (std::is_enum_v<T>) {
+        JsonDetail::AppendInteger(out, static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (std::is_integral_v<T>) {
+        JsonDetail::AppendInteger(out, value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        // A float widens exactly to double, whose shortest text reads back to the same bits.
+        JsonDetail::AppendNumber(out, static_cast<double>(value));
+    } else if constexpr (std::is_same_v<T, IdleGameEngine::IdleCurrency>) {
+        out += "{\"Value\":";
+        JsonDetail::AppendNumber(out, value.Value);
+        out += ",\"Exp\":";
+        JsonDetail::AppendInteger(out, value.Exp);
+        out.push_back('}');
+    } else if constexpr (std::is_same_v<T, Platform::Vector2> ||
+                         std::is_same_v<T, Platform::Vector2Int>) {
+        out += "{\"x\":";
+        AppendJson(out, value.x);
+        out += ",\"y\":";
+        AppendJson(out, value.y);
+        out.push_back('}');
+    } else if constexpr (IsSceneRef<T>::value) {
+        const Platform::SceneObject* object = value.Get();
+        if (object != nullptr) {
+            JsonDetail::AppendString(out, object->name);
+        } else {
+            out += "null";
+        }
+    } else if constexpr (IsVector<T>::value) {
+        out.push_back('[');
+        bool first = true;
+        for (const auto& item : value) {
+            if (!first) {
+                out.push_back(',');
+            }
+            first = false;
+            AppendJson(out, static_cast<const typename T::value_type&>(item));
+        }
+        out.push_back(']');
+    } else if constexpr (JsonRecordType<T>) {
+        out.push_back('{');
+        bool first = true;
+        std::apply(
+            [&](const auto&... field) {
+                (
+                    [&] {
+                        if (!first) {
+                            out.push_back(',');
+                        }
+                        first = false;
+                        JsonDetail::AppendString(out, field.name);
+                        out.push_back(':');
+                        AppendJson(out, value.*(field.member));
+                    }(),
+                    ...);
+            },
+            JsonFieldsOf(static_cast<const T*>(nullptr)));
+        out.push_back('}');
+    } else {
+        static_assert(sizeof(T) == 0, "no JSON form for this type");
+    }
+}
+
 // The record as compact JSON text, fields in declaration order.
 template <JsonRecordType T>
 std::string ToJsonText(const T& record) {
-    return ToJsonValue(record).dump();
+    std::string out;
+    out.reserve(4096);
+    AppendJson(out, record);
+    return out;
 }
 
 // Reads `text` into `record`; throws JsonRecordError for text that is not JSON
