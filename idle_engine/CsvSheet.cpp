@@ -118,4 +118,15 @@ IdleCurrency CsvSheet::AmountCell(std::size_t row, std::size_t column) const {
     return value ? IdleCurrency(*value) : IdleCurrency();
 }
 
+std::optional<CsvSheet> CsvSheet::ReadTable(const std::filesystem::path& dataFolder,
+                                            const std::string& fileName, std::string& error) {
+    const std::filesystem::path path = SheetPath(dataFolder, fileName);
+    std::optional<CsvSheet> sheet = Read(path, error);
+    if (sheet && sheet->DataRows().empty()) {
+        error = path.generic_string() + ": no data line below the header";
+        return std::nullopt;
+    }
+    return sheet;
+}
+
 }  // namespace Dovrak::IdleGameEngine

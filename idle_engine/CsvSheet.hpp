@@ -26,6 +26,10 @@ public:
     // cannot be read.
     static std::optional<CsvSheet> Read(const std::filesystem::path& path, std::string& error);
     static CsvSheet Parse(const std::string& text);
+    // The sheet `fileName` of the data folder with at least one data line, or
+    // nothing with `error` naming the file.
+    static std::optional<CsvSheet> ReadTable(const std::filesystem::path& dataFolder,
+                                             const std::string& fileName, std::string& error);
 
     const std::vector<Row>& DataRows() const { return rows_; }
 

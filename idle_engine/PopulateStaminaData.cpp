@@ -6,16 +6,11 @@ namespace Dovrak::IdleGameEngine {
 
 bool PopulateStaminaData::SetUp(const std::filesystem::path& dataFolder, IdleUnitData& target,
                                 std::string& error) const {
-    const std::filesystem::path path = CsvSheet::SheetPath(dataFolder, fileName);
-    const std::optional<CsvSheet> sheet = CsvSheet::Read(path, error);
+    const std::optional<CsvSheet> sheet = CsvSheet::ReadTable(dataFolder, fileName, error);
     if (!sheet) {
         return false;
     }
     const std::size_t rows = sheet->DataRows().size();
-    if (rows == 0) {
-        error = path.generic_string() + ": no data line below the header";
-        return false;
-    }
     std::vector<UnitData> table;
     table.reserve(rows);
     for (std::size_t r = 0; r < rows; ++r) {
