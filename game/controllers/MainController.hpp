@@ -16,6 +16,11 @@ public:
 protected:
     // Starts the chain once every component exists; does not run Init.
     void Start() override;
+
+private:
+    // Changes, unlocks or chooses the client, then restarts play with LevelChanged.
+    void ChooseClient(Dovrak::Engine::Core::Notification notification,
+                      const Dovrak::Engine::Core::NotificationParam* param);
 };
 
 }  // namespace Brawnex::Scripts::ControllerRelated

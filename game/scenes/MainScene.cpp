@@ -9,9 +9,12 @@
 #include "engine/editable/LevelCommonData.hpp"
 #include "engine/editable/LogicEvaluator.hpp"
 #include "engine/editable/TimerData.hpp"
+#include "game/controllers/ExerciseOrderElement.hpp"
+#include "game/controllers/GameplayController.hpp"
 #include "game/controllers/MainController.hpp"
 #include "game/controllers/RemoteConfigController.hpp"
 #include "game/controllers/SystemUiController.hpp"
+#include "game/controllers/TriviaElement.hpp"
 #include "game/controllers/VersionController.hpp"
 #include "game/data/AccessoriesData.hpp"
 #include "game/data/AccessoriesViewData.hpp"
@@ -122,6 +125,13 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
     remoteConfig.rcDefaultValues = std::move(rcDefaults);
     remoteConfig.remoteConfigService = options.remoteConfig;
     AddController<Controllers::MainController>(controllers, "MainController", app);
+    auto& gameplay =
+        AddController<Controllers::GameplayController>(controllers, "GameplayController", app);
+    Platform::SceneObject& gameplayElements = scene.CreateObject("Gameplay");
+    gameplay.exerciseOrderElement = &gameplayElements.CreateChild("ExerciseOrder")
+                                         .AddComponent<Controllers::ExerciseOrderElement>();
+    gameplay.triviaElement =
+        &gameplayElements.CreateChild("Trivia").AddComponent<Controllers::TriviaElement>();
     AddController<Idle::Ticker>(controllers, "Ticker", app);
     AddController<PositionRegistryController>(controllers, "PositionRegistryController", app);
     AddController<Controllers::SystemUiController>(controllers, "SystemUiController", app)

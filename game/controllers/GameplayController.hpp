@@ -1,0 +1,68 @@
+// The rules of play: the start of a game for the chosen client, the choice of
+// exercise, the switch to the muscle-building game, the tutorial waits and
+// the reward side of the diamond, floating-reward, cheat and trivia flows.
+// The exercising loop, the body, hydration and the time away add their rows
+// as they are built.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Controller.hpp"
+#include "idle_engine/IdleCurrency.hpp"
+#include "idle_engine/IdleEnums.hpp"
+#include "platform/core/Ref.hpp"
+#include "platform/core/Routine.hpp"
+
+namespace Dovrak::IdleGameEngine {
+struct IdleLevel;
+}
+
+namespace Brawnex::Scripts::ControllerRelated {
+
+class ExerciseOrderElement;
+class TriviaElement;
+
+class GameplayController : public Dovrak::Engine::Core::Controller {
+public:
+    GameplayController() { type = Dovrak::Engine::Core::ControllerType::GameplayController; }
+
+    // Scene data.
+    Platform::Ref<ExerciseOrderElement> exerciseOrderElement;
+    Platform::Ref<TriviaElement> triviaElement;
+
+    // Run-time state.
+    std::int32_t currentExercise = 0;  // IdleUnitType selected when the panel was expanded
+    bool wasExercising = false;
+    float speedUp = 0;  // frames of raised game speed still to run
+    bool isRoutineRunning = false;
+
+    void OnNotificationReceived(Dovrak::Engine::Core::Notification notification,
+                                const Dovrak::Engine::Core::NotificationParam* param) override;
+
+    void StartNewGame();
+    void SetCurrentExercise(Dovrak::IdleGameEngine::IdleUnitType unitType);
+    void ResetSession();
+    void AddSecondToSession();
+    void ResetRRV();
+    void StartAnyRemainingMuscleBuildingStartTutorials();
+    void WaitAndCollapseExercise();
+    void WaitAndShowResult(bool result);
+
+    // The fat-burning game is ready once the sequential tutorials are over,
+    // the muscle-building game once its introduction is.
+    bool IsReady() const;
+
+private:
+    Dovrak::IdleGameEngine::IdleLevel* Level() const;
+    // Stamina in the fat-burning game, energy in the muscle-building one; null otherwise.
+    Dovrak::IdleGameEngine::IdleCurrency* Currency() const;
+    const Dovrak::IdleGameEngine::IdleCurrency* Rate() const;
+    void SwitchToMuscleGame();
+    void StartTutorialWait(const char* id, float seconds,
+                           Dovrak::Engine::Core::Notification whenDone);
+    void AddDiamonds(const Dovrak::IdleGameEngine::IdleCurrency& amount);
+    Platform::Routine CollapseAfterWait();
+    Platform::Routine ShowResultAfterWait(bool result);
+};
+
+}  // namespace Brawnex::Scripts::ControllerRelated
