@@ -142,9 +142,17 @@ void GameplayController::OnNotificationReceived(Notification notification,
         app->Notify(Notification::CollapseExercise);
         return;
     }
+    if (HandleExercising(notification)) {
+        return;
+    }
     switch (notification) {
         case Notification::SecondTick:
+            // Calories, weight and the week come with the body rules.
             AddSecondToSession();
+            HandleLifetimeProgressionData();
+            break;
+        case Notification::UnitsUpdated:
+            UpdateHydration();
             break;
         case Notification::PlayGame:
         case Notification::LevelChanged:
@@ -159,6 +167,7 @@ void GameplayController::OnNotificationReceived(Notification notification,
                        data->IsSequentialTutorialsOver()) {
                 app->Notify(Notification::EvaluateOfflineTimer);
             }
+            PutHydrationNotice();
             break;
         }
         case Notification::ExerciseOrderSet:
@@ -348,8 +357,10 @@ void GameplayController::StartNewGame() {
             level->isDefaultMuscleExerciseUnlocked = true;
         }
     }
+    UpdateHydrationPrice();
     data->canEvaluateOfflineTimer = true;
     level->playerHeartBeat = idle->playerHeartBeatMin;
+    ResetExerciseTap();
 
     if (level->mode == IdleLevelType::FatBurning || level->mode == IdleLevelType::MuscleBuilding) {
         if (IsReady()) {

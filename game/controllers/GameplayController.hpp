@@ -52,7 +52,50 @@ public:
     // the muscle-building game once its introduction is.
     bool IsReady() const;
 
+    // The exercising loop.
+    void TapExercise();
+    void ResetExerciseTap();
+    // Length of one repetition of the selected muscle exercise, seconds; 0 for others.
+    float GetCurrentTapSpeed() const;
+    void UpdateMuscleWeight();
+    void HandlePlayerPerspirationOnSpeedIncrease();
+
+    // Muscle growth of one body part, capped, with its objective counters.
+    void IncreaseMuscle(Dovrak::IdleGameEngine::IdleUnitType muscleType,
+                        float addMuscleWeightPerTap);
+    void IncreaseMuscleAsPerBodyPart(float addMuscleWeightPerTap);
+
+    // Hydration (the energy gauge in muscle building) as the exercising loop needs it.
+    void PutHydrationNotice();
+    void HandleDehydration();
+    void HydrationRefilled();
+    void UpdateHydration();
+    void UpdateHydrationPrice();
+
 private:
+    // The exercising rows of the notification table; false when not one of them.
+    bool HandleExercising(Dovrak::Engine::Core::Notification notification);
+    void BuyRate(bool energy);
+    void BuyStep(Dovrak::IdleGameEngine::IdleUnitType unitType);
+    void Unlock(Dovrak::IdleGameEngine::IdleUnitType unitType);
+    void StartExercise();
+    void ExpandExercise();
+    void CollapseExercisePanel();
+    void HandleLifetimeProgressionData();
+    void SpeedUp();
+    Platform::Routine TimeIncreaseRoutine();
+    // The per-frame actions of the repetition loop.
+    void UpdateRepetition();
+    void DecreaseRepBar();
+    void SumMuscles();
+
+    // The running repetition loop, from its first tap until it is reset.
+    float updateClock_ = 0;
+    float numberOfTapsFloat_ = 0;
+    bool isDecresing_ = false;
+    float muscle_ = 0;
+    float pauseTimer_ = 0;
+
     Dovrak::IdleGameEngine::IdleLevel* Level() const;
     // Stamina in the fat-burning game, energy in the muscle-building one; null otherwise.
     Dovrak::IdleGameEngine::IdleCurrency* Currency() const;

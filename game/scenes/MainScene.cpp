@@ -15,6 +15,7 @@
 #include "game/controllers/RemoteConfigController.hpp"
 #include "game/controllers/SystemUiController.hpp"
 #include "game/controllers/TriviaElement.hpp"
+#include "game/controllers/UnitController.hpp"
 #include "game/controllers/VersionController.hpp"
 #include "game/data/AccessoriesData.hpp"
 #include "game/data/AccessoriesViewData.hpp"
@@ -127,6 +128,7 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
     AddController<Controllers::MainController>(controllers, "MainController", app);
     auto& gameplay =
         AddController<Controllers::GameplayController>(controllers, "GameplayController", app);
+    AddController<Controllers::UnitController>(controllers, "UnitController", app);
     Platform::SceneObject& gameplayElements = scene.CreateObject("Gameplay");
     gameplay.exerciseOrderElement = &gameplayElements.CreateChild("ExerciseOrder")
                                          .AddComponent<Controllers::ExerciseOrderElement>();

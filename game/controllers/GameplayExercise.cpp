@@ -1,0 +1,568 @@
+// The exercising loop of the gameplay controller: buying rates and speed
+// steps, unlocking exercises, starting and stopping, the raised game speed
+// and the tap-driven repetitions of muscle building.
+#include "engine/core/ApplicationGame.hpp"
+#include "engine/core/D.hpp"
+#include "engine/core/NotificationParam.hpp"
+#include "engine/editable/LevelCommonData.hpp"
+#include "engine/editable/TimerData.hpp"
+#include "game/controllers/GameplayController.hpp"
+#include "game/data/TutorialData.hpp"
+#include "idle_engine/IdleCommonData.hpp"
+#include "idle_engine/IdleHolderData.hpp"
+#include "idle_engine/UpdateElement.hpp"
+#include "platform/core/Runtime.hpp"
+#include "platform/core/Time.hpp"
+
+namespace Brawnex::Scripts::ControllerRelated {
+
+using Dovrak::Engine::Core::Mode;
+using Dovrak::Engine::Core::Notification;
+using Dovrak::Engine::Core::NotificationParam;
+namespace Idle = Dovrak::IdleGameEngine;
+namespace Data = Brawnex::Scripts::Data;
+using Idle::IdleCurrency;
+using Idle::IdleLevelType;
+using Idle::IdleUnitType;
+
+namespace {
+
+constexpr const char* kUpdaterForTapper = "updaterForTapper";
+constexpr const char* kDecreaseRepBar = "decreaseRepBar";
+// The button type that pauses the spinner while the first tap is taught.
+constexpr std::int32_t kSpinPause = 33;
+
+std::optional<IdleUnitType> StepOf(Notification n) {
+    switch (n) {
+        case Notification::TreadmillUpdated:
+            return IdleUnitType::Treadmill;
+        case Notification::CrossTrainingUpdated:
+            return IdleUnitType::CrossTraining;
+        case Notification::CyclingUpdated:
+            return IdleUnitType::Cycling;
+        case Notification::SkippingUpdated:
+            return IdleUnitType::Skipping;
+        case Notification::StairClimbingUpdated:
+            return IdleUnitType::StairClimbing;
+        case Notification::ArmsUpdated:
+            return IdleUnitType::Arms;
+        case Notification::LegsUpdated:
+            return IdleUnitType::Legs;
+        case Notification::ChestUpdated:
+            return IdleUnitType::Chest;
+        case Notification::AbsUpdated:
+            return IdleUnitType::Abs;
+        case Notification::BackUpdated:
+            return IdleUnitType::Back;
+        case Notification::ShoulderUpdated:
+            return IdleUnitType::Shoulders;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<IdleUnitType> UnlockOf(Notification n) {
+    switch (n) {
+        case Notification::CrossTrainingUnlock:
+            return IdleUnitType::CrossTraining;
+        case Notification::CyclingUnlock:
+            return IdleUnitType::Cycling;
+        case Notification::SkippingUnlock:
+            return IdleUnitType::Skipping;
+        case Notification::StairClimbingUnlock:
+            return IdleUnitType::StairClimbing;
+        case Notification::LegsUnlocked:
+            return IdleUnitType::Legs;
+        case Notification::ChestUnlocked:
+            return IdleUnitType::Chest;
+        case Notification::AbsUnlocked:
+            return IdleUnitType::Abs;
+        case Notification::BackUnlocked:
+            return IdleUnitType::Back;
+        case Notification::ShoulderUnlocked:
+            return IdleUnitType::Shoulders;
+        default:
+            return std::nullopt;
+    }
+}
+
+bool IsMuscle(IdleUnitType t) {
+    const auto n = static_cast<std::int32_t>(t);
+    return n >= 7 && n <= 12;
+}
+
+}  // namespace
+
+bool GameplayController::HandleExercising(Notification notification) {
+    if (const auto stepType = StepOf(notification)) {
+        BuyStep(*stepType);
+        return true;
+    }
+    if (const auto unlockType = UnlockOf(notification)) {
+        Unlock(*unlockType);
+        return true;
+    }
+    auto* app = App();
+    auto* data = app->GetLevelData();
+    switch (notification) {
+        case Notification::StaminaIncrementButtonTapped:
+            BuyRate(false);
+            return true;
+        case Notification::EnergyIncrementButtonTapped:
+            BuyRate(true);
+            return true;
+        case Notification::StaminaTapperTapped:
+        case Notification::EnergyTapperTapped:
+            // One tap is worth a second of production, whatever the mode.
+            if (Idle::IdleLevel* level = Level()) {
+                if (notification == Notification::StaminaTapperTapped) {
+                    level->unit = level->unit + level->unitPerSecond * data->xStaminaEnergy;
+                } else {
+                    level->energyUnit =
+                        level->energyUnit + level->energyUnitPerSecond * data->xStaminaEnergy;
+                }
+            }
+            app->Notify(Notification::TapperPressed);
+            return true;
+        case Notification::ExerciseStarted:
+            StartExercise();
+            return true;
+        case Notification::StopExercise:
+            if (Idle::IdleLevel* level = Level()) {
+                level->playerHeartBeat = app->GetIdleData()->minHeartBeat;
+            }
+            return true;
+        case Notification::ExerciseStopped:
+            if (const Idle::IdleLevel* level = Level(); level != nullptr) {
+                if (level->mode == IdleLevelType::MuscleBuilding) {
+                    ResetExerciseTap();
+                } else if (level->mode == IdleLevelType::FatBurning) {
+                    app->GetIdleData()->isExercising = false;
+                }
+            }
+            app->GetIdleData()->currentSecondFraction = 0;
+            return true;
+        case Notification::ExpandExercise:
+            ExpandExercise();
+            return true;
+        case Notification::CollapseExercise:
+            CollapseExercisePanel();
+            return true;
+        case Notification::SpeedTapperTapped:
+            SpeedUp();
+            return true;
+        case Notification::ExerciseTapperTapped:
+            if (!app->GetIdleData()->isExerciseExpansionOn) {
+                TapExercise();
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+void GameplayController::BuyRate(bool energy) {
+    auto* app = App();
+    Idle::IdleLevel* level = Level();
+    if (level == nullptr) {
+        return;
+    }
+    const auto& table = energy ? app->GetIdleHolderData()->muscleUnitData.idleUnitDataList
+                               : app->GetIdleHolderData()->unitData.idleUnitDataList;
+    std::int32_t& index = energy ? level->currentIndexOfEnergyUnit : level->currentIndexOfUnit;
+    IdleCurrency& currency = energy ? level->energyUnit : level->unit;
+    IdleCurrency& rate = energy ? level->energyUnitPerSecond : level->unitPerSecond;
+    IdleCurrency& copy = energy ? level->currentEnergyTapValue : level->currentTapValue;
+    const bool completed = energy ? level->isEnergyBoostCompleted : level->isUnitBoostCompleted;
+    const auto rows = static_cast<std::int32_t>(table.size());
+    if (rows == 0 || index < 0 || index >= rows) {
+        Dovrak::Utilities::D::LogError("rate index outside its table", this);
+        return;
+    }
+    const auto& row = table[static_cast<std::size_t>(index)];
+    if (index < rows - 1) {
+        currency = currency - row.cost;
+        rate = row.staminaIncrement;
+        copy = row.staminaIncrement;
+        index += 1;
+    } else {
+        if (!completed) {
+            currency = currency - row.cost;
+            rate = row.staminaIncrement;
+            copy = row.staminaIncrement;
+        }
+        app->Notify(Notification::CompleteButton);
+    }
+    UpdateHydrationPrice();
+    app->Notify(energy ? Notification::EnergyBoosted : Notification::StaminaBoosted);
+}
+
+void GameplayController::BuyStep(IdleUnitType unitType) {
+    auto* app = App();
+    Idle::IdleLevel* level = Level();
+    Idle::IdleInfo* record = level != nullptr ? level->GetCorrectInfo(unitType) : nullptr;
+    const Idle::IdleInfoData* table = app->GetIdleHolderData()->GetCorrectInfoData(unitType);
+    if (record == nullptr || table == nullptr || table->idleInfoDataList.empty()) {
+        Dovrak::Utilities::D::LogError("no exercise record or table for a speed step", this);
+        return;
+    }
+    IdleCurrency& currency = IsMuscle(unitType) ? level->energyUnit : level->unit;
+    const auto rows = static_cast<std::int32_t>(table->idleInfoDataList.size());
+    const std::int32_t i = std::clamp(record->currentIndex, 0, rows - 1);
+    const IdleCurrency& cost = table->idleInfoDataList[static_cast<std::size_t>(i)].cost;
+    if (record->currentIndex < rows - 1) {
+        currency = currency - cost;
+        record->currentIndex += 1;
+        app->Notify(Notification::UpdateInfoButton);
+    } else {
+        if (IsMuscle(unitType)) {
+            app->GetIdleData()->isMuscleExerciseSpeedUpdated = true;
+        }
+        if (!record->idleActivation.isComplete) {
+            currency = currency - cost;
+        }
+        app->Notify(Notification::CompleteButton);
+    }
+    app->Notify(Notification::UpdateExerciseSpeed);
+}
+
+void GameplayController::Unlock(IdleUnitType unitType) {
+    auto* app = App();
+    auto* data = app->GetLevelData();
+    Idle::IdleLevel* level = Level();
+    if (level == nullptr) {
+        return;
+    }
+    const IdleCurrency* price = nullptr;
+    switch (unitType) {
+        case IdleUnitType::CrossTraining:
+            price = &data->crossTrainingCost;
+            break;
+        case IdleUnitType::Cycling:
+            price = &data->cyclingCost;
+            break;
+        case IdleUnitType::Skipping:
+            price = &data->skippingCost;
+            break;
+        case IdleUnitType::StairClimbing:
+            price = &data->stairClimbingCost;
+            break;
+        case IdleUnitType::Legs:
+            price = &data->legsCost;
+            break;
+        case IdleUnitType::Chest:
+            price = &data->chestCost;
+            break;
+        case IdleUnitType::Abs:
+            price = &data->absCost;
+            break;
+        case IdleUnitType::Back:
+            price = &data->backCost;
+            break;
+        case IdleUnitType::Shoulders:
+            price = &data->shoulderCost;
+            break;
+        default:
+            return;
+    }
+    IdleCurrency& currency = IsMuscle(unitType) ? level->energyUnit : level->unit;
+    if (currency < *price) {
+        app->Notify(Notification::NotEnoughStaminaShow);
+        return;
+    }
+    currency = currency - *price;
+    if (Idle::IdleInfo* record = level->GetCorrectInfo(unitType)) {
+        record->isUnlocked = true;
+        record->idleActivation.isUnlocked = true;
+    }
+    app->Notify(Notification::ExerciseUnlocked);
+    app->Notify(Notification::CloseAllPopUp);
+    SetCurrentExercise(unitType);
+    app->Notify(Notification::HideExpansionObjects);
+    WaitAndCollapseExercise();
+    NotificationParam analytics(Mode::floatData);
+    analytics.floatData.Add(static_cast<float>(app->GetIdleData()->GetExerciseNumber(unitType)));
+    app->Notify(Notification::ExerciseUnlockedAnalytics, &analytics);
+}
+
+void GameplayController::StartExercise() {
+    auto* app = App();
+    auto* idle = app->GetIdleData();
+    Idle::IdleLevel* level = Level();
+    if (level == nullptr) {
+        return;
+    }
+    if (level->mode == IdleLevelType::FatBurning) {
+        if (level->hydrationValue < 5) {
+            HandleDehydration();
+            return;
+        }
+        if (!level->isDefaultWeightExerciseUnlocked) {
+            NotificationParam analytics(Mode::floatData);
+            analytics.floatData.Add(
+                static_cast<float>(idle->GetExerciseNumber(IdleUnitType::Treadmill)));
+            app->Notify(Notification::ExerciseUnlockedAnalytics, &analytics);
+            level->isDefaultWeightExerciseUnlocked = true;
+        }
+        idle->isExercising = true;
+        app->Notify(Notification::ShowExercise);
+        if (!app->GetTutorialData()->IsTutorialComplete(Data::TutorialType::TapStamina)) {
+            NotificationParam press(0);
+            press.intData.Add(kSpinPause);
+            app->Notify(Notification::PressedButton, &press);
+        }
+    } else if (level->mode == IdleLevelType::MuscleBuilding) {
+        if (level->energyValue < 5) {
+            HandleDehydration();
+            return;
+        }
+        Dovrak::Utilities::D::Log("ExerciseStarted in GPC", this);
+        TapExercise();
+        app->Notify(Notification::ShowExercise);
+    }
+}
+
+void GameplayController::ExpandExercise() {
+    auto* app = App();
+    auto* idle = app->GetIdleData();
+    Idle::IdleLevel* level = Level();
+    if (level == nullptr) {
+        return;
+    }
+    currentExercise = static_cast<std::int32_t>(level->currentExercise);
+    idle->isExerciseExpansionOn = true;
+    if (idle->isExercising) {
+        wasExercising = true;
+        if (level->mode == IdleLevelType::MuscleBuilding) {
+            ResetExerciseTap();
+        } else {
+            idle->isExercising = false;
+        }
+    }
+    app->Notify(Notification::StopExercise);
+}
+
+void GameplayController::CollapseExercisePanel() {
+    auto* app = App();
+    app->GetIdleData()->isExerciseExpansionOn = false;
+    const Idle::IdleLevel* level = Level();
+    if (level != nullptr && static_cast<std::int32_t>(level->currentExercise) == currentExercise &&
+        wasExercising) {
+        wasExercising = false;
+        currentExercise = 0;
+        app->Notify(Notification::ExerciseStarted);
+    }
+}
+
+void GameplayController::HandleLifetimeProgressionData() {
+    auto* app = App();
+    if (!app->GetIdleData()->isExercising) {
+        return;
+    }
+    Idle::IdleLevel* level = Level();
+    if (level == nullptr) {
+        return;
+    }
+    if (level->currentExercise != IdleUnitType::None) {
+        Idle::IdleInfo* record = level->GetCorrectInfo(level->currentExercise);
+        const Idle::IdleInfoData* table =
+            app->GetIdleHolderData()->GetCorrectInfoData(level->currentExercise);
+        if (record != nullptr && table != nullptr && !table->idleInfoDataList.empty()) {
+            const auto i =
+                std::clamp<std::size_t>(static_cast<std::size_t>(std::max(record->currentIndex, 0)),
+                                        0, table->idleInfoDataList.size() - 1);
+            record->currentLifeTimeValue =
+                record->currentLifeTimeValue + IdleCurrency(table->idleInfoDataList[i].speed);
+        }
+    }
+    NotificationParam exercise(0);
+    exercise.intData.Add(static_cast<std::int32_t>(level->currentExercise));
+    app->Notify(Notification::LifetimeValueUpdated, &exercise);
+}
+
+void GameplayController::SpeedUp() {
+    auto* app = App();
+    auto* data = app->GetLevelData();
+    if (!app->GetIdleData()->isExercising) {
+        return;
+    }
+    if (isRoutineRunning) {
+        speedUp += static_cast<float>(data->numberOfFramesForSpeedUp * data->xSpeedPower);
+    } else {
+        speedUp = static_cast<float>(data->numberOfFramesForSpeedUp);
+        StartRoutine(TimeIncreaseRoutine());
+    }
+    HandlePlayerPerspirationOnSpeedIncrease();
+    app->Notify(Notification::SetPerspiration);
+    app->Notify(Notification::SetHeartBeatSpeed);
+}
+
+Platform::Routine GameplayController::TimeIncreaseRoutine() {
+    auto* data = App()->GetLevelData();
+    isRoutineRunning = true;
+    const bool boosted = data->isRRVOn && (data->currentRRV == Data::RRVType::Speed ||
+                                           data->currentRRV == Data::RRVType::Power);
+    GetRuntime().SetTimeScale(boosted ? 2 * data->tapToSpeedMultiplier
+                                      : data->tapToSpeedMultiplier);
+    while (speedUp > 0) {
+        co_await Platform::NextFrame{};
+        speedUp -= 1;
+    }
+    GetRuntime().SetTimeScale(1);
+    isRoutineRunning = false;
+}
+
+void GameplayController::HandlePlayerPerspirationOnSpeedIncrease() {
+    if (Idle::IdleLevel* level = Level()) {
+        level->playerPerspiration = std::min(level->playerPerspiration + 0.005f, 1.0f);
+    }
+}
+
+float GameplayController::GetCurrentTapSpeed() const {
+    const Idle::IdleLevel* level = Level();
+    if (level == nullptr || !IsMuscle(level->currentExercise)) {
+        return 0;
+    }
+    const Idle::IdleInfo* record = level->GetCorrectInfo(level->currentExercise);
+    const Idle::IdleInfoData* table =
+        App()->GetIdleHolderData()->GetCorrectInfoData(level->currentExercise);
+    if (record == nullptr || table == nullptr || table->idleInfoDataList.empty()) {
+        return 0;
+    }
+    const auto& rows = table->idleInfoDataList;
+    if (record->currentIndex < 0) {
+        return rows.front().speed;
+    }
+    return static_cast<std::size_t>(record->currentIndex) >= rows.size()
+               ? rows.back().speed
+               : rows[static_cast<std::size_t>(record->currentIndex)].speed;
+}
+
+void GameplayController::SumMuscles() {
+    Idle::IdleLevel* level = Level();
+    muscle_ = level->armsMuscle + level->legsMuscle + level->chestMuscle + level->absMuscle +
+              level->backMuscle + level->shoulderMuscle;
+    level->muscleOfPlayer = muscle_;
+    level->weightOfPlayer = muscle_ + App()->GetIdleData()->weightToStartMuscleTraining;
+}
+
+void GameplayController::TapExercise() {
+    auto* app = App();
+    auto* data = app->GetLevelData();
+    auto* idle = app->GetIdleData();
+    Idle::IdleLevel* level = Level();
+    if (level == nullptr) {
+        return;
+    }
+    for (auto part : {IdleUnitType::Arms, IdleUnitType::Legs, IdleUnitType::Chest,
+                      IdleUnitType::Abs, IdleUnitType::Back, IdleUnitType::Shoulders}) {
+        IncreaseMuscle(part, data->addMuscleWeightPerTap);
+    }
+    if (!idle->isTapped) {
+        idle->isExercising = true;
+        numberOfTapsFloat_ = GetCurrentTapSpeed();
+        data->fillAmountPerTap = numberOfTapsFloat_ > 0 ? 1.0f / numberOfTapsFloat_ : 0.0f;
+        idle->isTapped = true;
+        isDecresing_ = false;
+        updateClock_ = 0;
+        data->currentFillAmount = 0;
+        const Platform::Ref<GameplayController> self(this);
+        app->GetUpdater()->AddAction(
+            [self] {
+                if (self) {
+                    self->UpdateRepetition();
+                }
+            },
+            kUpdaterForTapper, Idle::UpdateType::Update);
+    }
+    SumMuscles();
+    app->Notify(Notification::PlayerWeightChanged);
+    UpdateMuscleWeight();
+    app->Notify(Notification::PlayerMuscleUpdated);
+    app->Notify(Notification::UpdateExerciseTapperView);
+    data->currentTapValue += 1;
+    level->muscleOfPlayer += data->addMuscleWeightPerTap;
+    level->weightOfPlayer += data->addMuscleWeightPerTap;
+}
+
+void GameplayController::UpdateRepetition() {
+    auto* app = App();
+    auto* data = app->GetLevelData();
+    auto* idle = app->GetIdleData();
+    if (Level() == nullptr) {
+        return;
+    }
+    const Platform::Time& time = GetTime();
+    if (!isDecresing_) {
+        // The game's frame time is already scaled; the repetition clock scales it once more.
+        updateClock_ += time.deltaTime * time.timeScale;
+        SumMuscles();
+        IncreaseMuscleAsPerBodyPart(data->addMuscleWeightPerTap);
+        data->currentFillAmount += data->fillAmountPerTap * time.deltaTime;
+        if (updateClock_ > numberOfTapsFloat_) {
+            if (idle->isMuscleExerciseSpeedUpdated) {
+                numberOfTapsFloat_ = GetCurrentTapSpeed();
+                data->fillAmountPerTap = numberOfTapsFloat_ > 0 ? 1.0f / numberOfTapsFloat_ : 0.0f;
+                idle->isMuscleExerciseSpeedUpdated = false;
+            }
+            IncreaseMuscleAsPerBodyPart(data->addMuscleWeightPerRep);
+            app->Notify(Notification::RepFinished);
+            updateClock_ = 0;
+            data->currentFillAmount = 0;
+            app->Notify(Notification::UpdateExerciseTapperView);
+            isDecresing_ = true;
+            pauseTimer_ = 0;
+            const Platform::Ref<GameplayController> self(this);
+            app->GetUpdater()->AddAction(
+                [self] {
+                    if (self) {
+                        self->DecreaseRepBar();
+                    }
+                },
+                kDecreaseRepBar, Idle::UpdateType::Update);
+        }
+    }
+    data->currentFillAmount = std::min(data->currentFillAmount, 1.0f);
+    app->Notify(Notification::PlayerWeightChanged);
+    UpdateMuscleWeight();
+    app->Notify(Notification::PlayerMuscleUpdated);
+    app->Notify(Notification::UpdateExerciseTapperView);
+}
+
+void GameplayController::DecreaseRepBar() {
+    auto* app = App();
+    auto* data = app->GetLevelData();
+    pauseTimer_ += GetTime().deltaTime;
+    if (pauseTimer_ > app->GetTimerData()->waitBeforeDecreasingRepBar) {
+        data->currentFillAmount = 0;
+        data->isRepComplete = false;
+        app->GetUpdater()->RemoveAction(kDecreaseRepBar);
+        isDecresing_ = false;
+    }
+}
+
+void GameplayController::ResetExerciseTap() {
+    auto* app = App();
+    auto* data = app->GetLevelData();
+    auto* idle = app->GetIdleData();
+    idle->isExercising = false;
+    idle->isTapped = false;
+    app->GetUpdater()->RemoveAction(kUpdaterForTapper);
+    app->GetUpdater()->RemoveAction(kDecreaseRepBar);
+    data->currentTapValue = 0;
+    data->currentFillAmount = 0;
+    data->fillAmountPerTap = 0;
+    data->isRepComplete = false;
+    app->Notify(Notification::PlayerWeightChanged);
+    UpdateMuscleWeight();
+    app->Notify(Notification::UpdateExerciseTapperView);
+}
+
+void GameplayController::UpdateMuscleWeight() {
+    NotificationParam exercise(0);
+    const Idle::IdleLevel* level = Level();
+    exercise.intData.Add(level != nullptr ? static_cast<std::int32_t>(level->currentExercise) : 0);
+    App()->Notify(Notification::MuscleWeightUpdated, &exercise);
+}
+
+}  // namespace Brawnex::Scripts::ControllerRelated
