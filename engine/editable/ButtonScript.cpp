@@ -1,0 +1,42 @@
+#include "engine/editable/ButtonScript.hpp"
+
+#include "engine/core/ApplicationGame.hpp"
+#include "engine/core/D.hpp"
+#include "engine/editable/ButtonController.hpp"
+
+namespace Dovrak::Engine::Editable {
+
+void ButtonScript::Awake() {
+    button = GetComponent<Platform::Button>();
+}
+
+void ButtonScript::Start() {
+    Platform::Button* target = button.Get();
+    if (target == nullptr) {
+        Utilities::D::LogError("ButtonScript has no button on its object", this);
+        return;
+    }
+    listener_ = target->AddListener([this] { OnClick(); });
+}
+
+void ButtonScript::OnDestroy() {
+    // The button may outlive this script; its listener must not call into it.
+    if (Platform::Button* target = button.Get(); target != nullptr && listener_ != 0) {
+        target->RemoveListener(listener_);
+    }
+    listener_ = 0;
+}
+
+void ButtonScript::OnClick() const {
+    Core::ApplicationGame* app = App();
+    if (app == nullptr) {
+        return;
+    }
+    if (auto* controller = dynamic_cast<ButtonController*>(
+            app->GetController(Core::ControllerType::ButtonController));
+        controller != nullptr) {
+        controller->OnButtonPressed(type);
+    }
+}
+
+}  // namespace Dovrak::Engine::Editable
