@@ -605,8 +605,9 @@ public:
     Data::RewardType rewardType =
         Data::RewardType::None;       // type of the reward being claimed (`RewardType`)
     bool isUnlimitedTapper = false;   // tappers are unlimited (daily-reward boost)
-    std::int32_t xStaminaEnergy = 0;  // stamina and energy multiplier of the reward boost
-    std::int32_t xSpeedPower = 0;     // speed and power multiplier of the reward boost
+    // 1 unless a daily-reward boost runs (0 would stop all production).
+    std::int32_t xStaminaEnergy = 1;  // stamina and energy multiplier of the reward boost
+    std::int32_t xSpeedPower = 1;     // speed and power multiplier of the reward boost
 
     // Accessories (Part 5.3)
     Data::AccessoriesType
