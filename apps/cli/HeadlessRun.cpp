@@ -12,9 +12,12 @@
 #include "engine/core/ApplicationGame.hpp"
 #include "engine/core/Controller.hpp"
 #include "engine/core/NotificationCenter.hpp"
+#include "engine/editable/ButtonScript.hpp"
+#include "engine/editable/ButtonType.hpp"
 #include "game/scenes/MainScene.hpp"
 #include "idle_engine/DateTimeUtility.hpp"
 #include "platform/cloud/LocalRemoteConfigService.hpp"
+#include "platform/core/Button.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/core/Storage.hpp"
@@ -24,6 +27,8 @@ namespace {
 
 using Dovrak::Engine::Core::ControllerType;
 using Dovrak::Engine::Core::Notification;
+using Dovrak::Engine::Editable::ButtonScript;
+using Dovrak::Engine::Editable::ButtonType;
 using Dovrak::IdleGameEngine::DateTimeUtility;
 
 std::chrono::milliseconds Millis(double seconds) {
@@ -59,6 +64,12 @@ public:
             error = scene_.error;
             return false;
         }
+        // Presses take a player's path: a button whose script hands its type
+        // to the button controller, so a paused game ignores them. It has no
+        // rect, so nothing draws it or hits it.
+        Platform::SceneObject& pressObject = runtime_.GetScene()->CreateObject("ScriptButton");
+        pressButton_ = &pressObject.AddComponent<Platform::Button>();
+        pressScript_ = &pressObject.AddComponent<ButtonScript>();
         scene_.notificationCenter->SetDeliveryObserver(
             [this](Notification n, const Dovrak::Engine::Core::NotificationParam*, int depth) {
                 ++delivered_;
@@ -112,10 +123,24 @@ private:
     }
 
     void Do(const PressAction& a) {
-        auto* app = scene_.app;
-        if (app->GetController(ControllerType::ButtonController) == nullptr) {
-            out_ << "    ignored: the scene has no button controller to press " << a.button << "\n";
+        Platform::Button* button = pressButton_.Get();
+        ButtonScript* script = pressScript_.Get();
+        if (button == nullptr || script == nullptr) {
+            return;
         }
+        // Why a press changes nothing, told here because the game stays silent.
+        const auto* app = scene_.app;
+        if (!script->HasStarted()) {
+            out_ << "    ignored: the scene has not started yet\n";
+        } else if (app->GetController(ControllerType::ButtonController) == nullptr) {
+            out_ << "    ignored: the scene has no button controller to press " << a.button << "\n";
+        } else if (app->IsGamePaused()) {
+            out_ << "    ignored: the game is paused\n";
+        }
+        // The parser accepts only names of the enumeration.
+        script->type =
+            Dovrak::Engine::Editable::ButtonTypeFromName(a.button).value_or(ButtonType::None);
+        button->Click();
     }
     void Do(const BackgroundAction& a) {
         ++backgrounds_;
@@ -132,6 +157,8 @@ private:
     std::ostream& out_;
     Platform::Runtime runtime_;
     Scripts::SetupRelated::MainScene scene_;
+    Platform::Ref<Platform::Button> pressButton_;
+    Platform::Ref<ButtonScript> pressScript_;
     std::map<Notification, std::size_t> counts_;
     std::size_t delivered_ = 0;
     std::size_t backgrounds_ = 0;

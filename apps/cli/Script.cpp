@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/editable/ButtonType.hpp"
 #include "idle_engine/DateTimeUtility.hpp"
 
 namespace Brawnex::Cli {
@@ -61,6 +62,9 @@ std::variant<std::vector<TimedAction>, ScriptError> ParseScript(const std::strin
             std::string name;
             if (!(in >> name)) {
                 return error("press needs a ButtonType name");
+            }
+            if (!Dovrak::Engine::Editable::ButtonTypeFromName(name)) {
+                return error("'" + name + "' is not a ButtonType");
             }
             timed.action = PressAction{name};
         } else if (verb == "background") {

@@ -65,8 +65,7 @@ TEST_F(HeadlessRunTest, ScriptMovesTheClockAndTheBackground) {
     ASSERT_EQ(Run(), 0) << err.str();
     const std::string text = out.str();
     EXPECT_NE(text.find("> t=1.000s background 3600 s"), std::string::npos) << text;
-    EXPECT_NE(text.find("ignored: the scene has no button controller to press Play"),
-              std::string::npos);
+    EXPECT_NE(text.find("> t=2.000s press Play"), std::string::npos) << text;
     // Three seconds of play, one hour away, one minute back.
     EXPECT_NE(text.find("clock=12/23/2026 09:59:03"), std::string::npos) << text;
     EXPECT_NE(text.find("1 trips to the background"), std::string::npos);
@@ -77,9 +76,9 @@ TEST_F(HeadlessRunTest, BootsToPlayAndTheEndOfARunSavesSoTheNextOneDoesNotMigrat
     options.trace = true;
     ASSERT_EQ(Run(), 0) << err.str();
     const std::string first = out.str();
-    for (const char* step : {"LoadGame (13)", "GameLoaded (15)", "CheckVersion (19)",
-                             "VersionUpdated (20)", "SetUpRemoteConfig (21)", "RemoteConfigSet (22)",
-                             "PlayGame (86)"}) {
+    for (const char* step :
+         {"LoadGame (13)", "GameLoaded (15)", "CheckVersion (19)", "VersionUpdated (20)",
+          "SetUpRemoteConfig (21)", "RemoteConfigSet (22)", "PlayGame (86)"}) {
         EXPECT_NE(first.find(step), std::string::npos) << step;
     }
     EXPECT_NE(first.find("SetObjectives"), std::string::npos);  // a new game migrates from 0.0.0
@@ -91,10 +90,25 @@ TEST_F(HeadlessRunTest, BootsToPlayAndTheEndOfARunSavesSoTheNextOneDoesNotMigrat
     EXPECT_NE(out.str().find("PlayGame (86)"), std::string::npos);
 }
 
+TEST_F(HeadlessRunTest, APressBeforeTheFirstFrameFindsNoButtonYet) {
+    options.seconds = 1;
+    options.trace = true;
+    options.script = WriteScript("0 press Play\n");
+    ASSERT_EQ(Run(), 0) << err.str();
+    const std::string text = out.str();
+    EXPECT_NE(text.find("ignored: the scene has not started yet"), std::string::npos) << text;
+    EXPECT_EQ(text.find("ButtonPressed (43)"), std::string::npos);
+}
+
 TEST_F(HeadlessRunTest, RefusesBadInputWithExitCodeTwo) {
     options.script = WriteScript("1 press Play\n2 fly\n");
     EXPECT_EQ(Run(), 2);
     EXPECT_NE(err.str().find("session.script:2: unknown action 'fly'"), std::string::npos)
+        << err.str();
+    err.str("");
+    options.script = WriteScript("1 press Play\n3 press Jump\n");
+    EXPECT_EQ(Run(), 2);
+    EXPECT_NE(err.str().find("session.script:2: 'Jump' is not a ButtonType"), std::string::npos)
         << err.str();
 
     options.script.reset();

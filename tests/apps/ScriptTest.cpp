@@ -16,18 +16,19 @@ TEST(Script, ParsesEveryActionAndSortsByTime) {
         "20 clock -90\n"
         "20 clock +30\n"
         "30 clock set 12/24/2026 08:00:00\n"
-        "1.5 notify SecondTick\n");
+        "1.5 notify SecondTick\n"
+        "40 press TimeTravelDiamond4\n");
     ASSERT_TRUE(std::holds_alternative<std::vector<TimedAction>>(parsed));
     const auto& actions = std::get<std::vector<TimedAction>>(parsed);
-    ASSERT_EQ(actions.size(), 6u);
+    ASSERT_EQ(actions.size(), 7u);
     std::vector<std::string> described;
     for (const auto& a : actions) {
         described.push_back(std::to_string(a.line) + " " + Describe(a.action));
     }
-    EXPECT_EQ(described,
-              (std::vector<std::string>{"4 press TreadmillButton", "8 notify SecondTick",
-                                        "2 background 3600 s", "5 clock -90 s", "6 clock +30 s",
-                                        "7 clock set 12/24/2026 08:00:00"}));
+    EXPECT_EQ(described, (std::vector<std::string>{
+                             "4 press TreadmillButton", "8 notify SecondTick",
+                             "2 background 3600 s", "5 clock -90 s", "6 clock +30 s",
+                             "7 clock set 12/24/2026 08:00:00", "9 press TimeTravelDiamond4"}));
 }
 
 TEST(Script, RefusesBadLinesWithTheirNumber) {
@@ -42,7 +43,9 @@ TEST(Script, RefusesBadLinesWithTheirNumber) {
           Row{"# ok\n2 background\n", 2, "duration"}, Row{"1 background -5\n", 1, "duration"},
           Row{"1 clock 90\n", 1, "+seconds"}, Row{"1 clock set tomorrow\n", 1, "MM/dd/yyyy"},
           Row{"1 notify NoSuchThing\n", 1, "not a notification"},
-          Row{"1 jump\n", 1, "unknown action"}, Row{"1 press Play twice\n", 1, "unexpected"}}) {
+          Row{"1 jump\n", 1, "unknown action"}, Row{"1 press Play twice\n", 1, "unexpected"},
+          Row{"1 press Play\n2 press play\n", 2, "'play' is not a ButtonType"},
+          Row{"1 press TimeTravelDiamond5\n", 1, "is not a ButtonType"}}) {
         const auto parsed = ParseScript(r.text);
         ASSERT_TRUE(std::holds_alternative<ScriptError>(parsed)) << r.text;
         const auto& e = std::get<ScriptError>(parsed);
