@@ -1,16 +1,308 @@
-// Muscle growth of the gameplay controller: each body part grows up to its
-// cap, and its gains feed the objective counters.
+// The body in the gameplay controller: calories burnt into weight lost, the
+// price and opening of the muscle-building game, the last weight loss, muscle
+// growth, and the training week with its claims.
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
 #include "engine/core/ApplicationGame.hpp"
+#include "engine/core/D.hpp"
+#include "engine/core/NotificationParam.hpp"
 #include "engine/editable/LevelCommonData.hpp"
 #include "game/controllers/GameplayController.hpp"
 #include "idle_engine/IdleCommonData.hpp"
+#include "idle_engine/IdleHolderData.hpp"
+#include "idle_engine/UpdateElement.hpp"
+#include "platform/core/Time.hpp"
 
 namespace Brawnex::Scripts::ControllerRelated {
 
+using Dovrak::Engine::Core::Mode;
+using Dovrak::Engine::Core::Notification;
+using Dovrak::Engine::Core::NotificationParam;
 namespace Idle = Dovrak::IdleGameEngine;
+namespace Data = Brawnex::Scripts::Data;
+using Idle::IdleCurrency;
+using Idle::IdleLevelType;
 using Idle::IdleUnitType;
+
+namespace {
+
+constexpr const char* kWeightAnimation = "weightAnimation";
+
+}  // namespace
+
+bool GameplayController::HandleBody(Notification notification) {
+    auto* app = App();
+    auto* data = app->GetLevelData();
+    Idle::IdleLevel* level = Level();
+    switch (notification) {
+        case Notification::WeekUpgradePressed:
+            OnWeekUpgradePressed();
+            return true;
+        case Notification::WeekClaimed5x:
+            if (IdleCurrency* currency = Currency()) {
+                *currency = *currency + data->weekEarning5x;
+            }
+            app->Notify(Notification::WeekClaimedView);
+            return true;
+        case Notification::UnlockMuscleGameDiamonds:
+            if (level != nullptr && data->Diamonds() >= level->diamondsForMuscleGame) {
+                data->muscleGameUnlockType = Data::MuscleGameUnlockType::Diamonds;
+                app->Notify(Notification::OpenSurePopUp);
+            } else {
+                app->Notify(Notification::NotEnoughDiamondsShow);
+            }
+            return true;
+        case Notification::UnlockMuscleGameByWeight:
+            app->Notify(Notification::OpenSurePopUp);
+            return true;
+        case Notification::UnlockMuscleGameAds:
+            if (level == nullptr || level->isMuscleUnlocked) {
+                return true;
+            }
+            if (level->currentAdsWatchedForMuscleGame < level->muscleVideosUnlock) {
+                data->rvType = Data::RVType::UnlockMuscleGame;
+                data->rvPlacementType = Data::RewardPlacementType::MuscleGameUnlock;
+                app->Notify(Notification::ShowRewardVideo);
+            } else {
+                level->isMuscleUnlocked = true;
+                data->muscleGameUnlockType = Data::MuscleGameUnlockType::Video;
+                app->Notify(Notification::OpenSurePopUp);
+            }
+            return true;
+        case Notification::MuscleGameAdViewed:
+            MuscleGameAdViewed();
+            return true;
+        case Notification::UnlockMuscleGame:
+            if (level != nullptr &&
+                data->muscleGameUnlockType == Data::MuscleGameUnlockType::Diamonds) {
+                data->SetDiamonds(data->Diamonds() - level->diamondsForMuscleGame);
+                level->isMuscleUnlocked = true;
+                NotificationParam spend(Mode::stringData);
+                IdleCurrency shown = level->diamondsForMuscleGame;
+                spend.stringData.Add(shown.ToShortString("#.##"));
+                spend.stringData.Add("Muscle Game Unlock Diamonds");
+                app->Notify(Notification::HardCurrencyAnalytics, &spend);
+                app->Notify(Notification::DiamondsChanged);
+            }
+            Dovrak::Utilities::D::Log("Muscle Game Unlocked", this);
+            app->Notify(Notification::MuscleGameUnlocked);
+            return true;
+        case Notification::MuscleGameUnlocked:
+            if (level != nullptr) {
+                level->currentExercise = IdleUnitType::None;
+            }
+            app->Notify(Notification::SetUpMuscleGame);
+            return true;
+        case Notification::ReadyToThinFat:
+            ReadyToThinFat();
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::int32_t GameplayController::GetDivisionQuantum() const {
+    const Idle::IdleLevel* level = Level();
+    const float w = level != nullptr ? level->weightOfPlayer : 0;
+    if (w > 450 && w <= 500) {
+        return 5;
+    }
+    if (w > 400 && w <= 450) {
+        return 20;
+    }
+    if (w > 300 && w <= 400) {
+        return 40;
+    }
+    if (w > 250 && w <= 300) {
+        return 60;
+    }
+    return 100;
+}
+
+void GameplayController::ModifyWeight() {
+    auto* app = App();
+    Idle::IdleLevel* level = Level();
+    if (!app->GetIdleData()->isExercising || level == nullptr) {
+        return;
+    }
+    Idle::IdleInfo* record = level->GetCorrectInfo(level->currentExercise);
+    const Idle::IdleInfoData* table =
+        app->GetIdleHolderData()->GetCorrectInfoData(level->currentExercise);
+    if (record == nullptr || table == nullptr || table->idleInfoDataList.empty()) {
+        return;
+    }
+    const auto row = std::clamp<std::int32_t>(
+        record->currentIndex, 0, static_cast<std::int32_t>(table->idleInfoDataList.size()) - 1);
+    const float calories = table->idleInfoDataList[static_cast<std::size_t>(row)].caloriesBurnt;
+    if (calories > static_cast<float>(GetDivisionQuantum())) {
+        level->caloriesOverflow = true;
+        BurnCaloriesAndLoseWeight(*record, calories);
+    } else {
+        level->caloriesOverflow = false;
+        level->caloriesOfPlayerBurnt += calories * GetTime().timeScale;
+        if (level->caloriesOfPlayerBurnt > static_cast<float>(GetDivisionQuantum())) {
+            BurnCaloriesAndLoseWeight(*record, level->caloriesOfPlayerBurnt);
+            level->caloriesOfPlayerBurnt = 0;
+        }
+    }
+    app->Notify(Notification::CaloriesChanged);
+}
+
+void GameplayController::BurnCaloriesAndLoseWeight(Idle::IdleInfo& /*info*/, float calories) {
+    Idle::IdleLevel* level = Level();
+    if (level == nullptr) {
+        return;
+    }
+    const auto whole = static_cast<std::int64_t>(calories);
+    const float lost =
+        App()->GetIdleData()->weightLossQuantum * static_cast<float>(whole / GetDivisionQuantum());
+    level->weightLostSinceObjectiveRefresh += lost;
+    LoseWeight(lost, true);
+}
+
+void GameplayController::LoseWeight(float weightLost, bool isConfettiPlayable) {
+    auto* app = App();
+    Idle::IdleLevel* level = Level();
+    if (level == nullptr) {
+        return;
+    }
+    const float before = level->weightOfPlayer;
+    level->weightOfPlayer =
+        std::max(level->weightOfPlayer - weightLost, app->GetIdleData()->minWeightToLose);
+    level->weightOfPlayer = std::max(level->weightOfPlayer, 0.0f);
+    if (static_cast<std::int64_t>(before) - 1 >= static_cast<std::int64_t>(level->weightOfPlayer)) {
+        if (isConfettiPlayable) {
+            app->Notify(Notification::PlayWeightConfetti);
+        }
+        app->Notify(Notification::OnePoundLost);
+    }
+    EvaluateDiamondsAndVideosRequiredForUnlockingMuscleGame();
+    app->Notify(Notification::PlayerWeightChanged);
+}
+
+void GameplayController::EvaluateDiamondsAndVideosRequiredForUnlockingMuscleGame() {
+    auto* app = App();
+    auto* data = app->GetLevelData();
+    Idle::IdleLevel* level = Level();
+    if (level != nullptr && !level->isMuscleUnlocked) {
+        const auto lost = static_cast<std::int32_t>(
+            app->GetIdleData()->maxWeight -
+            static_cast<float>(static_cast<std::int32_t>(level->weightOfPlayer)));
+        if (lost > 0) {
+            level->muscleVideosUnlock = data->videosForMuscleGame - lost / 10;
+            level->diamondsForMuscleGame = data->diamondsForMuscleGame - IdleCurrency(3 * lost);
+            const bool stillLocked =
+                level->muscleVideosUnlock > 0 && level->diamondsForMuscleGame > IdleCurrency(0) &&
+                level->currentAdsWatchedForMuscleGame < level->muscleVideosUnlock;
+            if (!stillLocked) {
+                level->isMuscleUnlocked = true;
+            }
+        }
+    }
+    app->Notify(Notification::MuscleGameAdsAndDiamondsUpdated);
+}
+
+void GameplayController::MuscleGameAdViewed() {
+    auto* app = App();
+    if (Idle::IdleLevel* level = Level()) {
+        level->currentAdsWatchedForMuscleGame += 1;
+        if (level->currentAdsWatchedForMuscleGame >= level->muscleVideosUnlock) {
+            level->isMuscleUnlocked = true;
+            app->Notify(Notification::UnlockMuscleGameByWeight);
+        }
+    }
+    app->Notify(Notification::MuscleGameAdsAndDiamondsUpdated);
+}
+
+void GameplayController::ReadyToThinFat() {
+    auto* app = App();
+    auto* idle = app->GetIdleData();
+    app->GetLevelData()->isWeekRunning = false;
+    app->Notify(Notification::DisableRRV);
+    Idle::IdleLevel* level = Level();
+    if (level == nullptr) {
+        return;
+    }
+    if (level->weightOfPlayer - idle->minWeightToLose < 1) {
+        level->weightOfPlayer = idle->minWeightToLose;
+        app->Notify(Notification::PlayerWeightChanged);
+        app->Notify(Notification::FatThinned);
+        return;
+    }
+    // Four pounds every second frame until the target weight.
+    auto frames = std::make_shared<int>(0);
+    const Platform::Ref<GameplayController> self(this);
+    app->GetUpdater()->AddAction(
+        [self, frames] {
+            if (!self) {
+                return;
+            }
+            if (++*frames >= 2) {
+                *frames = 0;
+                self->LoseWeight(4, false);
+            }
+            Idle::IdleLevel* current = self->Level();
+            auto* common = App()->GetIdleData();
+            if (current != nullptr && current->weightOfPlayer <= common->minWeightToLose) {
+                current->weightOfPlayer = common->minWeightToLose;
+                App()->GetUpdater()->RemoveAction(kWeightAnimation);
+                App()->Notify(Notification::FatThinned);
+            }
+        },
+        kWeightAnimation, Idle::UpdateType::Update);
+}
+
+void GameplayController::UpdateWeek() {
+    auto* app = App();
+    auto* data = app->GetLevelData();
+    Idle::IdleLevel* level = Level();
+    if (!data->isWeekRunning || level == nullptr) {
+        app->Notify(Notification::WeekUpdated);
+        return;
+    }
+    if (data->isWeekStopped) {
+        return;
+    }
+    // The week advances only while exercising until 80 % is done; the rest runs on by itself.
+    if (!app->GetIdleData()->isExercising && level->weekPercentage <= 0.8f) {
+        app->Notify(Notification::WeekUpdated);
+        return;
+    }
+    level->weekPercentage += data->fractionOfWeekPerSecond;
+    if (level->weekPercentage > 1) {
+        level->weekPercentage = 1;
+        if (!data->isClockRunning) {
+            if (level->mode == IdleLevelType::FatBurning) {
+                data->weekEarning1x = level->unitPerSecond * 200;
+                data->weekEarning5x = level->unitPerSecond * 200 * 5;
+            } else if (level->mode == IdleLevelType::MuscleBuilding) {
+                data->weekEarning1x = level->energyUnitPerSecond * 200;
+                data->weekEarning5x = level->energyUnitPerSecond * 200 * 4;
+            }
+            data->isClockRunning = true;
+            data->isWeekStopped = true;
+            app->Notify(Notification::WeekCompleted);
+        }
+    }
+    app->Notify(Notification::WeekUpdated);
+}
+
+void GameplayController::OnWeekUpgradePressed() {
+    auto* app = App();
+    auto* data = app->GetLevelData();
+    data->isWeekStopped = false;
+    data->isClockRunning = false;
+    if (Idle::IdleLevel* level = Level()) {
+        level->weekPercentage = 0;
+        if (IdleCurrency* currency = Currency()) {
+            *currency = *currency + data->weekEarning1x;
+        }
+        level->week += 1;
+    }
+    app->Notify(Notification::WeekUpdated);
+}
 
 void GameplayController::IncreaseMuscle(IdleUnitType muscleType, float addMuscleWeightPerTap) {
     auto* app = App();

@@ -142,12 +142,16 @@ void GameplayController::OnNotificationReceived(Notification notification,
         app->Notify(Notification::CollapseExercise);
         return;
     }
-    if (HandleExercising(notification)) {
+    if (HandleExercising(notification) || HandleBody(notification)) {
         return;
     }
     switch (notification) {
         case Notification::SecondTick:
-            // Calories, weight and the week come with the body rules.
+            if (const Idle::IdleLevel* level = Level();
+                level != nullptr && level->mode == IdleLevelType::FatBurning) {
+                ModifyWeight();
+            }
+            UpdateWeek();
             AddSecondToSession();
             HandleLifetimeProgressionData();
             break;
@@ -361,6 +365,7 @@ void GameplayController::StartNewGame() {
     data->canEvaluateOfflineTimer = true;
     level->playerHeartBeat = idle->playerHeartBeatMin;
     ResetExerciseTap();
+    EvaluateDiamondsAndVideosRequiredForUnlockingMuscleGame();
 
     if (level->mode == IdleLevelType::FatBurning || level->mode == IdleLevelType::MuscleBuilding) {
         if (IsReady()) {

@@ -15,7 +15,8 @@
 
 namespace Dovrak::IdleGameEngine {
 struct IdleLevel;
-}
+struct IdleInfo;
+}  // namespace Dovrak::IdleGameEngine
 
 namespace Brawnex::Scripts::ControllerRelated {
 
@@ -65,6 +66,16 @@ public:
                         float addMuscleWeightPerTap);
     void IncreaseMuscleAsPerBodyPart(float addMuscleWeightPerTap);
 
+    // Calories, weight, the muscle game's price and the week.
+    void ModifyWeight();
+    std::int32_t GetDivisionQuantum() const;
+    void BurnCaloriesAndLoseWeight(Dovrak::IdleGameEngine::IdleInfo& info, float calories);
+    void LoseWeight(float weightLost, bool isConfettiPlayable);
+    void EvaluateDiamondsAndVideosRequiredForUnlockingMuscleGame();
+    void MuscleGameAdViewed();
+    void UpdateWeek();
+    void OnWeekUpgradePressed();
+
     // Hydration (the energy gauge in muscle building) as the exercising loop needs it.
     void PutHydrationNotice();
     void HandleDehydration();
@@ -75,6 +86,9 @@ public:
 private:
     // The exercising rows of the notification table; false when not one of them.
     bool HandleExercising(Dovrak::Engine::Core::Notification notification);
+    // The body rows (weight, the muscle game, the week); false when not one of them.
+    bool HandleBody(Dovrak::Engine::Core::Notification notification);
+    void ReadyToThinFat();
     void BuyRate(bool energy);
     void BuyStep(Dovrak::IdleGameEngine::IdleUnitType unitType);
     void Unlock(Dovrak::IdleGameEngine::IdleUnitType unitType);
