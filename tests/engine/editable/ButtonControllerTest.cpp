@@ -437,6 +437,24 @@ TEST(ButtonController, VideosThatNeedAClientDoNotStartWithoutOne) {
     }
 }
 
+TEST(ButtonController, RowsThatReadTheLevelDataDoNothingWithoutIt) {
+    TestGame game;
+    auto& buttons = game.Add<ButtonController>("ButtonController");
+    game.Activate();
+    Strings names;
+    game.center->SetDeliveryObserver([&names](Notification n, const NotificationParam*, int) {
+        names.emplace_back(NotificationName(n));
+    });
+    for (const ButtonType button : {B::PopUpClose, B::DiamondsRV, B::TimeTravelRV}) {
+        names.clear();
+        buttons.OnButtonPressed(button);
+        EXPECT_EQ(names, (Strings{"ButtonPressed", "HapticImpactHeavy"})) << ButtonTypeName(button);
+    }
+    names.clear();
+    buttons.OnButtonPressed(B::Play);  // a plain row needs no data
+    EXPECT_EQ(names, (Strings{"ButtonPressed", "HapticImpactHeavy", "PlayGame"}));
+}
+
 // ---- Pause and the notifications the controller answers ----
 
 TEST(ButtonController, APausedGameDropsThePressWhole) {
