@@ -1,11 +1,13 @@
 #include "game/data/TuningLoader.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/editable/LevelCommonData.hpp"
 #include "game/controllers/VersionController.hpp"
 #include "game/data/AccessoriesData.hpp"
 #include "game/data/MusicData.hpp"
+#include "game/data/TutorialData.hpp"
 #include "platform/core/Storage.hpp"
 
 namespace Brawnex::Scripts::Data {
@@ -163,6 +165,213 @@ bool LoadAccessoriesTuning(const std::filesystem::path& assetsFolder, Accessorie
             return false;
         }
     }
+    return true;
+}
+
+namespace {
+
+// Reads the list of scene paths under `key` of the object `j`; a missing key is no objects.
+void ReadPaths(const ReadJson& j, const char* key, const std::string& at,
+               std::vector<std::string>& paths) {
+    paths.clear();
+    const auto it = j.find(key);
+    if (it == j.end() || it->is_null()) {
+        return;
+    }
+    const std::string where = at + "." + key;
+    if (!it->is_array()) {
+        throw Dovrak::Engine::Core::JsonRecordError(where + ": expected a list of scene paths");
+    }
+    for (std::size_t i = 0; i < it->size(); ++i) {
+        const ReadJson& item = (*it)[i];
+        if (!item.is_string()) {
+            throw Dovrak::Engine::Core::JsonRecordError(where + "[" + std::to_string(i) +
+                                                        "]: expected a scene path");
+        }
+        paths.push_back(item.get<std::string>());
+    }
+}
+
+// The scene paths of one authored element, in the order of its references.
+TutorialElementPaths ReadElementPaths(const ReadJson& j, const std::string& at,
+                                      TutorialType tutorialType) {
+    using Dovrak::Engine::Core::JsonRecordError;
+    TutorialElementPaths paths;
+    paths.type = tutorialType;
+    if (const auto it = j.find("animations"); it != j.end() && it->is_array()) {
+        for (std::size_t i = 0; i < it->size(); ++i) {
+            const std::string where = at + ".animations[" + std::to_string(i) + "].gObj";
+            const ReadJson& animation = (*it)[i];
+            if (!animation.contains("gObj") || !animation["gObj"].is_string()) {
+                throw JsonRecordError(where + ": expected a scene path");
+            }
+            paths.animations.push_back(animation["gObj"].get<std::string>());
+        }
+    }
+    if (const auto it = j.find("objects"); it != j.end() && it->is_array()) {
+        for (std::size_t i = 0; i < it->size(); ++i) {
+            paths.objects.emplace_back();
+            ReadPaths((*it)[i], "objectsToHide", at + ".objects[" + std::to_string(i) + "]",
+                      paths.objects.back());
+        }
+    }
+    ReadPaths(j, "objectsToBeHiddenBeforeComplete", at, paths.objectsToBeHiddenBeforeComplete);
+    ReadPaths(j, "objectsToBeHiddenAfterComplete", at, paths.objectsToBeHiddenAfterComplete);
+    ReadPaths(j, "showOnStartWaitWaiting", at, paths.showOnStartWaitWaiting);
+    return paths;
+}
+
+bool IsKnown(Dovrak::Engine::Core::Notification n) {
+    return !Dovrak::Engine::Core::NotificationName(n).empty();
+}
+
+std::string UnknownNotification(const std::string& key, Dovrak::Engine::Core::Notification n) {
+    return key + ": unknown notification " + std::to_string(static_cast<std::int32_t>(n));
+}
+
+// The first rule the elements break, as "key: reason", or empty.
+std::string CheckTutorialElements(const std::vector<TutorialElement>& elements,
+                                  const std::vector<TutorialType>& eventTutorials) {
+    using Dovrak::Engine::Core::Notification;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const TutorialElement& e = elements[i];
+        const std::string at = "tutorialElements[" + std::to_string(i) + "]";
+        if (TutorialTypeName(e.type).empty()) {
+            return at + ".type: unknown tutorial type " +
+                   std::to_string(static_cast<std::int32_t>(e.type));
+        }
+        if (e.type == TutorialType::None) {
+            return at + ".type: None is not a step";
+        }
+        for (std::size_t k = 0; k < i; ++k) {
+            if (elements[k].type == e.type) {
+                return at + ".type: a second element of type " +
+                       std::string(TutorialTypeName(e.type));
+            }
+        }
+        if (TutorialTypeName(e.nextSequenceTutorial).empty()) {
+            return at + ".nextSequenceTutorial: unknown tutorial type " +
+                   std::to_string(static_cast<std::int32_t>(e.nextSequenceTutorial));
+        }
+        if (!IsKnown(e.eventNotification)) {
+            return UnknownNotification(at + ".eventNotification", e.eventNotification);
+        }
+        for (const auto* list : {&e.onTutorialStart, &e.onTutorialComplete}) {
+            const char* key =
+                list == &e.onTutorialStart ? ".onTutorialStart[" : ".onTutorialComplete[";
+            for (std::size_t k = 0; k < list->size(); ++k) {
+                if (!IsKnown((*list)[k])) {
+                    return UnknownNotification(at + key + std::to_string(k) + "]", (*list)[k]);
+                }
+            }
+        }
+        // Showing a step sends these; an event step they bring up would show
+        // itself again inside its own showing, without end.
+        const bool isEvent =
+            std::find(eventTutorials.begin(), eventTutorials.end(), e.type) != eventTutorials.end();
+        const bool sentByItsShowing = e.eventNotification == Notification::CloseAllPopUp ||
+                                      e.eventNotification == Notification::ShowChooseClientPopUp ||
+                                      std::find(e.onTutorialStart.begin(), e.onTutorialStart.end(),
+                                                e.eventNotification) != e.onTutorialStart.end();
+        if (isEvent && sentByItsShowing) {
+            return at + ".eventNotification: sent by the showing of the step itself";
+        }
+    }
+    return {};
+}
+
+// The first rule a list breaks, as "key: reason", or empty.
+std::string CheckTutorialList(const char* key, const std::vector<TutorialType>& list,
+                              const std::vector<TutorialElement>& elements) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string at = std::string(key) + "[" + std::to_string(i) + "]";
+        const std::string_view name = TutorialTypeName(list[i]);
+        if (name.empty()) {
+            return at + ": unknown tutorial type " +
+                   std::to_string(static_cast<std::int32_t>(list[i]));
+        }
+        if (std::find(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(i), list[i]) !=
+            list.begin() + static_cast<std::ptrdiff_t>(i)) {
+            return at + ": " + std::string(name) + " is listed twice";
+        }
+        if (std::none_of(elements.begin(), elements.end(),
+                         [&](const TutorialElement& e) { return e.type == list[i]; })) {
+            return at + ": no element of type " + std::string(name);
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+bool LoadTutorialTuning(const std::filesystem::path& assetsFolder, TutorialData& tutorial,
+                        std::string& error) {
+    using Dovrak::Engine::Core::FromJsonValue;
+    const auto file = assetsFolder / "tuning" / "tutorial.json";
+    const auto j = ReadJsonAsset(file, error);
+    if (!j) {
+        return false;
+    }
+    std::vector<TutorialType> sequential;
+    std::vector<TutorialType> events;
+    std::vector<TutorialElement> elements;
+    std::vector<TutorialElementPaths> paths;
+    float pauses[3] = {0, 0, 0};
+    static constexpr const char* kPauseKeys[3] = {
+        "pauseBeforeStaminaTapper", "pauseBeforeSpeedTapper", "pauseBeforeShowingQuote"};
+    try {
+        if (!j->is_object()) {
+            throw Dovrak::Engine::Core::JsonRecordError("expected an object");
+        }
+        for (const char* key : {"sequentialTutorials", "eventTutorials", "tutorialElements",
+                                kPauseKeys[0], kPauseKeys[1], kPauseKeys[2]}) {
+            if (!j->contains(key)) {
+                throw Dovrak::Engine::Core::JsonRecordError(std::string(key) + ": missing");
+            }
+        }
+        FromJsonValue((*j)["sequentialTutorials"], sequential, "sequentialTutorials");
+        FromJsonValue((*j)["eventTutorials"], events, "eventTutorials");
+        for (std::size_t i = 0; i < 3; ++i) {
+            FromJsonValue((*j)[kPauseKeys[i]], pauses[i], kPauseKeys[i]);
+        }
+        const ReadJson& list = (*j)["tutorialElements"];
+        if (!list.is_array()) {
+            throw Dovrak::Engine::Core::JsonRecordError("tutorialElements: expected a list");
+        }
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const std::string at = "tutorialElements[" + std::to_string(i) + "]";
+            for (const char* key : {"type", "countOfButtonsPress"}) {
+                if (!list[i].is_object() || !list[i].contains(key)) {
+                    throw Dovrak::Engine::Core::JsonRecordError(at + "." + key + ": missing");
+                }
+            }
+            TutorialElement element;
+            FromJsonValue(list[i], element, at);
+            paths.push_back(ReadElementPaths(list[i], at, element.type));
+            elements.push_back(std::move(element));
+        }
+    } catch (const std::exception& e) {
+        error = file.string() + ": " + e.what();
+        return false;
+    }
+    std::string problem = CheckTutorialElements(elements, events);
+    if (problem.empty()) {
+        problem = CheckTutorialList("sequentialTutorials", sequential, elements);
+    }
+    if (problem.empty()) {
+        problem = CheckTutorialList("eventTutorials", events, elements);
+    }
+    if (!problem.empty()) {
+        error = file.string() + ": " + problem;
+        return false;
+    }
+    tutorial.tutorialElements = std::move(elements);
+    tutorial.elementPaths = std::move(paths);
+    tutorial.sequentialTutorials = std::move(sequential);
+    tutorial.eventTutorials = std::move(events);
+    tutorial.pauseBeforeStaminaTapper = pauses[0];
+    tutorial.pauseBeforeSpeedTapper = pauses[1];
+    tutorial.pauseBeforeShowingQuote = pauses[2];
     return true;
 }
 

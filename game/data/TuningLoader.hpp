@@ -17,6 +17,7 @@ namespace Brawnex::Scripts::Data {
 
 class MusicData;
 class AccessoriesData;
+class TutorialData;
 
 // The assets of this build: $BRAWNEX_ASSETS when set, else the source tree's assets/.
 std::filesystem::path DefaultAssetsFolder();
@@ -36,5 +37,13 @@ bool LoadMusicTuning(const std::filesystem::path& assetsFolder, MusicData& music
 // The accessories and their prices, from tuning/accessories.json.
 bool LoadAccessoriesTuning(const std::filesystem::path& assetsFolder, AccessoriesData& accessories,
                            std::string& error);
+
+// The tutorial steps, their sequential and event lists and the three pauses,
+// from tuning/tutorial.json. The steps' scene objects are authored as paths in
+// the scene and kept in `elementPaths`; the references stay null until
+// TutorialData::ResolveSceneObjects runs on the built scene. On failure the
+// data is left as it was.
+bool LoadTutorialTuning(const std::filesystem::path& assetsFolder, TutorialData& tutorial,
+                        std::string& error);
 
 }  // namespace Brawnex::Scripts::Data

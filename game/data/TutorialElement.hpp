@@ -1,8 +1,10 @@
 // One step of the tutorial, configured in the scene data; its progress is saved.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -38,6 +40,43 @@ enum class TutorialType : std::int32_t {
     UpgradeMusclePower = 21,
 };
 
+// The name of a type ("TapStamina"), or an empty view for a number outside the enumeration.
+constexpr std::string_view TutorialTypeName(TutorialType tutorialType) {
+    constexpr std::array<std::string_view, 22> kNames = {"None",
+                                                         "CharacterChoose",
+                                                         "HelpGetSlim",
+                                                         "StartExercise",
+                                                         "StartTreadmill",
+                                                         "TapStamina",
+                                                         "UpgradeStamina",
+                                                         "TapSpeed",
+                                                         "UpgradeSpeed",
+                                                         "TimeTravel",
+                                                         "Hydration",
+                                                         "StartExercising",
+                                                         "Reenergize",
+                                                         "TimeTravelMuscle",
+                                                         "HelpBulkUp",
+                                                         "StartMuscleExercise",
+                                                         "StartArmsExercise",
+                                                         "StartExercisingMuscle",
+                                                         "TapEnergy",
+                                                         "UpgradeEnergy",
+                                                         "TapMusclePower",
+                                                         "UpgradeMusclePower"};
+    const auto index = static_cast<std::int32_t>(tutorialType);
+    return index >= 0 && index < static_cast<std::int32_t>(kNames.size())
+               ? kNames[static_cast<std::size_t>(index)]
+               : std::string_view{};
+}
+
+// Whether a step runs in the fixed sequence or when its notification arrives.
+enum class TutorialOccurenceType : std::int32_t {
+    None = 0,
+    Sequential = 1,
+    Event = 2,
+};
+
 using SceneRef = Platform::Ref<Platform::SceneObject>;
 
 struct TutorialAnimation {
@@ -45,10 +84,12 @@ struct TutorialAnimation {
     std::string id;  // a named animation on gObj
 };
 
+// Objects a step takes away once its presses reach clickCount.
 struct TutorialHideLevel {
     std::int32_t clickCount = 0;
     std::vector<SceneRef> objectsToHide;
 };
+using TutorialHideBatch = TutorialHideLevel;
 
 struct TutorialElement {
     TutorialType type = TutorialType::None;
@@ -72,6 +113,17 @@ struct TutorialElement {
     float waitTime = 0;
     std::vector<SceneRef> showOnStartWaitWaiting;
     std::vector<Dovrak::Engine::Core::Notification> onTutorialComplete;
+};
+
+// Where the scene objects of one step are, as authored: paths in the scene
+// ("Ui/TopSection"), one entry per reference of the step, in the same order.
+struct TutorialElementPaths {
+    TutorialType type = TutorialType::None;
+    std::vector<std::string> animations;            // the gObj of each animation
+    std::vector<std::vector<std::string>> objects;  // the objectsToHide of each hide batch
+    std::vector<std::string> objectsToBeHiddenBeforeComplete;
+    std::vector<std::string> objectsToBeHiddenAfterComplete;
+    std::vector<std::string> showOnStartWaitWaiting;
 };
 
 constexpr auto JsonFieldsOf(const TutorialAnimation*) {
