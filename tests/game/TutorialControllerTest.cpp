@@ -15,12 +15,15 @@
 #include "game/controllers/TutorialController.hpp"
 #include "game/data/TuningLoader.hpp"
 #include "game/data/TutorialData.hpp"
+#include "game/views/TutorialButtonScript.hpp"
+#include "platform/core/Button.hpp"
 
 namespace {
 
 using Brawnex::Scripts::Data::TutorialData;
 using Brawnex::Scripts::Data::TutorialElement;
 using Brawnex::Scripts::Data::TutorialType;
+using Brawnex::Scripts::TutorialRelated::TutorialButtonScript;
 using Brawnex::Scripts::TutorialRelated::TutorialController;
 using Dovrak::Engine::Core::Mode;
 using Dovrak::Engine::Core::Notification;
@@ -388,6 +391,27 @@ TEST_F(TutorialFlow, AMissingSceneObjectIsLoggedAndSkipped) {
     if constexpr (Dovrak::Utilities::kDebugLogEnabled) {
         EXPECT_TRUE(Logged("the object to show is null"));
         EXPECT_TRUE(Logged("the object to hide is null"));
+    }
+}
+
+TEST_F(TutorialFlow, ATutorialButtonCountsAPressOfItsStep) {
+    Step(T::CharacterChoose, 2);
+    Step(T::HelpGetSlim, 1);
+    data->sequentialTutorials = {T::CharacterChoose, T::HelpGetSlim};
+    Platform::SceneObject& object = ui->CreateChild("ChooseButton");
+    auto& button = object.AddComponent<Platform::Button>();
+    object.AddComponent<TutorialButtonScript>().type = T::CharacterChoose;
+    // Without a button the script only reports it.
+    ui->CreateChild("Broken").AddComponent<TutorialButtonScript>().type = T::HelpGetSlim;
+    game.Frames(1, 0.1);
+    sent.clear();
+
+    button.Click();
+    EXPECT_EQ(sent, std::vector<N>{N::TutorialButtonPressed});
+    EXPECT_EQ(Element(T::CharacterChoose).currentButtonPress, 1);
+    EXPECT_EQ(Element(T::HelpGetSlim).currentButtonPress, 0);
+    if constexpr (Dovrak::Utilities::kDebugLogEnabled) {
+        EXPECT_TRUE(Logged("the tutorial button has no button"));
     }
 }
 
