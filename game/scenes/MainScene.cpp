@@ -5,10 +5,12 @@
 #include "engine/core/PauseResumeController.hpp"
 #include "engine/core/PositionRegistryController.hpp"
 #include "engine/core/SaveLoadController.hpp"
+#include "engine/editable/ButtonController.hpp"
 #include "engine/editable/CommonData.hpp"
 #include "engine/editable/LevelCommonData.hpp"
 #include "engine/editable/LogicEvaluator.hpp"
 #include "engine/editable/TimerData.hpp"
+#include "engine/editable/ToggleHandler.hpp"
 #include "game/controllers/ExerciseOrderElement.hpp"
 #include "game/controllers/GameplayController.hpp"
 #include "game/controllers/MainController.hpp"
@@ -38,7 +40,9 @@
 #include "idle_engine/RoutineHandler.hpp"
 #include "idle_engine/Ticker.hpp"
 #include "idle_engine/UpdateElement.hpp"
+#include "platform/core/Button.hpp"
 #include "platform/core/TextLabel.hpp"
+#include "ui_presets/ToggleSwitch.hpp"
 
 namespace Brawnex::Scripts::SetupRelated {
 
@@ -119,6 +123,8 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
     Platform::SceneObject& controllers = scene.CreateObject("Controllers");
     app.controllerObject = &controllers;
     AddController<PauseResumeController>(controllers, "PauseResumeController", app);
+    AddController<Editable::ButtonController>(controllers, "ButtonController", app);
+    auto& toggleHandler = AddController<Editable::ToggleHandler>(controllers, "ToggleHandler", app);
     AddController<SaveLoadController>(controllers, "SaveLoadController", app);
     AddController<Controllers::VersionController>(controllers, "VersionController", app);
     auto& remoteConfig = AddController<Controllers::RemoteConfigController>(
@@ -138,6 +144,22 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
     AddController<PositionRegistryController>(controllers, "PositionRegistryController", app);
     AddController<Controllers::SystemUiController>(controllers, "SystemUiController", app)
         .versionText = &versionLabel;
+
+    // The settings switches, each with its On and Off look and its own
+    // button; the settings screen that lays them out comes with the screens.
+    Platform::SceneObject& settings = ui.CreateChild("Settings");
+    for (const auto& [name, toggleType] :
+         {std::pair{"MusicToggle", Editable::ToggleType::Music},
+          std::pair{"SfxToggle", Editable::ToggleType::SFX},
+          std::pair{"VibrationToggle", Editable::ToggleType::Vibration}}) {
+        Platform::SceneObject& object = settings.CreateChild(name);
+        auto& toggle = object.AddComponent<Dovrak::UIPresets::ToggleSwitch>();
+        toggle.type = toggleType;
+        toggle.togglesHolder = {{Editable::ToggleStatus::On, {&object.CreateChild("On")}},
+                                {Editable::ToggleStatus::Off, {&object.CreateChild("Off")}}};
+        object.AddComponent<Platform::Button>().AddListener([&toggle] { toggle.Toggle(); });
+        toggleHandler.toggles.emplace_back(&toggle);
+    }
 
     scene.Activate();
     return {&app, app.GetNotificationCenter(), {}};

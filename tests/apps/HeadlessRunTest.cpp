@@ -100,6 +100,22 @@ TEST_F(HeadlessRunTest, APressBeforeTheFirstFrameFindsNoButtonYet) {
     EXPECT_EQ(text.find("ButtonPressed (43)"), std::string::npos);
 }
 
+TEST_F(HeadlessRunTest, APressReachesTheGameUnlessItIsPaused) {
+    options.seconds = 3;
+    options.trace = true;
+    options.script = WriteScript(
+        "1 notify PauseGame\n1 press DiamondsRV\n2 notify ResumeGame\n2 press DiamondsRV\n");
+    ASSERT_EQ(Run(), 0) << err.str();
+    const std::string text = out.str();
+    const auto resumed = text.find("> t=2.000s press DiamondsRV");
+    ASSERT_NE(resumed, std::string::npos) << text;
+    EXPECT_NE(text.find("ignored: the game is paused"), std::string::npos);
+    EXPECT_EQ(CountOf(text, "ButtonPressed (43)"), 1u);
+    EXPECT_EQ(CountOf(text, "HapticImpactHeavy (37)"), 1u);
+    EXPECT_EQ(CountOf(text, "ShowRewardVideo (78)"), 1u);
+    EXPECT_NE(text.find("ShowRewardVideo (78)", resumed), std::string::npos);
+}
+
 TEST_F(HeadlessRunTest, RefusesBadInputWithExitCodeTwo) {
     options.script = WriteScript("1 press Play\n2 fly\n");
     EXPECT_EQ(Run(), 2);
