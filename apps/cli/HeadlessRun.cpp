@@ -6,6 +6,7 @@
 #include <iomanip>
 #include <map>
 #include <ostream>
+#include <sstream>
 #include <variant>
 
 #include "apps/cli/Script.hpp"
@@ -14,8 +15,10 @@
 #include "engine/core/NotificationCenter.hpp"
 #include "engine/editable/ButtonScript.hpp"
 #include "engine/editable/ButtonType.hpp"
+#include "engine/editable/LevelCommonData.hpp"
 #include "game/scenes/MainScene.hpp"
 #include "idle_engine/DateTimeUtility.hpp"
+#include "idle_engine/IdleCommonData.hpp"
 #include "platform/cloud/LocalRemoteConfigService.hpp"
 #include "platform/core/Button.hpp"
 #include "platform/core/Log.hpp"
@@ -105,7 +108,34 @@ public:
         out_ << "t=" << std::fixed << std::setprecision(1) << played_
              << "s frame=" << runtime_.GetTime().frameCount
              << " ticks=" << Count(Notification::SecondTick) << " notifications=" << delivered_
-             << " clock=" << DateTimeUtility::ToDateText(clock_->Now()) << "\n";
+             << " clock=" << DateTimeUtility::ToDateText(clock_->Now()) << LevelLine() << "\n";
+    }
+
+    // What a designer watches: the client's currency and rate, body, week and tutorial.
+    std::string LevelLine() const {
+        namespace Idle = Dovrak::IdleGameEngine;
+        const auto* idle = scene_.app->GetIdleData();
+        const auto* data = scene_.app->GetLevelData();
+        const Idle::IdleLevel* level = idle != nullptr ? idle->GetCurrentLevel() : nullptr;
+        if (level == nullptr || data == nullptr) {
+            return {};
+        }
+        const auto text = [](Idle::IdleCurrency amount) { return amount.ToShortString("#.##"); };
+        const bool muscle = level->mode == Idle::IdleLevelType::MuscleBuilding;
+        std::ostringstream line;
+        line << std::fixed << std::setprecision(2)
+             << " client=" << static_cast<int>(level->playerClientType)
+             << (muscle ? " energy=" : " stamina=")
+             << text(muscle ? level->energyUnit : level->unit)
+             << " rate=" << text(muscle ? level->energyUnitPerSecond : level->unitPerSecond) << "/s"
+             << " exercise=" << static_cast<int>(level->currentExercise)
+             << (idle->isExercising ? "(on)" : "(off)") << " weight=" << level->weightOfPlayer
+             << " muscle=" << level->muscleOfPlayer << " week=" << level->week << "+"
+             << std::setprecision(0) << level->weekPercentage * 100 << "%"
+             << " hydration=" << (muscle ? level->energyValue : level->hydrationValue)
+             << " tutorial=" << static_cast<int>(data->LastTutorialFinished())
+             << (data->IsSequentialTutorialsOver() ? "(sequence over)" : "");
+        return line.str();
     }
 
     void Summary() const {
