@@ -460,25 +460,30 @@ INSTANTIATE_TEST_SUITE_P(TimeScale, WaitBeforeEnding, ::testing::Values(0.0f, 2.
 
 class TutorialProgress : public TestSupport::GameFixture {
 protected:
-    // The main scene with the authored tutorial, the tutorial controller just
-    // before the main controller, booted.
+    // The main scene with the authored tutorial and the tutorial controller
+    // just before the main controller, booted. Either is added only when the
+    // scene does not bring it already.
     void BootWithTutorial() {
         Build();
-        std::string error;
-        ASSERT_TRUE(Brawnex::Scripts::Data::LoadTutorialTuning(
-            Brawnex::Scripts::Data::DefaultAssetsFolder(), Tutorial(), error))
-            << error;
         Platform::Scene& s = *runtime->GetScene();
-        Tutorial().ResolveSceneObjects(s);
-        auto& controller = s.Find("Controllers")
-                               ->CreateChild("TutorialController")
-                               .AddComponent<TutorialController>();
-        auto& list = *scene.app->controllers;
-        const auto main = std::find_if(list.begin(), list.end(), [](const auto& c) {
-            return dynamic_cast<Brawnex::Scripts::ControllerRelated::MainController*>(c.Get()) !=
-                   nullptr;
-        });
-        list.insert(main, &controller);
+        if (Tutorial().tutorialElements.empty()) {
+            std::string error;
+            ASSERT_TRUE(Brawnex::Scripts::Data::LoadTutorialTuning(
+                Brawnex::Scripts::Data::DefaultAssetsFolder(), Tutorial(), error))
+                << error;
+            Tutorial().ResolveSceneObjects(s);
+        }
+        if (s.FindObjectOfType<TutorialController>() == nullptr) {
+            auto& controller = s.Find("Controllers")
+                                   ->CreateChild("TutorialController")
+                                   .AddComponent<TutorialController>();
+            auto& list = *scene.app->controllers;
+            const auto main = std::find_if(list.begin(), list.end(), [](const auto& c) {
+                return dynamic_cast<Brawnex::Scripts::ControllerRelated::MainController*>(
+                           c.Get()) != nullptr;
+            });
+            list.insert(main, &controller);
+        }
         Frames(5);
     }
     TutorialData& Tutorial() { return *scene.app->GetTutorialData(); }
