@@ -17,6 +17,7 @@
 #include "game/controllers/RemoteConfigController.hpp"
 #include "game/controllers/SystemUiController.hpp"
 #include "game/controllers/TriviaElement.hpp"
+#include "game/controllers/TutorialController.hpp"
 #include "game/controllers/UnitController.hpp"
 #include "game/controllers/VersionController.hpp"
 #include "game/data/AccessoriesData.hpp"
@@ -35,6 +36,7 @@
 #include "game/data/TuningLoader.hpp"
 #include "game/data/TutorialData.hpp"
 #include "game/data/UiElementsHolder.hpp"
+#include "game/views/UiController.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "idle_engine/IdleHolderData.hpp"
 #include "idle_engine/RoutineHandler.hpp"
@@ -52,6 +54,7 @@ namespace Idle = Dovrak::IdleGameEngine;
 namespace GameData = Brawnex::Scripts::Data;
 namespace Data = Brawnex::Scripts::Data;
 namespace Controllers = Brawnex::Scripts::ControllerRelated;
+namespace TutorialRelated = Brawnex::Scripts::TutorialRelated;
 
 namespace {
 
@@ -109,7 +112,8 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
         !Data::LoadIdleAssets(assetsFolder, *app.GetIdleData(), *app.GetIdleHolderData(), error) ||
         !Controllers::LoadRemoteConfigTuning(assetsFolder, rcDefaults, error) ||
         !Data::LoadMusicTuning(assetsFolder, *app.GetMusicData(), error) ||
-        !Data::LoadAccessoriesTuning(assetsFolder, *app.GetAccessoriesData(), error)) {
+        !Data::LoadAccessoriesTuning(assetsFolder, *app.GetAccessoriesData(), error) ||
+        !Data::LoadTutorialTuning(assetsFolder, *app.GetTutorialData(), error)) {
         return {&app, app.GetNotificationCenter(), error};
     }
 
@@ -131,10 +135,13 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
         controllers, "RemoteConfigController", app);
     remoteConfig.rcDefaultValues = std::move(rcDefaults);
     remoteConfig.remoteConfigService = options.remoteConfig;
+    // Before the main controller, so it hears GameLoaded before the chain runs on.
+    AddController<TutorialRelated::TutorialController>(controllers, "TutorialController", app);
     AddController<Controllers::MainController>(controllers, "MainController", app);
     auto& gameplay =
         AddController<Controllers::GameplayController>(controllers, "GameplayController", app);
     AddController<Controllers::UnitController>(controllers, "UnitController", app);
+    AddController<Brawnex::Scripts::ViewRelated::UiController>(controllers, "UiController", app);
     Platform::SceneObject& gameplayElements = scene.CreateObject("Gameplay");
     gameplay.exerciseOrderElement = &gameplayElements.CreateChild("ExerciseOrder")
                                          .AddComponent<Controllers::ExerciseOrderElement>();
@@ -161,6 +168,7 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
         toggleHandler.toggles.emplace_back(&toggle);
     }
 
+    app.GetTutorialData()->ResolveSceneObjects(scene);
     scene.Activate();
     return {&app, app.GetNotificationCenter(), {}};
 }

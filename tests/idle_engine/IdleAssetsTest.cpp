@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](Json& j) { j["idleLevels"][0]["hydrationValue"] = 120.0; },
                     "idleLevels[0].hydrationValue"},
         BrokenAsset{"HeavierThanTheScale", kCommon,
-                    [](Json& j) { j["idleLevels"][3]["weightOfPlayer"] = 400.0; },
+                    [](Json& j) { j["idleLevels"][3]["weightOfPlayer"] = 650.0; },
                     "idleLevels[3].weightOfPlayer"},
         BrokenAsset{"NegativeBalance", kCommon, [](Json& j) { j["idleLevels"][0]["unit"] = -5; },
                     "idleLevels[0].unit"},
