@@ -13,6 +13,7 @@
 #include "engine/core/ApplicationGame.hpp"
 #include "engine/core/Controller.hpp"
 #include "engine/core/NotificationCenter.hpp"
+#include "engine/core/NotificationParam.hpp"
 #include "engine/editable/ButtonScript.hpp"
 #include "engine/editable/ButtonType.hpp"
 #include "engine/editable/LevelCommonData.hpp"
@@ -181,6 +182,11 @@ private:
     void Do(const ClockMoveAction& a) { clock_->Advance(Millis(a.seconds)); }
     void Do(const ClockSetAction& a) { clock_->Set(a.time); }
     void Do(const NotifyAction& a) { scene_.app->Notify(a.notification); }
+    void Do(const NotifyIntAction& a) {
+        Dovrak::Engine::Core::NotificationParam param(0);
+        param.intData.Add(a.value);
+        scene_.app->Notify(a.notification, &param);
+    }
 
     const RunOptions& options_;
     std::shared_ptr<Platform::FakeClock> clock_;

@@ -6,7 +6,9 @@
 #include <sstream>
 
 #include "engine/editable/ButtonType.hpp"
+#include "game/data/TutorialElement.hpp"
 #include "idle_engine/DateTimeUtility.hpp"
+#include "idle_engine/IdleEnums.hpp"
 
 namespace Brawnex::Cli {
 namespace {
@@ -23,6 +25,29 @@ std::optional<double> ParseSeconds(const std::string& word) {
         return std::nullopt;
     }
     return value;
+}
+
+std::optional<std::int32_t> ClientTypeFromName(const std::string& name) {
+    using Client = Dovrak::IdleGameEngine::IdleLevelClientType;
+    for (auto [text, value] : {std::pair{"Male", Client::Male}, std::pair{"Female", Client::Female},
+                               std::pair{"BlackMale", Client::BlackMale},
+                               std::pair{"BlackFemale", Client::BlackFemale}}) {
+        if (name == text) {
+            return static_cast<std::int32_t>(value);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> TutorialTypeFromName(const std::string& name) {
+    using Brawnex::Scripts::Data::TutorialType;
+    for (std::int32_t n = 1; n <= static_cast<std::int32_t>(TutorialType::UpgradeMusclePower);
+         ++n) {
+        if (Brawnex::Scripts::Data::TutorialTypeName(static_cast<TutorialType>(n)) == name) {
+            return n;
+        }
+    }
+    return std::nullopt;
 }
 
 std::string Rest(std::istringstream& in) {
@@ -99,8 +124,31 @@ std::variant<std::vector<TimedAction>, ScriptError> ParseScript(const std::strin
                 return error("'" + name + "' is not a notification");
             }
             timed.action = NotifyAction{*notification};
+        } else if (verb == "choose" || verb == "client") {
+            std::string name;
+            in >> name;
+            const auto clientType = ClientTypeFromName(name);
+            if (!clientType) {
+                return error("'" + name +
+                             "' is not a client type (Male, Female, BlackMale, BlackFemale)");
+            }
+            using Dovrak::Engine::Core::Notification;
+            timed.action = NotifyIntAction{verb == "choose" ? Notification::ChooseClientInitially
+                                                            : Notification::ClientSelected,
+                                           *clientType, verb + " " + name};
+        } else if (verb == "tutorial") {
+            std::string name;
+            in >> name;
+            const auto step = TutorialTypeFromName(name);
+            if (!step) {
+                return error("'" + name + "' is not a tutorial step");
+            }
+            timed.action =
+                NotifyIntAction{Dovrak::Engine::Core::Notification::TutorialButtonPressed, *step,
+                                "tutorial " + name};
         } else {
-            return error("unknown action '" + verb + "' (press, background, clock, notify)");
+            return error("unknown action '" + verb +
+                         "' (press, background, clock, notify, choose, client, tutorial)");
         }
         std::string extra;
         if (!std::holds_alternative<ClockSetAction>(timed.action) && (in >> extra)) {
@@ -129,6 +177,7 @@ std::string Describe(const Action& action) {
         std::string operator()(const ClockSetAction& a) const {
             return "clock set " + Dovrak::IdleGameEngine::DateTimeUtility::ToDateText(a.time);
         }
+        std::string operator()(const NotifyIntAction& a) const { return a.label; }
         std::string operator()(const NotifyAction& a) const {
             return "notify " + std::string(Dovrak::Engine::Core::NotificationName(a.notification));
         }

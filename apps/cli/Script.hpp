@@ -6,6 +6,10 @@
 //   <seconds> clock +<seconds>|-<seconds>    move the wall clock (negative moves it back)
 //   <seconds> clock set MM/dd/yyyy HH:mm:ss  set the wall clock
 //   <seconds> notify <Notification name>     send a notification with no param
+//   <seconds> choose <client type>           choose the first client (Male, Female,
+//                                            BlackMale, BlackFemale), as the client pop-up does
+//   <seconds> client <client type>           switch to another client
+//   <seconds> tutorial <TutorialType name>   press a tutorial button of that step
 //
 // Times are seconds of play since the start, in any order; actions at the
 // same time run in the order written.
@@ -37,9 +41,15 @@ struct ClockSetAction {
 struct NotifyAction {
     Dovrak::Engine::Core::Notification notification;
 };
+// A notification whose first integer names what it is about (a client, a tutorial step).
+struct NotifyIntAction {
+    Dovrak::Engine::Core::Notification notification;
+    std::int32_t value;
+    std::string label;
+};
 
-using Action =
-    std::variant<PressAction, BackgroundAction, ClockMoveAction, ClockSetAction, NotifyAction>;
+using Action = std::variant<PressAction, BackgroundAction, ClockMoveAction, ClockSetAction,
+                            NotifyAction, NotifyIntAction>;
 
 struct TimedAction {
     double at = 0;

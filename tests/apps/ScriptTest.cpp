@@ -31,6 +31,30 @@ TEST(Script, ParsesEveryActionAndSortsByTime) {
                              "7 clock set 12/24/2026 08:00:00", "9 press TimeTravelDiamond4"}));
 }
 
+TEST(Script, ClientAndTutorialActionsCarryTheirNumber) {
+    const auto parsed =
+        ParseScript("1 choose BlackFemale\n2 client Female\n3 tutorial TapStamina\n");
+    ASSERT_TRUE(std::holds_alternative<std::vector<TimedAction>>(parsed));
+    const auto& actions = std::get<std::vector<TimedAction>>(parsed);
+    ASSERT_EQ(actions.size(), 3u);
+    using Dovrak::Engine::Core::Notification;
+    const struct {
+        Notification notification;
+        std::int32_t value;
+    } expected[] = {{Notification::ChooseClientInitially, 4},
+                    {Notification::ClientSelected, 2},
+                    {Notification::TutorialButtonPressed, 5}};
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        const auto* action = std::get_if<NotifyIntAction>(&actions[i].action);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->notification, expected[i].notification);
+        EXPECT_EQ(action->value, expected[i].value);
+    }
+    for (const char* bad : {"1 choose Robot\n", "1 tutorial Dance\n", "1 client\n"}) {
+        EXPECT_TRUE(std::holds_alternative<ScriptError>(ParseScript(bad))) << bad;
+    }
+}
+
 TEST(Script, RefusesBadLinesWithTheirNumber) {
     struct Row {
         const char* text;
