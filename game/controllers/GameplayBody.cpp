@@ -55,6 +55,11 @@ bool GameplayController::HandleBody(Notification notification) {
             }
             return true;
         case Notification::UnlockMuscleGameByWeight:
+            // Opened by weight or by the last video: the confirmation must not
+            // charge the diamond price of an earlier choice.
+            if (level != nullptr && level->isMuscleUnlocked) {
+                data->muscleGameUnlockType = Data::MuscleGameUnlockType::Video;
+            }
             app->Notify(Notification::OpenSurePopUp);
             return true;
         case Notification::UnlockMuscleGameAds:

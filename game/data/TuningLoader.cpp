@@ -6,6 +6,8 @@
 #include "engine/editable/LevelCommonData.hpp"
 #include "game/controllers/VersionController.hpp"
 #include "game/data/AccessoriesData.hpp"
+#include "game/data/IdleCardioBodyScoreData.hpp"
+#include "game/data/IdleMuscleBodyScoreData.hpp"
 #include "game/data/MusicData.hpp"
 #include "game/data/TutorialData.hpp"
 #include "platform/core/Storage.hpp"
@@ -372,6 +374,105 @@ bool LoadTutorialTuning(const std::filesystem::path& assetsFolder, TutorialData&
     tutorial.pauseBeforeStaminaTapper = pauses[0];
     tutorial.pauseBeforeSpeedTapper = pauses[1];
     tutorial.pauseBeforeShowingQuote = pauses[2];
+    return true;
+}
+
+bool LoadBodyScoreTuning(const std::filesystem::path& assetsFolder, IdleCardioBodyScoreData& cardio,
+                         IdleMuscleBodyScoreData& muscle, std::string& error) {
+    using Dovrak::Engine::Core::JsonField;
+    using Dovrak::IdleGameEngine::BodyScoreDataInfo;
+    const auto file = assetsFolder / "tuning" / "body_scores.json";
+    const auto j = ReadJsonAsset(file, error);
+    if (!j) {
+        return false;
+    }
+    // Read into copies, so a broken file leaves the components as they were.
+    struct Holder {
+        BodyScoreDataInfo maleBodyFat, maleBmi, maleVisceralFat, maleWaterData, maleBodyScoreData;
+    } c;
+    struct MuscleHolder {
+        float carryOverBodyScore = 0, maxBodyScorePerMuscle = 0, maxScorePerMuscle = 0;
+        BodyScoreDataInfo maleArmsMuscle, maleLegsMuscle, maleChestMuscle, maleAbsMuscle,
+            maleBackMuscle, maleShoulderMuscle, maleEnergyData, maleBodyScoreData;
+    } m;
+    try {
+        if (!j->is_object() || !j->contains("cardio") || !j->contains("muscle")) {
+            throw Dovrak::Engine::Core::JsonRecordError("cardio, muscle: both tables are needed");
+        }
+        Dovrak::Engine::Core::FromJsonFields(
+            (*j)["cardio"], c,
+            std::make_tuple(JsonField("maleBodyFat", &Holder::maleBodyFat),
+                            JsonField("maleBmi", &Holder::maleBmi),
+                            JsonField("maleVisceralFat", &Holder::maleVisceralFat),
+                            JsonField("maleWaterData", &Holder::maleWaterData),
+                            JsonField("maleBodyScoreData", &Holder::maleBodyScoreData)),
+            "cardio", true);
+        using MH = MuscleHolder;
+        Dovrak::Engine::Core::FromJsonFields(
+            (*j)["muscle"], m,
+            std::make_tuple(JsonField("carryOverBodyScore", &MH::carryOverBodyScore),
+                            JsonField("maxBodyScorePerMuscle", &MH::maxBodyScorePerMuscle),
+                            JsonField("maxScorePerMuscle", &MH::maxScorePerMuscle),
+                            JsonField("maleArmsMuscle", &MH::maleArmsMuscle),
+                            JsonField("maleLegsMuscle", &MH::maleLegsMuscle),
+                            JsonField("maleChestMuscle", &MH::maleChestMuscle),
+                            JsonField("maleAbsMuscle", &MH::maleAbsMuscle),
+                            JsonField("maleBackMuscle", &MH::maleBackMuscle),
+                            JsonField("maleShoulderMuscle", &MH::maleShoulderMuscle),
+                            JsonField("maleEnergyData", &MH::maleEnergyData),
+                            JsonField("maleBodyScoreData", &MH::maleBodyScoreData)),
+            "muscle", true);
+    } catch (const std::exception& e) {
+        error = file.string() + ": " + e.what();
+        return false;
+    }
+    const std::pair<const char*, BodyScoreDataInfo*> records[] = {
+        {"cardio.maleBodyFat", &c.maleBodyFat},
+        {"cardio.maleBmi", &c.maleBmi},
+        {"cardio.maleVisceralFat", &c.maleVisceralFat},
+        {"cardio.maleWaterData", &c.maleWaterData},
+        {"cardio.maleBodyScoreData", &c.maleBodyScoreData},
+        {"muscle.maleArmsMuscle", &m.maleArmsMuscle},
+        {"muscle.maleLegsMuscle", &m.maleLegsMuscle},
+        {"muscle.maleChestMuscle", &m.maleChestMuscle},
+        {"muscle.maleAbsMuscle", &m.maleAbsMuscle},
+        {"muscle.maleBackMuscle", &m.maleBackMuscle},
+        {"muscle.maleShoulderMuscle", &m.maleShoulderMuscle},
+        {"muscle.maleEnergyData", &m.maleEnergyData},
+        {"muscle.maleBodyScoreData", &m.maleBodyScoreData}};
+    for (const auto& [key, record] : records) {
+        if (record->minMaxMainInterval.empty() ||
+            record->minMaxMainInterval.size() != record->minMaxScoreInterval.size()) {
+            error =
+                file.string() + ": " + key +
+                ".minMaxScoreInterval: needs one score band for each of at least one input band";
+            return false;
+        }
+        record->SetUpChanges();
+    }
+    if (c.maleBodyScoreData.minMaxMainInterval.size() !=
+        m.maleBodyScoreData.minMaxMainInterval.size()) {
+        error = file.string() +
+                ": muscle.maleBodyScoreData.minMaxMainInterval: needs as many bands as "
+                "cardio.maleBodyScoreData";
+        return false;
+    }
+    cardio.maleBodyFat = c.maleBodyFat;
+    cardio.maleBmi = c.maleBmi;
+    cardio.maleVisceralFat = c.maleVisceralFat;
+    cardio.maleWaterData = c.maleWaterData;
+    cardio.maleBodyScoreData = c.maleBodyScoreData;
+    muscle.carryOverBodyScore = m.carryOverBodyScore;
+    muscle.maxBodyScorePerMuscle = m.maxBodyScorePerMuscle;
+    muscle.maxScorePerMuscle = m.maxScorePerMuscle;
+    muscle.maleArmsMuscle = m.maleArmsMuscle;
+    muscle.maleLegsMuscle = m.maleLegsMuscle;
+    muscle.maleChestMuscle = m.maleChestMuscle;
+    muscle.maleAbsMuscle = m.maleAbsMuscle;
+    muscle.maleBackMuscle = m.maleBackMuscle;
+    muscle.maleShoulderMuscle = m.maleShoulderMuscle;
+    muscle.maleEnergyData = m.maleEnergyData;
+    muscle.maleBodyScoreData = m.maleBodyScoreData;
     return true;
 }
 

@@ -17,6 +17,8 @@ namespace Brawnex::Scripts::Data {
 
 class MusicData;
 class AccessoriesData;
+class IdleCardioBodyScoreData;
+class IdleMuscleBodyScoreData;
 class TutorialData;
 
 // The assets of this build: $BRAWNEX_ASSETS when set, else the source tree's assets/.
@@ -45,5 +47,11 @@ bool LoadAccessoriesTuning(const std::filesystem::path& assetsFolder, Accessorie
 // data is left as it was.
 bool LoadTutorialTuning(const std::filesystem::path& assetsFolder, TutorialData& tutorial,
                         std::string& error);
+
+// The body-score tables, from tuning/body_scores.json; each record's slopes are
+// computed from its bands. Every record needs as many score bands as input
+// bands, and the two body-score tables the same number of bands.
+bool LoadBodyScoreTuning(const std::filesystem::path& assetsFolder, IdleCardioBodyScoreData& cardio,
+                         IdleMuscleBodyScoreData& muscle, std::string& error);
 
 }  // namespace Brawnex::Scripts::Data

@@ -11,6 +11,7 @@
 #include "engine/editable/LogicEvaluator.hpp"
 #include "engine/editable/TimerData.hpp"
 #include "engine/editable/ToggleHandler.hpp"
+#include "game/controllers/BodyScoreController.hpp"
 #include "game/controllers/ExerciseOrderElement.hpp"
 #include "game/controllers/GameplayController.hpp"
 #include "game/controllers/MainController.hpp"
@@ -113,7 +114,9 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
         !Controllers::LoadRemoteConfigTuning(assetsFolder, rcDefaults, error) ||
         !Data::LoadMusicTuning(assetsFolder, *app.GetMusicData(), error) ||
         !Data::LoadAccessoriesTuning(assetsFolder, *app.GetAccessoriesData(), error) ||
-        !Data::LoadTutorialTuning(assetsFolder, *app.GetTutorialData(), error)) {
+        !Data::LoadTutorialTuning(assetsFolder, *app.GetTutorialData(), error) ||
+        !Data::LoadBodyScoreTuning(assetsFolder, *app.GetBodyScoreData(),
+                                   *app.GetBodyScoreDataMuscle(), error)) {
         return {&app, app.GetNotificationCenter(), error};
     }
 
@@ -141,6 +144,7 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
     auto& gameplay =
         AddController<Controllers::GameplayController>(controllers, "GameplayController", app);
     AddController<Controllers::UnitController>(controllers, "UnitController", app);
+    AddController<Controllers::BodyScoreController>(controllers, "BodyScoreController", app);
     AddController<Brawnex::Scripts::ViewRelated::UiController>(controllers, "UiController", app);
     Platform::SceneObject& gameplayElements = scene.CreateObject("Gameplay");
     gameplay.exerciseOrderElement = &gameplayElements.CreateChild("ExerciseOrder")

@@ -1,10 +1,17 @@
 // Calories into weight, the price of the muscle-building game, and the week.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/core/NotificationParam.hpp"
 #include "game/GameFixture.hpp"
+#include "game/controllers/BodyScoreController.hpp"
 #include "game/controllers/GameplayController.hpp"
+#include "game/data/IdleCardioBodyScoreData.hpp"
+#include "game/data/IdleMuscleBodyScoreData.hpp"
+#include "game/data/TuningLoader.hpp"
 #include "idle_engine/IdleHolderData.hpp"
+#include "platform/core/Storage.hpp"
 
 namespace {
 
@@ -156,6 +163,60 @@ TEST_F(Body, TheLastWeightLossMeltsFourPoundsEverySecondFrame) {
     EXPECT_EQ(Count(Notification::FatThinned), 1u);
     Frames(4);
     EXPECT_EQ(Count(Notification::FatThinned), 1u);
+}
+
+TEST_F(Body, AGameOpenedByWeightIsNotChargedOnConfirmation) {
+    Current().isMuscleUnlocked = false;
+    Current().diamondsForMuscleGame = IdleCurrency(100);
+    Level().SetDiamonds(IdleCurrency(500));
+    scene.app->Notify(Notification::UnlockMuscleGameDiamonds);  // chosen, not confirmed
+    EXPECT_EQ(Level().muscleGameUnlockType, Brawnex::Scripts::Data::MuscleGameUnlockType::Diamonds);
+    Current().isMuscleUnlocked = true;  // then the weight loss opened it
+    scene.app->Notify(Notification::UnlockMuscleGameByWeight);
+    scene.app->Notify(Notification::UnlockMuscleGame);
+    EXPECT_NEAR(Level().Diamonds().RealValue(), 500, 1e-9);
+    EXPECT_TRUE(Delivered(Notification::SetUpMuscleGame));
+}
+
+TEST_F(Body, BodyScoresFollowWeightAndMuscle) {
+    auto* cardio = scene.app->GetBodyScoreData();
+    auto* muscle = scene.app->GetBodyScoreDataMuscle();
+    Current().weightOfPlayer = 500;
+    delivered.clear();
+    scene.app->Notify(Notification::SecondTick);
+    EXPECT_TRUE(Delivered(Notification::PopulateBodyScoreView));
+    const float fatAt500 = cardio->maleBodyFat.currentValue;
+    const float scoreAt500 = cardio->maleBodyScoreData.currentValue;
+
+    Current().weightOfPlayer = 200;
+    Current().armsMuscle = Idle().maxMuscleIndividualWeight / 2;
+    scene.app->Notify(Notification::LevelChanged);
+    EXPECT_LT(cardio->maleBodyFat.currentValue, fatAt500);  // slimmer, less fat
+    EXPECT_GT(cardio->maleBodyScoreData.currentValue, scoreAt500);
+    EXPECT_NEAR(muscle->maleArmsMuscle.currentValue, muscle->maxScorePerMuscle / 2, 1e-4);
+    // Visceral fat follows the BMI just computed, through its own bands.
+    const auto& v = cardio->maleVisceralFat;
+    const float bmi = cardio->maleBmi.currentValue;
+    EXPECT_NEAR(v.currentValue,
+                v.minMaxScoreInterval[0].x - (v.minMaxMainInterval[0].x - bmi) * v.scoreChanges[0],
+                1e-4);
+}
+
+TEST_F(Body, BodyScoreTablesOfDifferentLengthsAreRefused) {
+    const auto folder = dataDir / "assets";
+    std::filesystem::create_directories(folder / "tuning");
+    auto j = nlohmann::json::parse(*Platform::Storage::ReadAllText(
+        Brawnex::Scripts::Data::DefaultAssetsFolder() / "tuning" / "body_scores.json"));
+    j["muscle"]["maleBodyScoreData"]["minMaxMainInterval"].push_back({{"x", 1}, {"y", 2}});
+    j["muscle"]["maleBodyScoreData"]["minMaxScoreInterval"].push_back({{"x", 1}, {"y", 2}});
+    std::ofstream(folder / "tuning" / "body_scores.json") << j.dump();
+    Brawnex::Scripts::Data::IdleCardioBodyScoreData cardio;
+    Brawnex::Scripts::Data::IdleMuscleBodyScoreData muscle;
+    std::string error;
+    EXPECT_FALSE(Brawnex::Scripts::Data::LoadBodyScoreTuning(folder, cardio, muscle, error));
+    EXPECT_NE(error.find("muscle.maleBodyScoreData.minMaxMainInterval"), std::string::npos)
+        << error;
+    EXPECT_TRUE(cardio.maleBodyFat.minMaxMainInterval.empty());  // nothing taken from a broken file
 }
 
 }  // namespace
