@@ -8,6 +8,7 @@
 #include "engine/core/NotificationParam.hpp"
 #include "engine/editable/LevelCommonData.hpp"
 #include "game/controllers/ExerciseOrderElement.hpp"
+#include "game/controllers/RateUsElement.hpp"
 #include "game/controllers/TriviaElement.hpp"
 #include "game/data/TriviaData.hpp"
 #include "game/data/TutorialData.hpp"
@@ -312,6 +313,11 @@ void GameplayController::OnNotificationReceived(Notification notification,
             data->isTriviaSet = true;
             if (IsReady()) {
                 app->Notify(Notification::StartTriviaTimer);
+            }
+            break;
+        case Notification::RateUsClicked:
+            if (RateUsElement* rating = rateUs.Get()) {
+                rating->RateUs();
             }
             break;
         case Notification::RewardTriviaRejected:

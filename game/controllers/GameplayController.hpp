@@ -21,6 +21,7 @@ struct IdleInfo;
 namespace Brawnex::Scripts::ControllerRelated {
 
 class ExerciseOrderElement;
+class RateUsElement;
 class TriviaElement;
 
 class GameplayController : public Dovrak::Engine::Core::Controller {
@@ -29,6 +30,7 @@ public:
 
     // Scene data.
     Platform::Ref<ExerciseOrderElement> exerciseOrderElement;
+    Platform::Ref<RateUsElement> rateUs;
     Platform::Ref<TriviaElement> triviaElement;
 
     // Run-time state.

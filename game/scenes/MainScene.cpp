@@ -15,6 +15,7 @@
 #include "game/controllers/ExerciseOrderElement.hpp"
 #include "game/controllers/GameplayController.hpp"
 #include "game/controllers/MainController.hpp"
+#include "game/controllers/RateUsElement.hpp"
 #include "game/controllers/RemoteConfigController.hpp"
 #include "game/controllers/SystemUiController.hpp"
 #include "game/controllers/TriviaElement.hpp"
@@ -149,6 +150,8 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
     Platform::SceneObject& gameplayElements = scene.CreateObject("Gameplay");
     gameplay.exerciseOrderElement = &gameplayElements.CreateChild("ExerciseOrder")
                                          .AddComponent<Controllers::ExerciseOrderElement>();
+    gameplay.rateUs =
+        &gameplayElements.CreateChild("RateUs").AddComponent<Controllers::RateUsElement>();
     gameplay.triviaElement =
         &gameplayElements.CreateChild("Trivia").AddComponent<Controllers::TriviaElement>();
     AddController<Idle::Ticker>(controllers, "Ticker", app);
