@@ -315,13 +315,12 @@ public:
     std::string defaultTriviaUrl;
 
     // Link to the save record and run-time flags
-    std::int32_t lastDateTimeSeconds =
-        0;                  // not used (the seconds away are kept per idle level, Part 3.3)
-    bool isLoaded = false;  // the save record has been loaded or created; not read
+    std::int32_t lastDateTimeSeconds = 0;    // not used
+    bool isLoaded = false;                   // the save record has been loaded or created; not read
     IdleCurrency unitsFoundInTapThisSecond;  // reset to zero for a new game; not used otherwise
     float currentMultiplier =
         0;  // set from `currentMultiplierDefault` for a new game; not used otherwise
-    bool isDataChanged = false;  // some persistent value changed since the last save (Part 3.1)
+    bool isDataChanged = false;  // some persistent value changed since the last save
 
     // Defaults of a new game
     std::int32_t currentLevelDefault = 0;  // `currentLevel` of a new game
@@ -347,16 +346,16 @@ public:
 
     // Versions
     bool isMuscleGameIntegrated =
-        false;            // set by version migration once muscle building exists in the save;...
-    std::string version;  // the version of this build, compared with the saved `version` (Part...
+        false;  // set by version migration once muscle building exists in the save; not read
+    std::string version;  // the version of this build, compared with the saved `version`
 
-    // Offline progress (Part 4.5)
+    // Offline progress
     std::int32_t minimumOfflineSeconds = 0;     // shortest absence that yields offline progress
     float maximumOfflineSeconds = 0;            // longest absence counted for offline progress
     float maximumOfflineStaminaPercentage = 0;  // cap of offline stamina, as a share
     IdleCurrency offlineDiamondCost;            // diamond price of the offline-earnings multiplier
     IdleCurrency
-        staminaOffline;       // the stamina credited for the last absence (shown on the offline...
+        staminaOffline;  // the stamina credited for the last absence (shown on the offline pop-up)
     IdleCurrency stamina150;  // extra stamina of the 150 % offline option (half the credit)
     IdleCurrency stamina200;  // extra stamina of the 200 % offline option (once more the credit)
     std::vector<Data::OfflineWeightInfo>
@@ -368,13 +367,13 @@ public:
     std::int32_t currentDehydration = 0;        // dehydration after the absence
     bool canEvaluateOfflineTimer = false;       // the offline timer may evaluate the absence now
 
-    // Hydration levels (Part 4.4)
+    // Hydration levels
     float dehydrationDecayPerSecond = 0;   // hydration lost per second
     float dehydrationLevelWarning = 0;     // hydration level below which the warning look is shown
     float dehydrationLevelDanger = 0;      // hydration level below which the danger look is shown
     float dehydrationLevelDangerPump = 0;  // hydration level used for the pulsing danger indicator
 
-    // Exercise speed (Parts 4.2, 6.4)
+    // Exercise speed
     float tapToSpeedMultiplier = 0;             // speed factor of a tap on an exercise
     std::int32_t numberOfFramesForSpeedUp = 0;  // number of frames of the speed-up after a tap
     float speedMultiplierCardio = 0;            // animation speed factor of cardio exercises
@@ -382,7 +381,7 @@ public:
     float speedCardioMax = 0;                   // largest animation speed of cardio exercises
     float speedMuscleMax = 0;                   // largest animation speed of muscle exercises
 
-    // Rewarded videos (Parts 1.3, 7.3)
+    // Rewarded videos
     bool isAppBackFromRewardAd = false;  // the application resumed from showing a rewarded video
     Data::RVType rvType =
         Data::RVType::None;  // what the rewarded video being shown pays for (`RVType`)
@@ -395,7 +394,7 @@ public:
     float quoteStayTime = 0;    // seconds a motivational quote stays on screen
     Data::QuoteData quoteData;  // the quotes to show
 
-    // Time travel (Part 4.4)
+    // Time travel
     float ttShowTime = 0;               // seconds the time-travel view stays
     float videott = 0;                  // seconds of time travel granted by the rewarded video
     float tt1 = 0;                      // seconds of time travel of diamond tier 1
@@ -423,7 +422,7 @@ public:
     IdleCurrency diamondFree;                 // diamonds given by the free diamonds video
     IdleCurrency diamondsToBeAdded;           // diamonds shown by the next diamonds-added pop-up
 
-    // Exercise unlock prices (Part 4.7)
+    // Exercise unlock prices
     IdleCurrency crossTrainingCost;  // price to unlock cross training
     IdleCurrency cyclingCost;        // price to unlock cycling
     IdleCurrency skippingCost;       // price to unlock skipping
@@ -434,11 +433,9 @@ public:
     IdleCurrency backCost;           // price to unlock back
     IdleCurrency shoulderCost;       // price to unlock shoulders
 
-    // Pop-ups (Part 6.1)
-    std::vector<DataRelated::PopUpType> popUps;  // the pop-ups open now (Part 6.1)
-    bool timeMachinePopup = false;  // the store was opened from the time-machine pop-up
-
-    // Muscle building (Parts 4.2, 4.3)
+    // Pop-ups
+    std::vector<DataRelated::PopUpType> popUps;  // the pop-ups open now
+    bool timeMachinePopup = false;         // the store was opened from the time-machine pop-up
     IdleCurrency diamondsForMuscleGame;    // diamond price to unlock muscle building
     std::int32_t videosForMuscleGame = 0;  // rewarded videos needed to unlock muscle building
     Data::MuscleGameUnlockType muscleGameUnlockType =
@@ -459,42 +456,49 @@ public:
     std::int32_t cheatPopularity = 0;  // popularity added by the cheat panel
     std::int32_t cheatTimer = 0;       // press time that opens the cheat panel
 
-    // Store products (Part 7.4)
-    Data::InAppPurchaseData d1;  // store product data of diamonds pack 1 (`d1`); copied into...
-    Data::InAppPurchaseData d2;  // store product data of diamonds pack 2 (`d2`); copied into...
-    Data::InAppPurchaseData d3;  // store product data of diamonds pack 3 (`d3`); copied into...
-    Data::InAppPurchaseData d4;  // store product data of diamonds pack 4 (`d4`); copied into...
-    Data::InAppPurchaseData d5;  // store product data of diamonds pack 5 (`d5`); copied into...
-    Data::InAppPurchaseData d6;  // store product data of diamonds pack 6 (`d6`); copied into...
-    Data::InAppPurchaseData
-        removeAds;                  // store product data of the remove-ads product; copied into...
-    Data::InAppPurchaseData dPack;  // store product data of the diamond pack; copied into...
-    Data::InAppPurchaseData
-        pHydration;  // store product data of permanent hydration; copied into...
-    Data::InAppPurchaseData
-        pWeightGain;  // store product data of no weight gain; copied into `currentProduct`...
-    Data::InAppPurchaseData
-        ptStamina;  // store product data of the permanent stamina tapper; copied into...
-    Data::InAppPurchaseData
-        ptSpeed;  // store product data of the permanent speed tapper; copied into...
-    Data::InAppPurchaseData
-        ptEnergy;  // store product data of the permanent energy tapper; copied into...
-    Data::InAppPurchaseData
-        ptPower;  // store product data of the permanent power tapper; copied into...
+    // Store products
+    Data::InAppPurchaseData d1;         // store product data of diamonds pack 1 (`d1`); copied into
+                                        // `currentProduct` when it is bought
+    Data::InAppPurchaseData d2;         // store product data of diamonds pack 2 (`d2`); copied into
+                                        // `currentProduct` when it is bought
+    Data::InAppPurchaseData d3;         // store product data of diamonds pack 3 (`d3`); copied into
+                                        // `currentProduct` when it is bought
+    Data::InAppPurchaseData d4;         // store product data of diamonds pack 4 (`d4`); copied into
+                                        // `currentProduct` when it is bought
+    Data::InAppPurchaseData d5;         // store product data of diamonds pack 5 (`d5`); copied into
+                                        // `currentProduct` when it is bought
+    Data::InAppPurchaseData d6;         // store product data of diamonds pack 6 (`d6`); copied into
+                                        // `currentProduct` when it is bought
+    Data::InAppPurchaseData removeAds;  // store product data of the remove-ads product; copied into
+                                        // `currentProduct` when it is bought
+    Data::InAppPurchaseData dPack;      // store product data of the diamond pack; copied into
+                                        // `currentProduct` when it is bought
+    Data::InAppPurchaseData pHydration;   // store product data of permanent hydration; copied into
+                                          // `currentProduct` when it is bought
+    Data::InAppPurchaseData pWeightGain;  // store product data of no weight gain; copied into
+                                          // `currentProduct` when it is bought
+    Data::InAppPurchaseData ptStamina;    // store product data of the permanent stamina tapper;
+                                          // copied into `currentProduct` when it is bought
+    Data::InAppPurchaseData ptSpeed;   // store product data of the permanent speed tapper; copied
+                                       // into `currentProduct` when it is bought
+    Data::InAppPurchaseData ptEnergy;  // store product data of the permanent energy tapper; copied
+                                       // into `currentProduct` when it is bought
+    Data::InAppPurchaseData ptPower;   // store product data of the permanent power tapper; copied
+                                       // into `currentProduct` when it is bought
     std::vector<Data::IapValueInfo> iaps;    // not used
     Data::InAppPurchaseData currentProduct;  // copy of the store product being bought
     Data::PurchaseEventArgs args;            // the store event of the purchase being processed
 
-    // Hydration and recovery (Part 4.4)
-    IdleCurrency
-        hydrationCurrency;  // price of a hydration drink (fat burning), computed from the...
+    // Hydration and recovery
+    IdleCurrency hydrationCurrency;  // price of a hydration drink (fat burning), computed from the
+                                     // stamina table
     IdleCurrency muscleRecoveryCurrency;  // price of a recovery drink (muscle building), computed
-                                          // from the...
+                                          // from the energy table
     bool enableHydration = false;         // hydration is active
     float hydrationTapperIncrement = 0;   // hydration added per tap on the hydration tapper
     float percentageOfCurrency = 0;  // percent of the current unit upgrade cost that a drink costs
 
-    // Tappers (Part 4.6)
+    // Tappers
     std::int32_t maxTaps = 0;      // taps a tapper holds
     std::int32_t midTapLimit = 0;  // tap count of the tapper's middle stage
     float partialTapStart =
@@ -503,7 +507,7 @@ public:
     float incrementOfTapPerSecondMid = 0;  // not used
     float secondsToRefill = 0;             // seconds to refill a tapper
 
-    // Training weeks (Part 4.3)
+    // Training weeks
     std::int32_t secondsPerWeek = 0;             // seconds of play that make one training week
     std::int32_t secondsToSnoozeWeek = 0;        // not used
     std::int32_t secondsToCalculateEarning = 0;  // half of `secondsPerWeek`; not read
@@ -519,19 +523,19 @@ public:
     std::int32_t secondsInSession = 0;  // seconds played in this session
     bool isSessionSet = false;          // the session counter has started
 
-    // Tapper cool-down (Part 4.6)
+    // Tapper cool-down
     Idle::TapperType coolDownTapper =
         Idle::TapperType::None;       // tapper shown in the cool-down pop-up
     IdleCurrency tapperDiamondValue;  // diamond price of ending a tapper cool-down
 
-    // Music trial (Part 5.4)
+    // Music trial
     Data::MusicType trialMusic = Data::MusicType::None;         // track being tried
     Data::MusicType lastSelectedMusic = Data::MusicType::None;  // track selected before the trial
     Data::MusicType acquireMusicAfterVideo =
         Data::MusicType::None;   // track granted after the rewarded video
     bool isTryingMusic = false;  // a track is being tried
 
-    // Floating rewarded-video offers (Part 7.3)
+    // Floating rewarded-video offers
     Data::RRVType currentRRV =
         Data::RRVType::None;  // current floating rewarded-video offer (`RRVType`)
     Data::RRVType nextRRV = Data::RRVType::None;  // next floating offer
@@ -541,7 +545,7 @@ public:
     std::int32_t rrvIntervalSeconds2 =
         0;  // upper bound (inclusive) of the random wait between floating offers
     std::int32_t rrvIntervalSecondsFixed =
-        0;  // fixed wait between floating offers when at least 1 (replaces the...
+        0;  // fixed wait between floating offers when at least 1 (replaces the random wait)
     std::int32_t rrvIntervalSeconds = 0;   // wait before the next floating offer, as last drawn
     float moveTime = 0;                    // seconds a floating offer takes to cross the screen
     std::int32_t currentRRVWaitTimer = 0;  // seconds waited for the next floating offer
@@ -551,7 +555,7 @@ public:
     bool isRRVClicked = false;             // the floating offer was tapped
     bool disableRRV = false;               // floating offers are off
 
-    // Objectives (Part 5.1)
+    // Objectives
     std::int32_t objectiveTotalSeconds = 0;  // seconds until the objectives refresh
     Platform::Vector2Int
         diamondRewardMinMax;  // inclusive range of the random diamond reward of an objective
@@ -561,13 +565,13 @@ public:
     std::int32_t rewardAmount = 0;         // reward of the objective being claimed
     IdleCurrency popularityToBeAdded;      // popularity shown by the next popularity-added pop-up
 
-    // Rating prompt (Part 8.5)
+    // Rating prompt
     std::vector<RatingPopUpData>
         ratingPopUpData;  // the rating prompts with their goals (`RatingPopUpData`)
     float waitBeforeShowingRatingPop = 0;  // seconds before the rating prompt is shown
     float snoozeRating = 0;                // seconds before the rating prompt may return
 
-    // Interstitials (Part 7.2)
+    // Interstitials
     std::int32_t currentSecondGapOnLaunch =
         0;  // seconds left of the gap after launch before the first interstitial
     std::int32_t maxGapOnLaunchSeconds = 0;  // seconds after launch before the first interstitial
@@ -579,20 +583,21 @@ public:
         0;                                  // seconds after a rewarded video without interstitials
     std::int32_t currentSnoozeSeconds = 0;  // seconds left of the current interstitial snooze
     std::int32_t maxSnoozeSeconds = 0;      // length of the interstitial snooze
-    float fsFinalWait = 0;  // seconds between the button press that triggers an interstitial and...
+    float fsFinalWait =
+        0;  // seconds between the button press that triggers an interstitial and the request
     bool isButtonPressedAfterFSClose =
         false;  // a button was pressed since the last interstitial closed
     bool isButtonPressedAfterFSSet = false;  // a delayed interstitial request is pending
     bool isFSReadyToShow = false;            // an interstitial may be shown
 
-    // Ad compliance (Part 7.1)
+    // Ad compliance
     float currentComplianceSecond = 0;  // seconds the ad-compliance screen has been shown
     bool isComplianceShowing = false;   // the ad-compliance screen is shown
     float secondsToWaitBeforeComplianceRemoval =
         0;                  // seconds before the ad-compliance screen closes
     bool showGDPR = false;  // not used
 
-    // Daily rewards (Part 5.2)
+    // Daily rewards
     std::int32_t completeSecondsForOneRewardDay = 0;  // seconds of one daily-reward day
     std::int32_t rewardClaimDiamondValue = 0;         // diamond price of claiming a missed reward
     std::int32_t currentRewardDay = 0;                // current daily-reward day
@@ -603,13 +608,13 @@ public:
     std::int32_t currentRewardTimer = 0;              // seconds left of the reward boost
     std::int32_t currentRewardValue = 0;              // value of the reward being claimed; not read
     Data::RewardType rewardType =
-        Data::RewardType::None;       // type of the reward being claimed (`RewardType`)
-    bool isUnlimitedTapper = false;   // tappers are unlimited (daily-reward boost)
+        Data::RewardType::None;      // type of the reward being claimed (`RewardType`)
+    bool isUnlimitedTapper = false;  // tappers are unlimited (daily-reward boost)
     // 1 unless a daily-reward boost runs (0 would stop all production).
     std::int32_t xStaminaEnergy = 1;  // stamina and energy multiplier of the reward boost
     std::int32_t xSpeedPower = 1;     // speed and power multiplier of the reward boost
 
-    // Accessories (Part 5.3)
+    // Accessories
     Data::AccessoriesType
         currentRelevantAccessory{};  // accessory that the current rewarded video is for
 
@@ -619,7 +624,7 @@ public:
     std::vector<Idle::IdleUnitType> cardioExerciseOrder;  // order of the cardio exercises
     std::vector<Idle::IdleUnitType> muscleExerciseOrder;  // order of the muscle exercises
 
-    // Trivia (Part 8.4)
+    // Trivia
     std::int32_t secondsForTriviaReward =
         0;  // the trivia reward equals this many seconds of production
     IdleCurrency
@@ -629,10 +634,10 @@ public:
     std::int32_t maxTriviaTime = 0;  // seconds of the countdown before a trivia question is offered
     float currentTriviaTime = 0;     // seconds left of that countdown
     bool isTriviaNotAnswered = false;  // cleared when a question is answered; not read otherwise
-    std::string
-        triviaDataString;  // an inline question list read only by a loader that no part of the...
-    bool isTriviaSet = false;  // the trivia questions are ready
-    bool isTriviaOn = false;   // trivia is switched on
+    std::string triviaDataString;  // an inline question list read only by a loader that no part of
+                                   // the game calls
+    bool isTriviaSet = false;      // the trivia questions are ready
+    bool isTriviaOn = false;       // trivia is switched on
 
 private:
     Data::SaveGame game;
