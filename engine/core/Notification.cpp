@@ -1,21 +1,15 @@
 #include "engine/core/Notification.hpp"
 
-#include <algorithm>
-#include <array>
+#include "engine/core/EnumNames.hpp"
 
 namespace Dovrak::Engine::Core {
 namespace {
 
-struct Entry {
-    Notification value;
-    std::string_view name;
-};
-
 #define N(name)                   \
-    Entry {                       \
+    EnumName<Notification> {      \
         Notification::name, #name \
     }
-constexpr std::array<Entry, 451> kEntries{{
+constexpr std::array<EnumName<Notification>, 451> kEntries{{
     N(None),
     N(PauseGame),
     N(ResumeGame),
@@ -470,40 +464,18 @@ constexpr std::array<Entry, 451> kEntries{{
 }};
 #undef N
 
-constexpr bool SortedByNumber() {
-    for (std::size_t i = 1; i < kEntries.size(); ++i) {
-        if (kEntries[i - 1].value >= kEntries[i].value) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(SortedByNumber(), "the table is searched by number");
+static_assert(SortedByValue(kEntries), "the table is searched by number");
 
-constexpr std::array<Notification, kEntries.size()> MakeValues() {
-    std::array<Notification, kEntries.size()> values{};
-    for (std::size_t i = 0; i < kEntries.size(); ++i) {
-        values[i] = kEntries[i].value;
-    }
-    return values;
-}
-constexpr auto kValues = MakeValues();
+constexpr auto kValues = ValuesOf(kEntries);
 
 }  // namespace
 
 std::string_view NotificationName(Notification notification) {
-    const auto it = std::lower_bound(kEntries.begin(), kEntries.end(), notification,
-                                     [](const Entry& e, Notification n) { return e.value < n; });
-    return it != kEntries.end() && it->value == notification ? it->name : std::string_view{};
+    return NameOf(kEntries, notification);
 }
 
 std::optional<Notification> NotificationFromName(std::string_view name) {
-    for (const Entry& e : kEntries) {
-        if (e.name == name) {
-            return e.value;
-        }
-    }
-    return std::nullopt;
+    return ValueOf(kEntries, name);
 }
 
 const Notification* AllNotifications(std::size_t& count) {

@@ -1,21 +1,19 @@
 #include "engine/editable/ButtonType.hpp"
 
-#include <algorithm>
-#include <array>
+#include "engine/core/EnumNames.hpp"
 
 namespace Dovrak::Engine::Editable {
 namespace {
 
-struct Entry {
-    ButtonType value;
-    std::string_view name;
-};
+using Core::EnumName;
+using Core::SortedByValue;
+using Core::ValuesOf;
 
 #define B(name)                 \
-    Entry {                     \
+    EnumName<ButtonType> {      \
         ButtonType::name, #name \
     }
-constexpr std::array<Entry, 178> kEntries{{
+constexpr std::array<EnumName<ButtonType>, 178> kEntries{{
     B(None),
     B(Play),
     B(Pause),
@@ -197,40 +195,18 @@ constexpr std::array<Entry, 178> kEntries{{
 }};
 #undef B
 
-constexpr bool SortedByNumber() {
-    for (std::size_t i = 1; i < kEntries.size(); ++i) {
-        if (kEntries[i - 1].value >= kEntries[i].value) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(SortedByNumber(), "the table is searched by number");
+static_assert(SortedByValue(kEntries), "the table is searched by number");
 
-constexpr std::array<ButtonType, kEntries.size()> MakeValues() {
-    std::array<ButtonType, kEntries.size()> values{};
-    for (std::size_t i = 0; i < kEntries.size(); ++i) {
-        values[i] = kEntries[i].value;
-    }
-    return values;
-}
-constexpr auto kValues = MakeValues();
+constexpr auto kValues = ValuesOf(kEntries);
 
 }  // namespace
 
 std::string_view ButtonTypeName(ButtonType button) {
-    const auto it = std::lower_bound(kEntries.begin(), kEntries.end(), button,
-                                     [](const Entry& e, ButtonType b) { return e.value < b; });
-    return it != kEntries.end() && it->value == button ? it->name : std::string_view{};
+    return Core::NameOf(kEntries, button);
 }
 
 std::optional<ButtonType> ButtonTypeFromName(std::string_view name) {
-    for (const Entry& e : kEntries) {
-        if (e.name == name) {
-            return e.value;
-        }
-    }
-    return std::nullopt;
+    return Core::ValueOf(kEntries, name);
 }
 
 std::span<const ButtonType> AllButtonTypes() {

@@ -76,11 +76,6 @@ bool IsLockButton(Notification n) {
     }
 }
 
-bool IsCardio(IdleUnitType t) {
-    const auto n = static_cast<std::int32_t>(t);
-    return n >= 2 && n <= 6;
-}
-
 }  // namespace
 
 Idle::IdleLevel* GameplayController::Level() const {
@@ -356,7 +351,8 @@ void GameplayController::StartNewGame() {
     }
 
     if (level->mode == IdleLevelType::MuscleBuilding) {
-        if (level->currentExercise == IdleUnitType::None || IsCardio(level->currentExercise)) {
+        if (level->currentExercise == IdleUnitType::None ||
+            Idle::IsCardioExercise(level->currentExercise)) {
             level->currentExercise = IdleUnitType::Arms;
         }
         data->currentTapValue = 0;

@@ -86,11 +86,6 @@ std::optional<IdleUnitType> UnlockOf(Notification n) {
     }
 }
 
-bool IsMuscle(IdleUnitType t) {
-    const auto n = static_cast<std::int32_t>(t);
-    return n >= 7 && n <= 12;
-}
-
 }  // namespace
 
 bool GameplayController::HandleExercising(Notification notification) {
@@ -206,7 +201,7 @@ void GameplayController::BuyStep(IdleUnitType unitType) {
         Dovrak::Utilities::D::LogError("no exercise record or table for a speed step", this);
         return;
     }
-    IdleCurrency& currency = IsMuscle(unitType) ? level->energyUnit : level->unit;
+    IdleCurrency& currency = Idle::IsMuscleExercise(unitType) ? level->energyUnit : level->unit;
     const auto rows = static_cast<std::int32_t>(table->idleInfoDataList.size());
     const std::int32_t i = std::clamp(record->currentIndex, 0, rows - 1);
     const IdleCurrency& cost = table->idleInfoDataList[static_cast<std::size_t>(i)].cost;
@@ -215,7 +210,7 @@ void GameplayController::BuyStep(IdleUnitType unitType) {
         record->currentIndex += 1;
         app->Notify(Notification::UpdateInfoButton);
     } else {
-        if (IsMuscle(unitType)) {
+        if (Idle::IsMuscleExercise(unitType)) {
             app->GetIdleData()->isMuscleExerciseSpeedUpdated = true;
         }
         if (!record->idleActivation.isComplete) {
@@ -265,7 +260,7 @@ void GameplayController::Unlock(IdleUnitType unitType) {
         default:
             return;
     }
-    IdleCurrency& currency = IsMuscle(unitType) ? level->energyUnit : level->unit;
+    IdleCurrency& currency = Idle::IsMuscleExercise(unitType) ? level->energyUnit : level->unit;
     if (currency < *price) {
         app->Notify(Notification::NotEnoughStaminaShow);
         return;
@@ -420,7 +415,7 @@ void GameplayController::HandlePlayerPerspirationOnSpeedIncrease() {
 
 float GameplayController::GetCurrentTapSpeed() const {
     const Idle::IdleLevel* level = Level();
-    if (level == nullptr || !IsMuscle(level->currentExercise)) {
+    if (level == nullptr || !Idle::IsMuscleExercise(level->currentExercise)) {
         return 0;
     }
     const Idle::IdleInfo* record = level->GetCorrectInfo(level->currentExercise);

@@ -58,18 +58,6 @@ std::vector<Idle::TapperData> FourTappers(std::int32_t maxTaps) {
     return tappers;
 }
 
-bool IsCardio(Idle::IdleUnitType t) {
-    using U = Idle::IdleUnitType;
-    return t == U::Treadmill || t == U::CrossTraining || t == U::Cycling || t == U::Skipping ||
-           t == U::StairClimbing;
-}
-
-bool IsMuscle(Idle::IdleUnitType t) {
-    using U = Idle::IdleUnitType;
-    return t == U::Arms || t == U::Legs || t == U::Abs || t == U::Chest || t == U::Back ||
-           t == U::Shoulders;
-}
-
 }  // namespace
 
 std::vector<int> VersionController::Numbers(std::string_view version) {
@@ -150,9 +138,9 @@ void VersionController::Migrate() {
             l.armsMuscle = l.legsMuscle = l.chestMuscle = 0;
             l.absMuscle = l.backMuscle = l.shoulderMuscle = 0;
             for (Idle::IdleInfo& info : l.idleInfos) {
-                if (IsCardio(info.unitType)) {
+                if (Idle::IsCardioExercise(info.unitType)) {
                     info.mode = Idle::IdleLevelType::FatBurning;
-                } else if (IsMuscle(info.unitType)) {
+                } else if (Idle::IsMuscleExercise(info.unitType)) {
                     info.mode = Idle::IdleLevelType::MuscleBuilding;
                 }
             }
