@@ -15,6 +15,7 @@
 #include "game/controllers/ExerciseOrderElement.hpp"
 #include "game/controllers/GameplayController.hpp"
 #include "game/controllers/MainController.hpp"
+#include "game/controllers/OfflineTimer.hpp"
 #include "game/controllers/RateUsElement.hpp"
 #include "game/controllers/RemoteConfigController.hpp"
 #include "game/controllers/SystemUiController.hpp"
@@ -155,6 +156,7 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
     gameplay.triviaElement =
         &gameplayElements.CreateChild("Trivia").AddComponent<Controllers::TriviaElement>();
     AddController<Idle::Ticker>(controllers, "Ticker", app);
+    AddController<Controllers::OfflineTimer>(controllers, "OfflineTimer", app);
     AddController<PositionRegistryController>(controllers, "PositionRegistryController", app);
     AddController<Controllers::SystemUiController>(controllers, "SystemUiController", app)
         .versionText = &versionLabel;
