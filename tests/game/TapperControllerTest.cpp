@@ -156,10 +156,14 @@ struct AbsenceRow {
 
 TEST_F(Tappers, AbsenceRefillsAtTheBaseRateUpToAFullSupply) {
     const AbsenceRow rows[] = {
-        {20, 10, 30},    // below the middle limit
-        {60, 10, 70},    // above it still the base rate
-        {90, 1000, 100}  // capped
+        {20, 10, 30},     // below the middle limit
+        {60, 10, 70},     // above it still the base rate
+        {90, 1000, 100},  // capped
+        {50, -10, 40},    // the clock was set back: taken off, and logged
     };
+    std::vector<std::string> logged;
+    Platform::ScopedLogSink sink(
+        [&logged](Platform::LogLevel, std::string_view m) { logged.emplace_back(m); });
     Idle::TapperData& tapper = Tapper(TapperType::Power, 1);
     for (const AbsenceRow& row : rows) {
         SCOPED_TRACE(row.before);
@@ -169,6 +173,9 @@ TEST_F(Tappers, AbsenceRefillsAtTheBaseRateUpToAFullSupply) {
         Notify(Notification::LevelChanged);
         EXPECT_EQ(tapper.tapperValue, row.after);
     }
+    EXPECT_NE(std::find(logged.begin(), logged.end(),
+                        "the clock is 10 s behind the last change of the Power tapper"),
+              logged.end());
 }
 
 TEST_F(Tappers, UnreadableDateCountsAsNoTimeAndIsLogged) {
