@@ -225,7 +225,11 @@ std::vector<Offer> Player::Offers() const {
                           .button = muscle ? B::EnergyIncrementButton : B::StaminaIncrementButton,
                           .price = rates[i].cost,
                           .gain = now > 0 ? next / now - 1.0 : next,
-                          .affordable = rates[i].cost <= have});
+                          // The button as the screen shows it: enabled when affordable.
+                          .affordable = muscle ? level->isEnergyBoostAffordable &&
+                                                     !level->isEnergyBoostCompleted
+                                               : level->isUnitBoostAffordable &&
+                                                     !level->isUnitBoostCompleted});
     }
 
     // Exercise steps and unlocks, valued against the exercise now in use.
@@ -252,6 +256,7 @@ std::vector<Offer> Player::Offers() const {
             if (row->unlockCost == nullptr) {
                 continue;
             }
+            // An unlock has no affordability flag: its handler tests the balance.
             const IdleCurrency price = data.*(row->unlockCost);
             const double out = Output(info.unitType, rows.front());
             offers.push_back({.kind = Offer::Kind::Unlock,
@@ -274,7 +279,8 @@ std::vector<Offer> Player::Offers() const {
                           .price = rows[k].cost,
                           // Only the exercise in use burns or builds anything.
                           .gain = info.unitType == current && before > 0 ? after / before - 1.0 : 0,
-                          .affordable = rows[k].cost <= have});
+                          .affordable = info.idleActivation.isAffordable &&
+                                        !info.idleActivation.isComplete});
     }
     return offers;
 }
