@@ -221,15 +221,14 @@ std::vector<Offer> Player::Offers() const {
     if (i + 1 < rates.size()) {
         const double now = static_cast<double>(Rate());
         const double next = static_cast<double>(rates[i].staminaIncrement);
-        offers.push_back({.kind = Offer::Kind::Rate,
-                          .button = muscle ? B::EnergyIncrementButton : B::StaminaIncrementButton,
-                          .price = rates[i].cost,
-                          .gain = now > 0 ? next / now - 1.0 : next,
-                          // The button as the screen shows it: enabled when affordable.
-                          .affordable = muscle ? level->isEnergyBoostAffordable &&
-                                                     !level->isEnergyBoostCompleted
-                                               : level->isUnitBoostAffordable &&
-                                                     !level->isUnitBoostCompleted});
+        offers.push_back(
+            {.kind = Offer::Kind::Rate,
+             .button = muscle ? B::EnergyIncrementButton : B::StaminaIncrementButton,
+             .price = rates[i].cost,
+             .gain = now > 0 ? next / now - 1.0 : next,
+             // The button as the screen shows it: enabled when affordable.
+             .affordable = muscle ? level->isEnergyBoostAffordable && !level->isEnergyBoostCompleted
+                                  : level->isUnitBoostAffordable && !level->isUnitBoostCompleted});
     }
 
     // Exercise steps and unlocks, valued against the exercise now in use.
@@ -273,14 +272,14 @@ std::vector<Offer> Player::Offers() const {
         }
         const double before = Output(info.unitType, rows[k]);
         const double after = Output(info.unitType, rows[k + 1]);
-        offers.push_back({.kind = Offer::Kind::ExerciseStep,
-                          .button = row->buttons.upgrade,
-                          .exercise = info.unitType,
-                          .price = rows[k].cost,
-                          // Only the exercise in use burns or builds anything.
-                          .gain = info.unitType == current && before > 0 ? after / before - 1.0 : 0,
-                          .affordable = info.idleActivation.isAffordable &&
-                                        !info.idleActivation.isComplete});
+        offers.push_back(
+            {.kind = Offer::Kind::ExerciseStep,
+             .button = row->buttons.upgrade,
+             .exercise = info.unitType,
+             .price = rows[k].cost,
+             // Only the exercise in use burns or builds anything.
+             .gain = info.unitType == current && before > 0 ? after / before - 1.0 : 0,
+             .affordable = info.idleActivation.isAffordable && !info.idleActivation.isComplete});
     }
     return offers;
 }

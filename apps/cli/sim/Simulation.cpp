@@ -136,7 +136,7 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
 
     while (now < total) {
         if (options.beforeSecond) {
-            options.beforeSecond(game, static_cast<double>(now));
+            options.beforeSecond(game, player, static_cast<double>(now));
         }
         for (int f = 0; f < kFramesPerSecond; ++f) {
             game.Frame(dt);
@@ -166,9 +166,15 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
                 recorder.Add(recorder.Row(player, m, true));
                 progress(m * kSecondsPerRow);
             }
+            if (options.aroundAbsence) {
+                options.aroundAbsence(game, player, false);
+            }
             game.Background(static_cast<double>(seconds));
             now += seconds;
             player.SetNow(static_cast<double>(now));
+            if (options.aroundAbsence) {
+                options.aroundAbsence(game, player, true);
+            }
             recorder.Poll(player);
         }
     }

@@ -21,6 +21,8 @@ class HeadlessGame;
 
 namespace Brawnex::Cli::Sim {
 
+class Player;
+
 struct SimulationOptions {
     std::string strategy = "greedy";
     double hours = 24;
@@ -34,9 +36,11 @@ struct SimulationOptions {
     // parallel runs whole. Null: none.
     std::ostream* progress = nullptr;
     std::mutex* progressLock = nullptr;
-    // Called before every simulated second with the game and the simulated
-    // time: a test's hand on the game. Null in the command.
-    std::function<void(HeadlessGame&, double)> beforeSecond;
+    // A test's hands on the run (null in the command): before every simulated
+    // second, and around every absence (`back` false just before the app goes
+    // to the background, true just after it is in front again).
+    std::function<void(HeadlessGame&, const Player&, double now)> beforeSecond;
+    std::function<void(HeadlessGame&, const Player&, bool back)> aroundAbsence;
 };
 
 struct SimulationResult {
