@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 extern char** environ;
@@ -40,25 +41,40 @@ std::string ChartScript(const std::filesystem::path& dir, const std::vector<Mile
        << "set terminal pngcairo size 1400,860 font 'DejaVu Sans,11'\n"
        << "set output " << Quoted(folder + "/chart.png") << "\n"
        << "set datafile separator ','\n"
-       << "set title " << Quoted(title) << "\n"
-       << "set xlabel 'simulated hours'\n"
+       << "set title " << Quoted(title)
+       << "\n"
+       // Milestones come seconds, minutes and hours apart: time runs on a log
+       // scale too, from the first seconds to the end of the run.
+       << "set xlabel 'simulated time (log scale)'\n"
+       << "set logscale x\n"
+       << "set xtics ('10 s' 10/3600.0, '1 min' 1/60.0, '10 min' 1/6.0, '1 h' 1, '3 h' 3, "
+          "'6 h' 6, '1 d' 24, '3 d' 72, '7 d' 168, '30 d' 720)\n"
        << "set ylabel 'amount (log scale)'\n"
        << "set logscale y\n"
        << "set format y '10^{%L}'\n"
        << "set grid xtics ytics lc rgb '#dddddd'\n"
        << "set key outside right top\n"
-       << "set xrange [0:*]\n";
+       << "set xrange [5/3600.0:*]\n"
+       << "set autoscale xfixmax\n";
     // Milestones: a dashed line each, named along it.
+    // In order of time, so that neighbours take different heights.
+    std::vector<Milestone> reached;
+    std::copy_if(milestones.begin(), milestones.end(), std::back_inserter(reached),
+                 [](const Milestone& m) { return m.at.has_value(); });
+    std::stable_sort(reached.begin(), reached.end(),
+                     [](const Milestone& a, const Milestone& b) { return *a.at < *b.at; });
     int n = 0;
-    for (const Milestone& m : milestones) {
-        if (!m.at || !Quotable(m.name)) {
+    for (const Milestone& m : reached) {
+        if (!Quotable(m.name)) {
             continue;
         }
-        const double hours = *m.at / 3600.0;
+        const double hours = std::max(*m.at, 5.0) / 3600.0;
+        // Names at four heights in turn, so neighbours do not write over each other.
+        const double height = 0.02 + 0.24 * (n % 4);
         gp << "set arrow from " << hours << ", graph 0 to " << hours
            << ", graph 1 nohead dt 3 lc rgb '#999999'\n"
-           << "set label " << ++n << " " << Quoted(m.name) << " at " << hours
-           << ", graph 0.02 rotate by 90 left font ',8' tc rgb '#555555'\n";
+           << "set label " << ++n << " " << Quoted(m.name) << " at " << hours << ", graph "
+           << height << " rotate by 90 left font ',8' tc rgb '#555555'\n";
     }
     // Zero cannot sit on a log scale: such points are left out (1/0).
     const auto col = [](int c) {
