@@ -3,6 +3,7 @@
 #include "engine/core/ApplicationGame.hpp"
 #include "engine/editable/LevelCommonData.hpp"
 #include "game/data/TutorialData.hpp"
+#include "game/views/ReadyMuscleBuildingView.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 
 namespace Brawnex::Scripts::ViewRelated {
@@ -13,8 +14,22 @@ using Data::TutorialType;
 
 void UiController::OnNotificationReceived(
     Notification notification, const Dovrak::Engine::Core::NotificationParam* /*param*/) {
-    if (notification == Notification::SetUi) {
-        SetUi();
+    switch (notification) {
+        case Notification::SetUi:
+            SetUi();
+            break;
+        case Notification::SetUpMuscleGame:
+            if (ReadyMuscleBuildingView* view = readyMuscleBuildingView.Get()) {
+                view->ChangeGameMode();
+            }
+            break;
+        case Notification::FatThinned:
+            if (ReadyMuscleBuildingView* view = readyMuscleBuildingView.Get()) {
+                view->WeightLossComplete();
+            }
+            break;
+        default:
+            break;
     }
 }
 

@@ -5,12 +5,18 @@
 #pragma once
 
 #include "engine/core/Controller.hpp"
+#include "platform/core/Ref.hpp"
 
 namespace Brawnex::Scripts::ViewRelated {
+
+class ReadyMuscleBuildingView;
 
 class UiController : public Dovrak::Engine::Core::Controller {
 public:
     UiController() { type = Dovrak::Engine::Core::ControllerType::UiController; }
+
+    // Scene data.
+    Platform::Ref<ReadyMuscleBuildingView> readyMuscleBuildingView;
 
     void OnNotificationReceived(Dovrak::Engine::Core::Notification notification,
                                 const Dovrak::Engine::Core::NotificationParam* param) override;
