@@ -10,6 +10,8 @@
 #include "platform/core/view/DrawList.hpp"
 
 struct SDL_Renderer;
+struct SDL_FPoint;
+struct SDL_Vertex;
 
 namespace Platform {
 
@@ -54,6 +56,11 @@ private:
     std::unique_ptr<TextCache> text_;
     std::vector<DrawCommand> commands_;
     std::vector<Rect> clips_;
+    // Scratch buffers reused between shapes so a frame does not allocate.
+    std::vector<SDL_FPoint> polygon_;
+    std::vector<SDL_FPoint> scratch_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
 };
 
 }  // namespace Platform
