@@ -36,10 +36,18 @@ public:
         : runtime_(runtime), options_(options), lifecycle_(runtime) {}
     ~Window() {
         renderer_.reset();
-        if (sdlRenderer_ != nullptr)
+        if (texture_ != nullptr) {
+            SDL_DestroyTexture(texture_);
+        }
+        if (frame_ != nullptr) {
+            SDL_FreeSurface(frame_);
+        }
+        if (sdlRenderer_ != nullptr) {
             SDL_DestroyRenderer(sdlRenderer_);
-        if (window_ != nullptr)
+        }
+        if (window_ != nullptr) {
             SDL_DestroyWindow(window_);
+        }
         SDL_Quit();
     }
 
@@ -64,7 +72,7 @@ public:
             std::cerr << "brawnex: cannot draw in the window: " << SDL_GetError() << "\n";
             return false;
         }
-        renderer_ = std::make_unique<SceneRenderer>(sdlRenderer_, options_.fontFolder);
+        renderer_ = std::make_unique<SceneRenderer>(options_.fontFolder);
         return true;
     }
 
@@ -98,10 +106,7 @@ public:
                 lifecycle_.On(WindowEvent::CloseRequested);
                 break;
             }
-            if (const Scene* scene = runtime_.GetScene()) {
-                renderer_->Render(*scene, CurrentViewport());
-            }
-            SDL_RenderPresent(sdlRenderer_);
+            Draw();
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
             if (spent < budget) {
                 SDL_Delay(static_cast<std::uint32_t>((budget - spent) * 1000));
@@ -110,6 +115,39 @@ public:
     }
 
 private:
+    // The scene is drawn into a surface of the window's pixel size and shown
+    // as one texture, so the window shows the same pixels as a screenshot.
+    void Draw() {
+        int w = 0;
+        int h = 0;
+        SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+        if (w <= 0 || h <= 0) {
+            return;
+        }
+        if (frame_ == nullptr || frame_->w != w || frame_->h != h) {
+            if (texture_ != nullptr) {
+                SDL_DestroyTexture(texture_);
+            }
+            if (frame_ != nullptr) {
+                SDL_FreeSurface(frame_);
+            }
+            frame_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+            texture_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STREAMING, w, h);
+            if (frame_ == nullptr || texture_ == nullptr) {
+                Log::Error(std::string("window: cannot make the frame: ") + SDL_GetError());
+                return;
+            }
+        }
+        if (const Scene* scene = runtime_.GetScene()) {
+            renderer_->Render(*scene, frame_, LetterboxViewport(w, h));
+        }
+        SDL_UpdateTexture(texture_, nullptr, frame_->pixels, frame_->pitch);
+        SDL_RenderClear(sdlRenderer_);
+        SDL_RenderCopy(sdlRenderer_, texture_, nullptr, nullptr);
+        SDL_RenderPresent(sdlRenderer_);
+    }
+
     Viewport CurrentViewport() const {
         int w = 0;
         int h = 0;
@@ -240,6 +278,8 @@ private:
     AppLifecycle lifecycle_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
+    SDL_Surface* frame_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
     std::unique_ptr<SceneRenderer> renderer_;
     Pointer pointer_;
 };

@@ -1,4 +1,4 @@
-// A software renderer on a plain RGBA surface: no window, no display, no
+// The scene renderer on a plain surface in memory: no window, no display, no
 // video driver.
 #include "platform/sdl/Offscreen.hpp"
 
@@ -11,24 +11,14 @@ namespace Platform {
 
 OffscreenCanvas::OffscreenCanvas(int width, int height)
     : width_(std::max(1, width)), height_(std::max(1, height)) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+    sceneRenderer_ = std::make_unique<SceneRenderer>();
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_ == nullptr) {
         error_ = std::string("cannot make a surface: ") + SDL_GetError();
-        return;
     }
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    if (renderer_ == nullptr) {
-        error_ = std::string("cannot make a software renderer: ") + SDL_GetError();
-        return;
-    }
-    sceneRenderer_ = std::make_unique<SceneRenderer>(renderer_);
 }
 
 OffscreenCanvas::~OffscreenCanvas() {
-    sceneRenderer_.reset();  // its textures belong to the renderer
-    if (renderer_ != nullptr) {
-        SDL_DestroyRenderer(renderer_);
-    }
     if (surface_ != nullptr) {
         SDL_FreeSurface(surface_);
     }
@@ -38,9 +28,7 @@ void OffscreenCanvas::Render(const Scene& scene) {
     if (!IsReady()) {
         return;
     }
-    sceneRenderer_->Render(scene, LetterboxViewport(width_, height_));
-    // The renderer batches; the surface holds the pixels only once flushed.
-    SDL_RenderFlush(renderer_);
+    sceneRenderer_->Render(scene, surface_, LetterboxViewport(width_, height_));
 }
 
 Color OffscreenCanvas::PixelAt(int x, int y) const {

@@ -97,10 +97,8 @@ std::size_t TextCache::KeyHash::operator()(const Key& k) const {
     return h;
 }
 
-TextCache::TextCache(SDL_Renderer* renderer, std::string fontFolder)
-    : renderer_(renderer),
-      regularPath_(fontFolder + "/DejaVuSans.ttf"),
-      boldPath_(fontFolder + "/DejaVuSans-Bold.ttf") {
+TextCache::TextCache(std::string fontFolder)
+    : regularPath_(fontFolder + "/DejaVuSans.ttf"), boldPath_(fontFolder + "/DejaVuSans-Bold.ttf") {
     if (TTF_Init() != 0) {
         Log::Error(std::string("text: SDL_ttf cannot start: ") + TTF_GetError());
         fontsOk_ = false;
@@ -111,8 +109,8 @@ TextCache::TextCache(SDL_Renderer* renderer, std::string fontFolder)
 
 TextCache::~TextCache() {
     for (auto& [key, entry] : entries_) {
-        if (entry.image.texture != nullptr) {
-            SDL_DestroyTexture(entry.image.texture);
+        if (entry.image.surface != nullptr) {
+            SDL_FreeSurface(entry.image.surface);
         }
     }
     for (auto& [key, font] : fonts_) {
@@ -180,7 +178,7 @@ TextImage TextCache::Render(const std::string& text, int pixelSize, bool bold, C
         return {};
     }
     SDL_Surface* canvas =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (canvas == nullptr) {
         return {};
     }
@@ -209,13 +207,9 @@ TextImage TextCache::Render(const std::string& text, int pixelSize, bool bold, C
         y += lineHeight;
     }
     TextImage image;
-    image.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
+    image.surface = canvas;
     image.width = width;
     image.height = height;
-    SDL_FreeSurface(canvas);
-    if (image.texture != nullptr) {
-        SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
-    }
     return image;
 }
 
@@ -223,8 +217,8 @@ void TextCache::EndFrame() {
     ++frame_;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
-            if (it->second.image.texture != nullptr) {
-                SDL_DestroyTexture(it->second.image.texture);
+            if (it->second.image.surface != nullptr) {
+                SDL_FreeSurface(it->second.image.surface);
             }
             it = entries_.erase(it);
         } else {

@@ -1,6 +1,6 @@
-// Rendered text for the SDL renderer: labels laid out into lines (wrapped at
-// spaces when asked, colour tags as runs), drawn once with SDL2_ttf and kept
-// as textures until they go unused for a while.
+// Rendered text for the scene renderer: labels laid out into lines (wrapped
+// at spaces when asked, colour tags as runs), drawn once with SDL2_ttf and
+// kept as ARGB surfaces until they go unused for a while.
 #pragma once
 
 #include <cstdint>
@@ -12,21 +12,20 @@
 #include "platform/core/TextLabel.hpp"
 #include "platform/core/view/Color.hpp"
 
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace Platform {
 
 struct TextImage {
-    SDL_Texture* texture = nullptr;  // null for text that draws nothing
+    SDL_Surface* surface = nullptr;  // ARGB8888, straight alpha; null for text that draws nothing
     int width = 0;
     int height = 0;
 };
 
 class TextCache {
 public:
-    TextCache(SDL_Renderer* renderer, std::string fontFolder);
+    explicit TextCache(std::string fontFolder);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -35,11 +34,11 @@ public:
 
     // The label's text at `pixelSize`, in lines no wider than `wrapWidth` when
     // wrapping (0: no wrap), each line placed by `align`. Colours are baked in
-    // at full alpha; the caller sets the texture's alpha.
+    // at full alpha; the caller applies the label's alpha when drawing.
     const TextImage& Get(const std::string& text, int pixelSize, bool bold, Color color,
                          int wrapWidth, TextAlign align);
 
-    // Call once per frame: drops textures not used for a number of frames.
+    // Call once per frame: drops text not used for a number of frames.
     void EndFrame();
     std::size_t Size() const { return entries_.size(); }
 
@@ -64,7 +63,6 @@ private:
     TextImage Render(const std::string& text, int pixelSize, bool bold, Color color, int wrapWidth,
                      TextAlign align);
 
-    SDL_Renderer* renderer_;
     std::string regularPath_;
     std::string boldPath_;
     bool fontsOk_ = true;
