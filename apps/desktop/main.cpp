@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
     cli.add_option("--fps", window.maxFps, "Frame-rate cap")->capture_default_str();
     cli.add_option("--quit-after", window.quitAfterSeconds,
                    "Close by itself after this many seconds (0: never)");
+    cli.add_option("--capture", window.captureOnQuit,
+                   "With --quit-after: save the window's last frame as this PNG");
     CLI11_PARSE(cli, argc, argv);
 
     Platform::Runtime runtime(Platform::RuntimeOptions{

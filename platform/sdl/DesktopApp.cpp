@@ -3,6 +3,7 @@
 #include "platform/sdl/DesktopApp.hpp"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -103,6 +104,7 @@ public:
             runtime_.Frame(dt);
             played += dt;
             if (options_.quitAfterSeconds > 0 && played >= options_.quitAfterSeconds) {
+                Capture();
                 lifecycle_.On(WindowEvent::CloseRequested);
                 break;
             }
@@ -146,6 +148,28 @@ private:
         SDL_RenderClear(sdlRenderer_);
         SDL_RenderCopy(sdlRenderer_, texture_, nullptr, nullptr);
         SDL_RenderPresent(sdlRenderer_);
+    }
+
+    // What the window shows, read back from the renderer (not our frame
+    // surface), so a capture proves the whole way to the screen.
+    void Capture() {
+        if (options_.captureOnQuit.empty()) {
+            return;
+        }
+        int w = 0;
+        int h = 0;
+        SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+        SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (shot == nullptr) {
+            return;
+        }
+        if (SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                 shot->pitch) != 0 ||
+            IMG_SavePNG(shot, options_.captureOnQuit.string().c_str()) != 0) {
+            Log::Error("window: cannot capture " + options_.captureOnQuit.string() + ": " +
+                       SDL_GetError());
+        }
+        SDL_FreeSurface(shot);
     }
 
     Viewport CurrentViewport() const {
