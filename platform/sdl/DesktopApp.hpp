@@ -1,0 +1,33 @@
+// The desktop window: a resizable portrait window showing the canvas
+// letterboxed, mouse presses as taps, real frame times fed to the runtime,
+// a frame-rate cap, and sleep while minimised.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Platform {
+
+class Runtime;
+
+struct DesktopOptions {
+    std::string title = "Brawnex";
+    int width = 540;
+    int height = 960;
+    int maxFps = 60;
+    std::string fontFolder = "/usr/share/fonts/truetype/dejavu";
+    double quitAfterSeconds = 0;  // > 0: close by itself after that much real time (smoke runs)
+    // Set: the window's last frame, read back from the screen, is saved there as PNG on quitting.
+    std::filesystem::path captureOnQuit;
+};
+
+// Runs until the window is closed; returns the process exit code (1 when SDL
+// cannot open a window, with the reason on standard error).
+int RunDesktop(Runtime& runtime, const DesktopOptions& options);
+
+// The persistent-data folder: `override` when given, else SDL's preference path
+// for the app, else "brawnex-data" in the working folder.
+std::filesystem::path DesktopDataFolder(const std::optional<std::filesystem::path>& override);
+
+}  // namespace Platform

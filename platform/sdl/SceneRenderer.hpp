@@ -1,0 +1,60 @@
+// Draws a scene's draw list into an ARGB8888 SDL surface: shapes, gradients,
+// fills and particle dots by our span rasteriser, text by SDL2_ttf (DejaVu
+// Sans, cached), the 1080×1920 canvas scaled into a viewport of the surface.
+// The window uploads the surface as a texture; the offscreen mode saves it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/view/DrawList.hpp"
+
+struct SDL_Surface;
+
+namespace Platform {
+
+class Scene;
+class TextCache;
+
+// Where the canvas goes in the render target: the largest centred rect of
+// the canvas's aspect that fits (letterboxing), in target pixels.
+struct Viewport {
+    float x = 0, y = 0, width = 0, height = 0;
+    float Scale() const;  // target pixels per canvas pixel
+    Vector2 ToCanvas(Vector2 targetPoint) const;
+};
+Viewport LetterboxViewport(int targetWidth, int targetHeight);
+
+// The colour around the canvas when the target's shape is not the canvas's.
+inline constexpr Color kLetterboxColor{16, 16, 20, 255};
+
+class SceneRenderer {
+public:
+    // `fontFolder`: where DejaVuSans.ttf and DejaVuSans-Bold.ttf are; text is
+    // skipped (and logged once) when they cannot be opened.
+    explicit SceneRenderer(std::string fontFolder = "/usr/share/fonts/truetype/dejavu");
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Fills the whole surface with the letterbox colour and draws the scene
+    // into `viewport`. The surface must be SDL_PIXELFORMAT_ARGB8888 (anything
+    // else is logged and left alone).
+    void Render(const Scene& scene, SDL_Surface* target, const Viewport& viewport);
+    // Draws an already built list (the benchmark times both halves).
+    void Render(const std::vector<DrawCommand>& commands, SDL_Surface* target,
+                const Viewport& viewport);
+
+    bool HasFonts() const;
+    std::size_t CachedTextCount() const;
+
+private:
+    std::unique_ptr<TextCache> text_;
+    std::vector<DrawCommand> commands_;
+    std::vector<Rect> clips_;
+    std::vector<std::vector<Vector2>> path_;  // a sprite's contours in pixels, reused
+    bool warnedFormat_ = false;
+};
+
+}  // namespace Platform
