@@ -54,4 +54,17 @@ std::size_t AnimationRegistry::Play(const SceneObject& target, std::string_view 
     return ForEach(target, id, [](Animation& a) { a.Play(); });
 }
 
+std::size_t AnimationRegistry::PauseAll(const SceneObject& target) {
+    std::vector<Animation*> matched;
+    for (const Entry& e : entries_) {
+        if (e.target == &target) {
+            matched.push_back(e.animation);
+        }
+    }
+    for (Animation* a : matched) {
+        a->Pause();
+    }
+    return matched.size();
+}
+
 }  // namespace Platform

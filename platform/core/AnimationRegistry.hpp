@@ -35,6 +35,8 @@ public:
     std::size_t Restart(const SceneObject& target, std::string_view id);
     std::size_t Pause(const SceneObject& target, std::string_view id);
     std::size_t Play(const SceneObject& target, std::string_view id);
+    // Every animation on the object, whatever its id.
+    std::size_t PauseAll(const SceneObject& target);
 
     std::size_t Count() const { return entries_.size(); }
 

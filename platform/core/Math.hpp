@@ -29,7 +29,8 @@ struct Vector3Int {
     friend bool operator==(const Vector3Int&, const Vector3Int&) = default;
 };
 
-// A rectangle on the layout canvas: position of the lower-left corner and size.
+// A rectangle on the layout canvas: position of the top-left corner (y grows
+// downwards) and size.
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
     friend bool operator==(const Rect&, const Rect&) = default;

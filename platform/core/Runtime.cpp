@@ -108,6 +108,8 @@ void Runtime::Frame(double realSeconds) {
     RunFixedSteps();
     // 5. Per-frame update.
     scene_->RunUpdate();
+    // 5b. Tweens, on game or real time.
+    scene_->GetTweens().Tick(time_);
     // 6. Routines whose wait is over.
     routines_.ResumeDue();
     // 7. After-frame update.

@@ -11,6 +11,7 @@
 #include "platform/core/AnimationRegistry.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/SceneObject.hpp"
+#include "platform/core/view/TweenScheduler.hpp"
 
 namespace Platform {
 
@@ -26,6 +27,8 @@ public:
     const std::string& GetName() const { return name_; }
     Runtime& GetRuntime() const { return runtime_; }
     AnimationRegistry& GetAnimations() { return animations_; }
+    // Tweens on this scene's objects, ticked by the runtime after Update.
+    TweenScheduler& GetTweens() { return tweens_; }
 
     SceneObject& CreateObject(std::string objectName);
     const std::vector<std::unique_ptr<SceneObject>>& GetRoots() const { return roots_; }
@@ -87,6 +90,7 @@ private:
     Runtime& runtime_;
     std::string name_;
     AnimationRegistry animations_;
+    TweenScheduler tweens_{animations_};  // after the registry: it unregisters on the way out
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<Component*> components_;  // non-owning, creation order
     std::vector<Component*> toStart_;     // woken, not yet started

@@ -22,6 +22,9 @@ public:
     using ListenerId = std::uint64_t;
 
     float speed = 1;  // playback speed; 0 holds the animation
+    // Ids under which the animator is registered on its object when it wakes
+    // (restart / pause / play by id then reach it).
+    std::vector<std::string> ids;
     // The name of the current state, set by whoever drives the animation.
     std::string state;
 
@@ -55,6 +58,7 @@ public:
     const std::map<std::string, float, std::less<>>& Floats() const { return floats_; }
 
 protected:
+    void Awake() override;
     void Update() override;
 
 private:

@@ -32,7 +32,7 @@ struct ShapeCommand {
 
 struct TextCommand {
     Rect rect;
-    std::string text;  // with its colour tags
+    std::string text;     // with its colour tags
     float fontSize = 40;  // canvas pixels, already scaled
     Color color;          // alpha already multiplied
     float alpha = 1;      // what the tags' colours are multiplied by

@@ -16,7 +16,8 @@ class ScrollView;
 struct HitResult {
     SceneObject* object = nullptr;  // the topmost object that took the press
     Button* button = nullptr;       // the button it goes to; null when none or not interactable
-    ScrollView* scroll = nullptr;   // the innermost scroll view under the point, for drags and wheels
+    ScrollView* scroll =
+        nullptr;  // the innermost scroll view under the point, for drags and wheels
 };
 
 HitResult HitTest(const Scene& scene, Vector2 canvasPoint);

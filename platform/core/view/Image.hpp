@@ -21,7 +21,7 @@ enum class FillMethod { Horizontal, Vertical, Radial };
 
 class Image : public Component {
 public:
-    Color color = Colors::White;  // the top colour when there is a gradient
+    Color color = Colors::White;          // the top colour when there is a gradient
     std::optional<Color> gradientBottom;  // set: a vertical gradient from color to this
     ImageShape shape = ImageShape::Rect;
     float cornerRadius = 0;  // canvas pixels, for RoundedRect

@@ -29,17 +29,17 @@ public:
     Color endColor{255, 255, 255, 0};
     float startSize = 14;
     float endSize = 4;
-    float minLife = 0.6f, maxLife = 1.2f;     // seconds
-    float minSpeed = 200, maxSpeed = 600;     // canvas pixels per second
-    float direction = -90;                    // degrees; 0 right, -90 up (y is down)
-    float spread = 360;                       // degrees around `direction`
-    float gravity = 900;                      // canvas pixels per second², downwards
-    int burst = 20;                           // dots thrown at once by Play
-    float rate = 0;                           // dots per second while playing
-    float duration = 1;                       // seconds of emission per play
-    bool loop = false;                        // emit again after each duration
+    float minLife = 0.6f, maxLife = 1.2f;  // seconds
+    float minSpeed = 200, maxSpeed = 600;  // canvas pixels per second
+    float direction = -90;                 // degrees; 0 right, -90 up (y is down)
+    float spread = 360;                    // degrees around `direction`
+    float gravity = 900;                   // canvas pixels per second², downwards
+    int burst = 20;                        // dots thrown at once by Play
+    float rate = 0;                        // dots per second while playing
+    float duration = 1;                    // seconds of emission per play
+    bool loop = false;                     // emit again after each duration
     bool playOnAwake = false;
-    bool useRealTime = false;                 // real time instead of game time
+    bool useRealTime = false;  // real time instead of game time
     std::uint64_t seed = 1;
     std::size_t maxParticles = 400;
 
