@@ -354,6 +354,8 @@ void ExerciseButtonsStatusView::SetStatus() {
         } else {
             ShowAll(entry.lockedElements);
             HideAll(entry.unlockedElements);
+            Idle::IdleCurrency price = info->unlockCost;
+            SetTexts(entry.priceTexts, price.ToShortString("#.##"));
         }
     }
 }

@@ -125,6 +125,8 @@ public:
         Dovrak::IdleGameEngine::IdleUnitType exerciseType{};
         ObjRefs lockedElements;
         ObjRefs unlockedElements;
+        // The exercise's unlock price, written with the locked look.
+        ObjRefs priceTexts;
     };
     std::vector<ExerciseButtonStatusEntry> exerciseButtons;
 

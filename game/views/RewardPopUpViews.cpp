@@ -13,6 +13,7 @@
 #include "idle_engine/PrettyPrintFromSeconds.hpp"
 #include "idle_engine/UpdateElement.hpp"
 #include "platform/core/Runtime.hpp"
+#include "ui_presets/Timer.hpp"
 
 namespace Brawnex::Scripts::ViewRelated {
 
@@ -84,6 +85,9 @@ void TimeTravelView::StartSpinning(std::int32_t seconds) {
 void TimeTravelView::OnShowComplete() {
     currentTime = 0;
     multiplier = spinnerStart;
+    if (Dovrak::UIPresets::Timer* timer = countdown.Get()) {
+        timer->StartTimer(App()->GetLevelData()->ttShowTime, true);
+    }
     Platform::Ref<TimeTravelView> self(this);
     App()->GetUpdater()->AddAction(
         [self] {

@@ -9,6 +9,10 @@
 #include "engine/core/GameElement.hpp"
 #include "game/views/ViewBinder.hpp"
 
+namespace Dovrak::UIPresets {
+class Timer;
+}
+
 namespace Brawnex::Scripts::ViewRelated {
 
 class OfflineSecondsViewer : public Dovrak::Engine::Core::GameElement {
@@ -41,6 +45,8 @@ public:
     ObjRef bg;
     ObjRef spinnerObject;
     ObjRef timeTravelText;
+    // The visible count-down of the stay, if the panel has one.
+    Platform::Ref<Dovrak::UIPresets::Timer> countdown;
     std::string secondsColor = "FFD23F";
     float spinnerStart = 1;
     float spinnerRaise = 12;

@@ -141,13 +141,12 @@ void UnlockExerciseReadyView::OnExerciseClosed() {
     isExerciseExpanded = false;
 }
 
-void UnlockExerciseReadyView::Bind(const ViewBinder& b, std::string_view path) {
-    const std::string p(path);
-    handUnlockReady = b.Objects({p + "/Hand"});
-    handCrossTraining = b.Objects({p + "/Panel/CrossTraining/Hand"});
-    handCycling = b.Objects({p + "/Panel/Cycling/Hand"});
-    handSkipping = b.Objects({p + "/Panel/Skipping/Hand"});
-    handStairs = b.Objects({p + "/Panel/StairClimbing/Hand"});
+void UnlockExerciseReadyView::Bind(const ViewBinder& b) {
+    handUnlockReady = b.Objects({"UnlockHand"});
+    handCrossTraining = b.Objects({"ExerciseList/Panel/CrossTraining/Hand"});
+    handCycling = b.Objects({"ExerciseList/Panel/Cycling/Hand"});
+    handSkipping = b.Objects({"ExerciseList/Panel/Skipping/Hand"});
+    handStairs = b.Objects({"ExerciseList/Panel/StairClimbing/Hand"});
 }
 
 void UnlockExerciseView::ShowUnlockScreen(Idle::IdleUnitType type) {
@@ -162,6 +161,10 @@ void UnlockExerciseView::ShowUnlockScreen(Idle::IdleUnitType type) {
     for (const ExerciseUnlock& entry : exercisesToUnlock) {
         if (entry.type == type) {
             ShowAll(entry.relatedObjects);
+            if (const Idle::IdleInfo* info = level == nullptr ? nullptr : level->GetCorrectInfo(type)) {
+                Idle::IdleCurrency price = info->unlockCost;
+                SetTexts(entry.priceTexts, price.ToShortString("#.##"));
+            }
         }
     }
     ShowAll(bgs);
@@ -177,12 +180,14 @@ void UnlockExerciseView::Bind(const ViewBinder& b, std::string_view path) {
     const std::string p(path);
     bgs = {b.Object(p)};
     bg = b.Object(p + "/Panel");
-    exercisesToUnlock = {
-        {IdleUnitType::CrossTraining, b.Objects({p + "/Panel/CrossTraining"})},
-        {IdleUnitType::Cycling, b.Objects({p + "/Panel/Cycling"})},
-        {IdleUnitType::Skipping, b.Objects({p + "/Panel/Skipping"})},
-        {IdleUnitType::StairClimbing, b.Objects({p + "/Panel/StairClimbing"})},
-    };
+    exercisesToUnlock.clear();
+    for (const auto& [name, type] : {std::pair{"CrossTraining", IdleUnitType::CrossTraining},
+                                     std::pair{"Cycling", IdleUnitType::Cycling},
+                                     std::pair{"Skipping", IdleUnitType::Skipping},
+                                     std::pair{"StairClimbing", IdleUnitType::StairClimbing}}) {
+        const std::string entry = p + "/Panel/" + name;
+        exercisesToUnlock.push_back({type, b.Objects({entry}), b.Objects({entry + "/Price"})});
+    }
     maleObjects = b.Objects({p + "/Panel/Male"});
     femaleObjects = b.Objects({p + "/Panel/Female"});
 }

@@ -36,7 +36,8 @@ public:
     void CheckIfUnlockReady();
     void OnExerciseExpanded();
     void OnExerciseClosed();
-    void Bind(const ViewBinder& binder, std::string_view path);
+    // The main hand "UnlockHand"; the picker's hands "ExerciseList/Panel/<exercise>/Hand".
+    void Bind(const ViewBinder& binder);
 
 private:
     void HideMainHands();
@@ -48,6 +49,7 @@ public:
     struct ExerciseUnlock {
         Dovrak::IdleGameEngine::IdleUnitType type{};
         ObjRefs relatedObjects;
+        ObjRefs priceTexts;  // the unlock price, written when the pop-up shows
     };
 
     ObjRefs bgs;

@@ -330,8 +330,7 @@ void UpdateScreenElements::Bind(const ViewBinder& b) {
     dehydrationSection = b.Object("Status/Hydration");
     weekFill = b.Objects({"Status/Week/Bar/Fill"});
     weekText = b.Objects({"Status/Week/Day"});
-    caloriesBurntMeters = b.Objects({"Status/Calories/Bar/Fill"});
-    hydrationPrice = b.Objects({"Tappers/Hydration/Price"});
+    hydrationPrice = b.Objects({"Tappers/Hydration/Tap/Price"});
     currentStaminaTexts = b.Objects({"Upgrades/Stamina/Current"});
     nextStaminaUpgradeValueTexts = b.Objects({"Upgrades/Stamina/Next"});
     nextStaminaCostTexts = b.Objects({"Upgrades/Stamina/Cost"});
