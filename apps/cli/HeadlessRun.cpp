@@ -78,6 +78,9 @@ public:
             [this](Notification n, const Dovrak::Engine::Core::NotificationParam*, int depth) {
                 ++delivered_;
                 ++counts_[n];
+                if (n == Notification::ShowOfflineTimer) {
+                    out_ << OfflineLine();
+                }
                 if (options_.trace) {
                     out_ << "  f=" << runtime_.GetTime().frameCount << " t=" << std::fixed
                          << std::setprecision(3) << runtime_.GetTime().unscaledTime << "s "
@@ -135,7 +138,39 @@ public:
              << std::setprecision(0) << level->weekPercentage * 100 << "%"
              << " hydration=" << (muscle ? level->energyValue : level->hydrationValue)
              << " tutorial=" << static_cast<int>(data->LastTutorialFinished())
-             << (data->IsSequentialTutorialsOver() ? "(sequence over)" : "");
+             << (data->IsSequentialTutorialsOver() ? "(sequence over)" : "") << " tappers=";
+        // Supplies in list order; a cooling tapper shows its seconds.
+        constexpr const char* kTapperNames[] = {"none", "speed", "stamina", "energy", "power"};
+        for (const auto& tapper : level->tapperData) {
+            const auto type = static_cast<std::size_t>(tapper.tapperType);
+            line << (type < std::size(kTapperNames) ? kTapperNames[type] : "?") << ":"
+                 << std::setprecision(0);
+            if (tapper.isCoolingDown) {
+                line << "(cool " << tapper.tapperCoolDownValue << "s)";
+            } else {
+                line << tapper.tapperValue;
+            }
+            line << (&tapper == &level->tapperData.back() ? "" : ",");
+        }
+        return line.str();
+    }
+
+    // What the offline pop-up would show for the absence just measured.
+    std::string OfflineLine() const {
+        namespace Idle = Dovrak::IdleGameEngine;
+        const auto* data = scene_.app->GetLevelData();
+        const Idle::IdleLevel* level = scene_.app->GetIdleData()->GetCurrentLevel();
+        if (level == nullptr) {
+            return {};
+        }
+        const auto text = [](Idle::IdleCurrency amount) { return amount.ToShortString("#.##"); };
+        std::ostringstream line;
+        line << std::fixed << std::setprecision(2) << "  offline: away "
+             << level->lastDateTimeSeconds << " s, credited " << text(data->staminaOffline)
+             << " (150%: +" << text(data->stamina150) << ", 200%: +" << text(data->stamina200)
+             << "), weight +" << data->actualWeightGained << " -> " << level->weightOfPlayer
+             << (data->isWeightAffectedOffline ? "" : " (below a quantum)") << ", hydration "
+             << data->lastDehydration << " -> " << data->currentDehydration << "\n";
         return line.str();
     }
 

@@ -1,5 +1,7 @@
 #include "engine/core/Helpers.hpp"
 
+#include <charconv>
+
 #include "engine/core/D.hpp"
 #include "platform/core/SceneObject.hpp"
 
@@ -19,6 +21,12 @@ void Hide(Platform::SceneObject* object) {
         return;
     }
     object->SetActive(false);
+}
+
+std::string FloatText(float value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
 }
 
 }  // namespace Dovrak::Engine::Core

@@ -503,8 +503,8 @@ public:
     std::int32_t midTapLimit = 0;  // tap count of the tapper's middle stage
     float partialTapStart =
         0;  // share of `maxTaps` used as the partial-refill threshold of a tapper
-    float incrementOfTapPerSecond = 0;     // taps refilled per second
-    float incrementOfTapPerSecondMid = 0;  // not used
+    float incrementOfTapPerSecond = 0;     // taps refilled per second below `midTapLimit`
+    float incrementOfTapPerSecondMid = 0;  // taps refilled per second from `midTapLimit` up
     float secondsToRefill = 0;             // seconds to refill a tapper
 
     // Training weeks
@@ -714,6 +714,7 @@ constexpr auto TuningFieldsOf(const LevelCommonData*) {
         JsonField("maxTaps", &L::maxTaps), JsonField("midTapLimit", &L::midTapLimit),
         JsonField("partialTapStart", &L::partialTapStart),
         JsonField("incrementOfTapPerSecond", &L::incrementOfTapPerSecond),
+        JsonField("incrementOfTapPerSecondMid", &L::incrementOfTapPerSecondMid),
         JsonField("secondsToRefill", &L::secondsToRefill),
         JsonField("secondsPerWeek", &L::secondsPerWeek),
         JsonField("secondsToCalculateEarning", &L::secondsToCalculateEarning),

@@ -138,7 +138,9 @@ void GameplayController::OnNotificationReceived(Notification notification,
         app->Notify(Notification::CollapseExercise);
         return;
     }
-    if (HandleExercising(notification) || HandleBody(notification)) {
+    if (HandleExercising(notification) || HandleBody(notification) ||
+        HandleHydration(notification) || HandleTimeTravel(notification) ||
+        HandleOffline(notification)) {
         return;
     }
     switch (notification) {
@@ -202,9 +204,20 @@ void GameplayController::OnNotificationReceived(Notification notification,
             break;
         }
         case Notification::RRVClaimed:
-            // A time travel of the floating reward arrives with the time-travel rules.
             if (data->currentRRV == Data::RRVType::Diamonds) {
                 AddDiamonds(IdleCurrency(data->currentRRVValue));
+            } else if (data->currentRRV == Data::RRVType::TimeTravel) {
+                StartFloatingRewardTimeTravel();
+            }
+            break;
+        case Notification::TapperDiamondClicked:
+            if (data->Diamonds() >= data->tapperDiamondValue) {
+                data->SetDiamonds(data->Diamonds() - data->tapperDiamondValue);
+                // Every other diamond spend refreshes the balance; a skip must too.
+                app->Notify(Notification::DiamondsChanged);
+                app->Notify(Notification::TapperCoolDownComplete);
+            } else {
+                app->Notify(Notification::NotEnoughDiamondsShow);
             }
             break;
         case Notification::CheatActivated: {

@@ -79,17 +79,38 @@ public:
     void OnWeekUpgradePressed();
 
     // Hydration (the energy gauge in muscle building) as the exercising loop needs it.
+    // The per-frame drain of the mode's gauge while the client exercises.
+    void HandleUpdateForExercising();
     void PutHydrationNotice();
     void HandleDehydration();
     void HydrationRefilled();
     void UpdateHydration();
     void UpdateHydrationPrice();
 
+    // Time travel: a tier (price unpaid until the jump starts), a free jump, the jump.
+    void ChooseTimeTravelTier(float seconds, const Dovrak::IdleGameEngine::IdleCurrency& price);
+    void PrepareFreeTimeTravel(float seconds);
+    void StartFloatingRewardTimeTravel();
+    void StartTimeTravel();
+
+    // The time away: the credit of production, weight and the gauge.
+    void GainOfflineStamina(float timeElapsedOffline);
+    void GainOfflineWeight(float weightOfPlayer, float timeElapsedOffline);
+    void GainOfflineHydration(float timeElapsedOffline);
+    void WaitAndSendOfflineAnalytics(
+        const Dovrak::Engine::Core::NotificationParam& weightGainedOfflineParam);
+
 private:
     // The exercising rows of the notification table; false when not one of them.
     bool HandleExercising(Dovrak::Engine::Core::Notification notification);
     // The body rows (weight, the muscle game, the week); false when not one of them.
     bool HandleBody(Dovrak::Engine::Core::Notification notification);
+    // The hydration rows (the drain, the refills); false when not one of them.
+    bool HandleHydration(Dovrak::Engine::Core::Notification notification);
+    // The time-travel rows; false when not one of them.
+    bool HandleTimeTravel(Dovrak::Engine::Core::Notification notification);
+    // The rows of the time away (the credit and its options); false when not one of them.
+    bool HandleOffline(Dovrak::Engine::Core::Notification notification);
     void ReadyToThinFat();
     void BuyRate(bool energy);
     void BuyStep(Dovrak::IdleGameEngine::IdleUnitType unitType);
@@ -122,6 +143,9 @@ private:
     void AddDiamonds(const Dovrak::IdleGameEngine::IdleCurrency& amount);
     Platform::Routine CollapseAfterWait();
     Platform::Routine ShowResultAfterWait(bool result);
+    Platform::Routine SendOfflineAnalyticsAfterWait(
+        Dovrak::Engine::Core::NotificationParam payload);
+    void RaiseOfflineCredit(const Dovrak::IdleGameEngine::IdleCurrency& extra);
 };
 
 }  // namespace Brawnex::Scripts::ControllerRelated

@@ -1,14 +1,24 @@
-// Hydration (the energy gauge in muscle building) as the exercising loop uses
-// it: the drink price, whether it is affordable, and what a dry gauge does.
+// Hydration (the energy gauge in muscle building): the drain while the client
+// exercises, the refills, the drink price and whether it is affordable, and
+// what a dry gauge does.
+#include <cmath>
+
 #include "engine/core/ApplicationGame.hpp"
+#include "engine/core/Helpers.hpp"
+#include "engine/core/NotificationParam.hpp"
 #include "engine/editable/LevelCommonData.hpp"
 #include "game/controllers/GameplayController.hpp"
+#include "game/data/TutorialData.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "idle_engine/IdleHolderData.hpp"
+#include "platform/core/Time.hpp"
 
 namespace Brawnex::Scripts::ControllerRelated {
 
+using Dovrak::Engine::Core::Mode;
 using Dovrak::Engine::Core::Notification;
+using Dovrak::Engine::Core::NotificationParam;
+namespace Data = Brawnex::Scripts::Data;
 namespace Idle = Dovrak::IdleGameEngine;
 using Idle::IdleCurrency;
 using Idle::IdleLevelType;
@@ -27,7 +37,120 @@ IdleCurrency DrinkPrice(const std::vector<Idle::UnitData>& table, std::int32_t i
     return price < IdleCurrency(1) ? defaultPrice : price;
 }
 
+constexpr float kFullGauge = 100;
+
+float* GaugeOf(Idle::IdleLevel& level) {
+    switch (level.mode) {
+        case IdleLevelType::FatBurning:
+            return &level.hydrationValue;
+        case IdleLevelType::MuscleBuilding:
+            return &level.energyValue;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+bool GameplayController::HandleHydration(Notification notification) {
+    auto* app = App();
+    auto* data = app->GetLevelData();
+    switch (notification) {
+        case Notification::Update:
+            if (app->GetIdleData()->isExercising) {
+                HandleUpdateForExercising();
+            }
+            return true;
+        case Notification::HydrationRefilled:
+            if (Idle::IdleLevel* level = Level()) {
+                if (float* gauge = GaugeOf(*level)) {
+                    *gauge = kFullGauge;
+                }
+            }
+            HydrationRefilled();
+            return true;
+        case Notification::HydrationTapperTapped:
+            // The price is not checked here: the drink is offered only while enableHydration holds.
+            if (Idle::IdleLevel* level = Level()) {
+                if (level->mode == IdleLevelType::FatBurning) {
+                    level->unit = level->unit - data->hydrationCurrency;
+                    level->hydrationValue = std::min(
+                        level->hydrationValue + data->hydrationTapperIncrement, kFullGauge);
+                } else if (level->mode == IdleLevelType::MuscleBuilding) {
+                    level->energyUnit = level->energyUnit - data->muscleRecoveryCurrency;
+                    level->energyValue =
+                        std::min(level->energyValue + data->hydrationTapperIncrement, kFullGauge);
+                }
+            }
+            app->Notify(Notification::UnitsUpdated);
+            app->Notify(Notification::HydrationUpdated);
+            return true;
+        case Notification::EnergyDrinkTapperTapped:
+            if (Idle::IdleLevel* level = Level()) {
+                level->energyValue =
+                    std::min(level->energyValue + data->hydrationTapperIncrement, kFullGauge);
+            }
+            app->Notify(Notification::HydrationUpdated);
+            return true;
+        case Notification::RehydrationByDiamonds:
+            if (data->Diamonds() >= data->rehydrationDiamondCurrency) {
+                data->SetDiamonds(data->Diamonds() - data->rehydrationDiamondCurrency);
+                NotificationParam spend(Mode::stringData);
+                spend.stringData.Add(
+                    IdleCurrency(data->rehydrationDiamondCurrency).ToShortString("#.##"));
+                spend.stringData.Add("Rehydration by Diamonds");
+                app->Notify(Notification::HardCurrencyAnalytics, &spend);
+                app->Notify(Notification::DiamondsChanged);
+                app->Notify(Notification::HydrationRefilled);
+            } else {
+                app->Notify(Notification::HideDehydrationPopUp);
+                app->Notify(Notification::NotEnoughDiamondsShow);
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+void GameplayController::HandleUpdateForExercising() {
+    auto* app = App();
+    auto* data = app->GetLevelData();
+    auto* idle = app->GetIdleData();
+    Idle::IdleLevel* level = Level();
+    float* gauge = level != nullptr ? GaugeOf(*level) : nullptr;
+    if (gauge == nullptr) {
+        return;
+    }
+    const bool fatBurning = level->mode == IdleLevelType::FatBurning;
+    const Platform::Time& time = GetTime();
+    idle->currentSecondFraction += time.deltaTime;
+    if (data->IsDehydrationPerpetual()) {
+        *gauge = kFullGauge;
+        app->Notify(Notification::HydrationUpdated);
+        return;
+    }
+    if (idle->currentSecondFraction < idle->secondFractionToDecreaseDehydrationFinal) {
+        return;
+    }
+    const Data::RRVType protecting =
+        fatBurning ? Data::RRVType::Hydration : Data::RRVType::MuscleRecovery;
+    if ((data->isRRVOn && data->currentRRV == protecting) ||
+        (data->isRewardTimerOn && data->rewardType == Data::RewardType::Hydration)) {
+        *gauge = kFullGauge;
+        app->Notify(Notification::HydrationUpdated);
+    } else {
+        // Whole points only: a faster game drains more per step as well as more often.
+        *gauge -= std::trunc(data->dehydrationDecayPerSecond * time.timeScale);
+    }
+    idle->currentSecondFraction = 0;
+    auto* tutorial = app->GetTutorialData();
+    if (*gauge < data->dehydrationLevelDanger &&
+        (tutorial == nullptr || !tutorial->IsTutorialComplete(Data::TutorialType::Hydration))) {
+        app->Notify(fatBurning ? Notification::HydrationTutorial
+                               : Notification::HydrationTutorialMuscle);
+    }
+    app->Notify(Notification::HydrationUpdated);
+    PutHydrationNotice();
+}
 
 void GameplayController::PutHydrationNotice() {
     const Idle::IdleLevel* level = Level();

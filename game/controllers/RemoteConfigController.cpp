@@ -7,6 +7,7 @@
 
 #include "engine/core/ApplicationGame.hpp"
 #include "engine/core/D.hpp"
+#include "engine/core/Helpers.hpp"
 #include "engine/core/JsonRecord.hpp"
 #include "engine/core/NotificationParam.hpp"
 #include "engine/editable/LevelCommonData.hpp"
@@ -28,11 +29,9 @@ namespace {
 
 constexpr float kDefaultStepTimeoutSeconds = 5.0f;
 
-// Seconds as their shortest text ("0.2", not "0.200000").
+// Seconds as their shortest text ("0.2 s", not "0.200000 s").
 std::string SecondsText(double seconds) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(seconds));
-    return std::string(buffer, result.ptr) + " s";
+    return Dovrak::Engine::Core::FloatText(static_cast<float>(seconds)) + " s";
 }
 
 // A member's number from its text form; 0 when it has none.

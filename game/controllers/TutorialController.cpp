@@ -1,5 +1,6 @@
 #include "game/controllers/TutorialController.hpp"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,14 @@ void TutorialController::OnNotificationReceived(Notification notification,
 
 void TutorialController::ShowEventTutorials(Notification notification) {
     TutorialData& data = *App()->GetTutorialData();
+    // Every notification passes here, and almost none starts a step: one
+    // look at the elements' own events rejects it before the lookups by type.
+    const auto waits = [notification](const TutorialElement& e) {
+        return !e.isComplete && e.eventNotification == notification;
+    };
+    if (std::none_of(data.tutorialElements.begin(), data.tutorialElements.end(), waits)) {
+        return;
+    }
     // By index and by value: showing a step sends notifications, whose
     // handlers run before the walk goes on.
     for (std::size_t i = 0; i < data.eventTutorials.size(); ++i) {

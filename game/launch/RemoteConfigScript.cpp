@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/D.hpp"
+#include "engine/core/Helpers.hpp"
 #include "game/launch/RemoteConfigDataHolder.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/Time.hpp"
@@ -15,11 +16,9 @@ using Dovrak::Utilities::D;
 
 namespace {
 
-// Seconds as their shortest text ("0.2", not "0.200000").
+// Seconds as their shortest text ("0.2 s", not "0.200000 s").
 std::string SecondsText(double seconds) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(seconds));
-    return std::string(buffer, result.ptr) + " s";
+    return Dovrak::Engine::Core::FloatText(static_cast<float>(seconds)) + " s";
 }
 
 }  // namespace

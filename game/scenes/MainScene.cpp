@@ -11,13 +11,17 @@
 #include "engine/editable/LogicEvaluator.hpp"
 #include "engine/editable/TimerData.hpp"
 #include "engine/editable/ToggleHandler.hpp"
+#include "game/controllers/ActivationController.hpp"
 #include "game/controllers/BodyScoreController.hpp"
 #include "game/controllers/ExerciseOrderElement.hpp"
 #include "game/controllers/GameplayController.hpp"
 #include "game/controllers/MainController.hpp"
+#include "game/controllers/OfflineTimer.hpp"
 #include "game/controllers/RateUsElement.hpp"
 #include "game/controllers/RemoteConfigController.hpp"
 #include "game/controllers/SystemUiController.hpp"
+#include "game/controllers/TapperController.hpp"
+#include "game/controllers/TapperPressController.hpp"
 #include "game/controllers/TriviaElement.hpp"
 #include "game/controllers/TutorialController.hpp"
 #include "game/controllers/UnitController.hpp"
@@ -146,6 +150,9 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
         AddController<Controllers::GameplayController>(controllers, "GameplayController", app);
     AddController<Controllers::UnitController>(controllers, "UnitController", app);
     AddController<Controllers::BodyScoreController>(controllers, "BodyScoreController", app);
+    AddController<Controllers::TapperController>(controllers, "TapperController", app);
+    AddController<Controllers::TapperPressController>(controllers, "TapperPressController", app);
+    AddController<Controllers::ActivationController>(controllers, "ActivationController", app);
     AddController<Brawnex::Scripts::ViewRelated::UiController>(controllers, "UiController", app);
     Platform::SceneObject& gameplayElements = scene.CreateObject("Gameplay");
     gameplay.exerciseOrderElement = &gameplayElements.CreateChild("ExerciseOrder")
@@ -155,6 +162,7 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
     gameplay.triviaElement =
         &gameplayElements.CreateChild("Trivia").AddComponent<Controllers::TriviaElement>();
     AddController<Idle::Ticker>(controllers, "Ticker", app);
+    AddController<Controllers::OfflineTimer>(controllers, "OfflineTimer", app);
     AddController<PositionRegistryController>(controllers, "PositionRegistryController", app);
     AddController<Controllers::SystemUiController>(controllers, "SystemUiController", app)
         .versionText = &versionLabel;

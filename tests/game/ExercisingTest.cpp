@@ -97,9 +97,9 @@ TEST_F(Exercising, TreadmillUpgradeFromButtonToNewSpeed) {
     EXPECT_EQ(treadmill->currentIndex, 1);
     EXPECT_NEAR(Plain(Current().unit), 5, 1e-9);
     const auto sequence = From(Notification::TreadmillUpdated);
-    const std::vector<Notification> expected = {Notification::TreadmillUpdated,
-                                                Notification::UpdateInfoButton,
-                                                Notification::UpdateExerciseSpeed};
+    const std::vector<Notification> expected = {
+        Notification::TreadmillUpdated, Notification::UpdateInfoButton,
+        Notification::IdleButtonsUpdated, Notification::UpdateExerciseSpeed};
     EXPECT_EQ(sequence, expected);
 }
 
