@@ -17,7 +17,8 @@ void PopUpController::OnNotificationReceived(Notification notification,
                 Engine::Core::Hide(entry.popUp.Get());
             }
         }
-        const bool hasType = param != nullptr && param->intData.IsPresent() && !param->intData.empty();
+        const bool hasType =
+            param != nullptr && param->intData.IsPresent() && !param->intData.empty();
         currentPopUp = nullptr;
         for (const PopUp& entry : popUps) {
             if (hasType && static_cast<std::int32_t>(entry.type) == param->intData[0]) {

@@ -66,6 +66,7 @@ public:
     Ref<V::TimeTravelView> ttView, ttMuscleView;
     Ref<V::TimeTravelPopUpView> ttPopUpView, ttMusclePopUpView;
     Ref<V::UnlockExerciseReadyView> unlockExerciseIndicatorView;
+    Ref<V::MiscellaneousPopUpView> chooseClientPopUp;
 
     // Plain objects and object groups
     ObjRef weightText;

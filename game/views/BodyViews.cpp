@@ -40,7 +40,8 @@ void PlayerMeshInfo::Apply(float weight) const {
     const auto n = static_cast<std::int64_t>(mesh->BlendShapeCount());
     const std::int64_t index = n - propertyCountToIndexDifference;
     if (index >= 0) {
-        mesh->SetBlendShapeWeight(static_cast<std::size_t>(index), weight + static_cast<float>(offset));
+        mesh->SetBlendShapeWeight(static_cast<std::size_t>(index),
+                                  weight + static_cast<float>(offset));
     }
     for (std::int32_t r : propertyCountReset) {
         if (const std::int64_t reset = n - r; reset >= 0) {

@@ -59,8 +59,8 @@ public:
     Platform::Ref<Platform::Animator> animator;
     std::string exercisingBool = "isRunning";
     ObjRef body, legLeft, legRight, armLeft, armRight;
-    float stride = 26;  // canvas pixels of limb travel at full swing
-    float bob = 8;      // canvas pixels the body rises and falls
+    float stride = 26;            // canvas pixels of limb travel at full swing
+    float bob = 8;                // canvas pixels the body rises and falls
     float stepsPerSecond = 1.6f;  // at playback speed 1
 
     float Phase() const { return phase_; }

@@ -20,9 +20,13 @@ using Idle::IdleUnitType;
 namespace {
 
 std::string_view UnitTypeName(IdleUnitType type) {
-    constexpr std::string_view names[] = {"None",  "StaminaIncrement", "Treadmill", "CrossTraining",
-                                          "Cycling", "Skipping", "StairClimbing", "Arms", "Legs",
-                                          "Abs",   "Chest", "Back", "Shoulders", "EnergyIncrement"};
+    constexpr std::string_view names[] = {"None",          "StaminaIncrement",
+                                          "Treadmill",     "CrossTraining",
+                                          "Cycling",       "Skipping",
+                                          "StairClimbing", "Arms",
+                                          "Legs",          "Abs",
+                                          "Chest",         "Back",
+                                          "Shoulders",     "EnergyIncrement"};
     const auto i = static_cast<std::size_t>(type);
     return i < std::size(names) ? names[i] : std::string_view{};
 }

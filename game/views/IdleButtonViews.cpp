@@ -76,8 +76,10 @@ void IdleButtonViewHandler::UpdateButton(IdleUnitType type) {
     }
     if (type == IdleUnitType::StaminaIncrement || type == IdleUnitType::EnergyIncrement) {
         const bool stamina = type == IdleUnitType::StaminaIncrement;
-        const bool affordable = stamina ? level->isUnitBoostAffordable : level->isEnergyBoostAffordable;
-        const bool completed = stamina ? level->isUnitBoostCompleted : level->isEnergyBoostCompleted;
+        const bool affordable =
+            stamina ? level->isUnitBoostAffordable : level->isEnergyBoostAffordable;
+        const bool completed =
+            stamina ? level->isUnitBoostCompleted : level->isEnergyBoostCompleted;
         if (affordable) {
             view->EnableButton();
         } else if (completed) {

@@ -27,8 +27,8 @@ std::string Format(float value, int minInt, int minDec, int maxDec) {
     }
     const long long scaled = Scaled(value, maxDec);
     const bool negative = scaled < 0;
-    unsigned long long magnitude =
-        negative ? static_cast<unsigned long long>(-scaled) : static_cast<unsigned long long>(scaled);
+    unsigned long long magnitude = negative ? static_cast<unsigned long long>(-scaled)
+                                            : static_cast<unsigned long long>(scaled);
     unsigned long long unit = 1;
     for (int i = 0; i < maxDec; ++i) {
         unit *= 10;

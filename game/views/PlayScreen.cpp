@@ -3,15 +3,20 @@
 // UI elements holder, so the UI controller's rows reach them.
 #include "game/views/PlayScreen.hpp"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/ApplicationGame.hpp"
 #include "engine/core/D.hpp"
+#include "engine/core/NotificationParam.hpp"
 #include "engine/editable/ButtonScript.hpp"
 #include "engine/editable/ButtonType.hpp"
 #include "game/data/TuningLoader.hpp"
 #include "game/data/UiElementsHolder.hpp"
 #include "game/views/PlayScreenBindings.hpp"
+#include "game/views/TutorialButtonScript.hpp"
+#include "idle_engine/IdleEnums.hpp"
 #include "platform/core/Button.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Runtime.hpp"
@@ -29,6 +34,20 @@ using Dovrak::Engine::Editable::ButtonType;
 // The settings switches are the main scene's toggles; the layout's switch
 // presses them.
 constexpr const char* kToggleRoot = "SystemUi/Settings/";
+
+// The client cards of the chooser: "Choose<ClientType>".
+std::optional<Dovrak::IdleGameEngine::IdleLevelClientType> ClientOfChooser(std::string_view name) {
+    using C = Dovrak::IdleGameEngine::IdleLevelClientType;
+    for (const auto& [card, client] :
+         {std::pair{"ChooseMale", C::Male}, std::pair{"ChooseFemale", C::Female},
+          std::pair{"ChooseBlackMale", C::BlackMale},
+          std::pair{"ChooseBlackFemale", C::BlackFemale}}) {
+        if (name == card) {
+            return client;
+        }
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -59,6 +78,19 @@ std::string BuildPlayScreen(Platform::Runtime& /*runtime*/, Platform::Scene& sce
                 BindToggleMirror(object, *toggle);
                 return;
             }
+        }
+        if (const auto client = ClientOfChooser(name)) {
+            // The client cards report their choice, then count as the tutorial's press.
+            object.GetComponent<Platform::Button>()->AddListener([client] {
+                Dovrak::Engine::Core::NotificationParam param(0);
+                param.intData.Add(static_cast<std::int32_t>(*client));
+                if (auto* hub = Dovrak::Engine::Core::GameElement::App()) {
+                    hub->Notify(Dovrak::Engine::Core::Notification::ChooseClientInitially, &param);
+                }
+            });
+            object.AddComponent<TutorialRelated::TutorialButtonScript>().type =
+                Data::TutorialType::CharacterChoose;
+            return;
         }
         const auto type = Dovrak::Engine::Editable::ButtonTypeFromName(name);
         if (!type) {

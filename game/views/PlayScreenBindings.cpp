@@ -129,8 +129,9 @@ void BindExercises(const ViewBinder& b, Data::UiElementsHolder& ui) {
 
     // The figure: its fat shape follows the weight, its limbs the animator.
     auto& body = AddView<PlayerBodyView>(b, "Gym/Client");
-    auto* mesh = b.Object("Gym/Client") ? b.Object("Gym/Client")->GetComponent<Platform::SkinnedMesh>()
-                                        : nullptr;
+    auto* mesh = b.Object("Gym/Client")
+                     ? b.Object("Gym/Client")->GetComponent<Platform::SkinnedMesh>()
+                     : nullptr;
     for (IdleLevelClientType client : kClients) {
         PlayerMeshInfo info;
         info.skinnedMeshes = mesh;
@@ -138,8 +139,9 @@ void BindExercises(const ViewBinder& b, Data::UiElementsHolder& ui) {
     }
     ui.playerBodyView = &body;
     auto& figure = AddView<ClientFigureView>(b, "Gym/Client");
-    figure.animator =
-        b.Object("Gym/Client") ? b.Object("Gym/Client")->GetComponent<Platform::Animator>() : nullptr;
+    figure.animator = b.Object("Gym/Client")
+                          ? b.Object("Gym/Client")->GetComponent<Platform::Animator>()
+                          : nullptr;
     figure.body = b.Object("Gym/Client/Body");
     figure.legLeft = b.Object("Gym/Client/LegLeft");
     figure.legRight = b.Object("Gym/Client/LegRight");
@@ -231,6 +233,9 @@ void BindPopUps(const ViewBinder& b, Data::UiElementsHolder& ui) {
     settings.Bind(b, "PopUps/Settings");
     ui.settingsView = &settings;
     ui.loadingCardio = b.Object("PopUps/Loading");
+    auto& chooser = AddView<MiscellaneousPopUpView>(b, "PopUps/ChooseClient");
+    chooser.Bind(b, "PopUps/ChooseClient");
+    ui.chooseClientPopUp = &chooser;
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ using Dovrak::Engine::Core::Notification;
 void OfflineSecondsViewer::ShowTime(std::int32_t seconds) {
     auto* app = App();
     auto* data = app->GetLevelData();
-    SetTexts(timeInSeconds, Idle::PrettyPrintFromSeconds::GetPrettyString(
-                                seconds, Idle::TypeOfPrint::LongHand));
+    SetTexts(timeInSeconds,
+             Idle::PrettyPrintFromSeconds::GetPrettyString(seconds, Idle::TypeOfPrint::LongHand));
     const bool weight = data->isWeightAffectedOffline;
     SetActiveAll(nonWeightElements, !weight);
     SetActiveAll(weightElements, weight);

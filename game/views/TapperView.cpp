@@ -91,8 +91,8 @@ void TapperView::PrepareTapperCooldownPopUp() {
 
 void TapperView::Bind(const ViewBinder& b) {
     tapperProperties.clear();
-    for (const auto& [name, type] : {std::pair{"Stamina", TapperType::Stamina},
-                                     std::pair{"Speed", TapperType::Speed}}) {
+    for (const auto& [name, type] :
+         {std::pair{"Stamina", TapperType::Stamina}, std::pair{"Speed", TapperType::Speed}}) {
         const std::string p = std::string("Tappers/") + name;
         tapperProperties.push_back({type, b.Objects({p + "/Rings"}), b.Objects({p + "/CoolDown"}),
                                     b.Objects({p + "/Tap"}), b.Object(p + "/Tap/Supply/Fill"),

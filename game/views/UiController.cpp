@@ -79,9 +79,9 @@ void UiController::SetUi() {
             handler->SetUp();
         }
         if (auto* body = ui->playerBodyView.Get()) {
-            for (auto client : {Idle::IdleLevelClientType::Male, Idle::IdleLevelClientType::Female,
-                                Idle::IdleLevelClientType::BlackMale,
-                                Idle::IdleLevelClientType::BlackFemale}) {
+            for (auto client :
+                 {Idle::IdleLevelClientType::Male, Idle::IdleLevelClientType::Female,
+                  Idle::IdleLevelClientType::BlackMale, Idle::IdleLevelClientType::BlackFemale}) {
                 if (const auto* l = LevelOfClient(*app->GetIdleData(), client)) {
                     body->ShowPlayerBody(client, l->weightOfPlayer);
                 }

@@ -157,8 +157,6 @@ constexpr PlainRow kPlainRows[] = {
      PopUpType::NoEnoughPopularity},
     {Notification::OpenAccessoriesPopUp, Notification::CloseAccessoriesPopUp,
      PopUpType::Accessories},
-    {Notification::ShowChooseClientPopUp, Notification::HideChooseClientPopUp,
-     PopUpType::ChooseClient},
     {Notification::ShowAdComplianceScreen, Notification::HideAdComplianceScreen,
      PopUpType::AdCompliance},
     {Notification::ShowDailyRewardsPopUp, Notification::HideDailyRewardsPopUp,
@@ -244,6 +242,9 @@ void UiController::ShowPopUpOnTop(PopUpType popUp) {
             break;
         case PopUpType::NotEnoughDiamonds:
             view = ui->diamondsNotEnoughView.Get();
+            break;
+        case PopUpType::ChooseClient:
+            view = ui->chooseClientPopUp.Get();
             break;
         default:
             break;  // views of features not on this screen
@@ -457,6 +458,16 @@ bool UiController::HandlePopUp(Notification n, const Dovrak::Engine::Core::Notif
                         open ? A::Add : A::Remove);
             if (ui != nullptr) {
                 SetActive(loading ? ui->loadingCardio : ui->loadingServerFetch, open);
+            }
+            return true;
+        }
+        case Notification::ShowChooseClientPopUp:
+        case Notification::HideChooseClientPopUp: {
+            const bool open = n == Notification::ShowChooseClientPopUp;
+            PopUpAction(PopUpType::ChooseClient, open ? A::Add : A::Remove);
+            if (ui != nullptr) {
+                OnView(ui->chooseClientPopUp,
+                       [open](auto& v) { open ? v.ShowPopUp() : v.HidePopUp(); });
             }
             return true;
         }

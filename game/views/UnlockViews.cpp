@@ -97,10 +97,10 @@ void UnlockExerciseReadyView::CheckIfUnlockReady() {
     }
     if (!isUnlockReady) {
         HideMainHands();
-        for (IdleUnitType type : {IdleUnitType::CrossTraining, IdleUnitType::Cycling,
-                                  IdleUnitType::Skipping, IdleUnitType::StairClimbing,
-                                  IdleUnitType::Legs, IdleUnitType::Chest, IdleUnitType::Abs,
-                                  IdleUnitType::Back, IdleUnitType::Shoulders}) {
+        for (IdleUnitType type :
+             {IdleUnitType::CrossTraining, IdleUnitType::Cycling, IdleUnitType::Skipping,
+              IdleUnitType::StairClimbing, IdleUnitType::Legs, IdleUnitType::Chest,
+              IdleUnitType::Abs, IdleUnitType::Back, IdleUnitType::Shoulders}) {
             HidePaused(*HandsOf(type));
         }
         return;
@@ -161,7 +161,8 @@ void UnlockExerciseView::ShowUnlockScreen(Idle::IdleUnitType type) {
     for (const ExerciseUnlock& entry : exercisesToUnlock) {
         if (entry.type == type) {
             ShowAll(entry.relatedObjects);
-            if (const Idle::IdleInfo* info = level == nullptr ? nullptr : level->GetCorrectInfo(type)) {
+            if (const Idle::IdleInfo* info =
+                    level == nullptr ? nullptr : level->GetCorrectInfo(type)) {
                 Idle::IdleCurrency price = info->unlockCost;
                 SetTexts(entry.priceTexts, price.ToShortString("#.##"));
             }

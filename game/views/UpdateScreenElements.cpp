@@ -218,9 +218,10 @@ void UpdateScreenElements::SetNextStaminaTexts() {
 }
 void UpdateScreenElements::SetNextStaminaCostTexts() {
     const auto* level = Level();
-    const auto* row = level == nullptr ? nullptr
-                                       : RowAt(App()->GetIdleHolderData()->unitData.idleUnitDataList,
-                                               level->currentIndexOfUnit);
+    const auto* row = level == nullptr
+                          ? nullptr
+                          : RowAt(App()->GetIdleHolderData()->unitData.idleUnitDataList,
+                                  level->currentIndexOfUnit);
     if (row != nullptr) {
         SetTexts(nextStaminaCostTexts, Short(row->cost));
     }
@@ -288,8 +289,8 @@ void UpdateScreenElements::UpdateMuscleGameAdsMale() {
 }
 void UpdateScreenElements::UpdateMuscleGameAdsFemale() {
     if (const auto* level = Level()) {
-        SetTexts(muscleGameAdsFemale, std::to_string(level->currentAdsWatchedForMuscleGame) +
-                                          "/" + std::to_string(level->muscleVideosUnlock));
+        SetTexts(muscleGameAdsFemale, std::to_string(level->currentAdsWatchedForMuscleGame) + "/" +
+                                          std::to_string(level->muscleVideosUnlock));
         SetTexts(muscleGameDiamondsFemale, Short(level->diamondsForMuscleGame));
     }
 }
@@ -333,8 +334,9 @@ void UpdateScreenElements::Bind(const ViewBinder& b) {
     hydrationPrice = b.Objects({"Tappers/Hydration/Tap/Price"});
     currentStaminaTexts = b.Objects({"Upgrades/Stamina/Current"});
     nextStaminaUpgradeValueTexts = b.Objects({"Upgrades/Stamina/Next"});
-    nextStaminaCostTexts = b.Objects({"Upgrades/Stamina/Cost"});
-    staminaLevelTexts = b.Objects({"Upgrades/Stamina/Level"});
+    nextStaminaCostTexts =
+        b.Objects({"Upgrades/Stamina/Enabled/Cost", "Upgrades/Stamina/Disabled/Cost"});
+    staminaLevelTexts = b.Objects({"Upgrades/Stamina/Badge/Level"});
     struct Row {
         const char* name;
         ObjRefs *speed, *addition, *cost, *level;
@@ -344,18 +346,18 @@ void UpdateScreenElements::Bind(const ViewBinder& b) {
                  &treadmillSpeedCostsTexts, &treadmillLevelTexts},
              Row{"CrossTraining", &crossTrainingSpeedTexts, &crossTrainingSpeedAdditionTexts,
                  &crossTrainingSpeedCostsTexts, &crossTrainingLevelTexts},
-             Row{"Cycling", &cyclingSpeedTexts, &cyclingSpeedAdditionTexts,
-                 &cyclingSpeedCostsTexts, &cyclingLevelTexts},
+             Row{"Cycling", &cyclingSpeedTexts, &cyclingSpeedAdditionTexts, &cyclingSpeedCostsTexts,
+                 &cyclingLevelTexts},
              Row{"Skipping", &skippingSpeedTexts, &skippingSpeedAdditionTexts,
                  &skippingSpeedCostsTexts, &skippingLevelTexts},
-             Row{"StairClimbing", &stepsSpeedTexts, &stepsSpeedAdditionTexts,
-                 &stepsSpeedCostsTexts, &stepsLevelTexts},
+             Row{"StairClimbing", &stepsSpeedTexts, &stepsSpeedAdditionTexts, &stepsSpeedCostsTexts,
+                 &stepsLevelTexts},
          }) {
         const std::string p = std::string("Upgrades/") + row.name;
         *row.speed = b.Objects({p + "/Speed"});
         *row.addition = b.Objects({p + "/Addition"});
-        *row.cost = b.Objects({p + "/Cost"});
-        *row.level = b.Objects({p + "/Level"});
+        *row.cost = b.Objects({p + "/Enabled/Cost", p + "/Disabled/Cost"});
+        *row.level = b.Objects({p + "/Badge/Level"});
     }
 }
 

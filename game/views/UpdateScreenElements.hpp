@@ -38,10 +38,9 @@ public:
     // Cardio exercises
     ObjRefs treadmillSpeedTexts, treadmillSpeedAdditionTexts, treadmillSpeedCostsTexts,
         treadmillLevelTexts;
-    ObjRefs crossTrainingSpeedTexts, crossTrainingSpeedAdditionTexts,
-        crossTrainingSpeedCostsTexts, crossTrainingLevelTexts;
-    ObjRefs cyclingSpeedTexts, cyclingSpeedAdditionTexts, cyclingSpeedCostsTexts,
-        cyclingLevelTexts;
+    ObjRefs crossTrainingSpeedTexts, crossTrainingSpeedAdditionTexts, crossTrainingSpeedCostsTexts,
+        crossTrainingLevelTexts;
+    ObjRefs cyclingSpeedTexts, cyclingSpeedAdditionTexts, cyclingSpeedCostsTexts, cyclingLevelTexts;
     ObjRefs skippingSpeedTexts, skippingSpeedAdditionTexts, skippingSpeedCostsTexts,
         skippingLevelTexts;
     ObjRefs stepsSpeedTexts, stepsSpeedAdditionTexts, stepsSpeedCostsTexts, stepsLevelTexts;

@@ -26,7 +26,6 @@ const Dovrak::IdleGameEngine::IdleLevel* LevelOfClient(
     const Dovrak::IdleGameEngine::IdleCommonData& idle,
     Dovrak::IdleGameEngine::IdleLevelClientType client);
 
-
 using ObjRef = Platform::Ref<Platform::SceneObject>;
 using ObjRefs = std::vector<ObjRef>;
 

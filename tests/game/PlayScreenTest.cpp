@@ -1,0 +1,133 @@
+// The play screen built on the booted main scene: a short session played
+// through its buttons by screen position, the labels against the state, and
+// the bought treadmill step.
+#include <gtest/gtest.h>
+
+#include "engine/core/NotificationParam.hpp"
+#include "game/GameFixture.hpp"
+#include "game/data/TutorialElement.hpp"
+#include "game/views/PlayScreen.hpp"
+#include "idle_engine/IdleCommonData.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/core/TextLabel.hpp"
+#include "platform/core/view/Canvas.hpp"
+#include "platform/core/view/HitTest.hpp"
+#include "platform/core/view/SkinnedMesh.hpp"
+
+namespace {
+
+using namespace TestSupport;
+using Brawnex::Scripts::Data::TutorialType;
+using Dovrak::Engine::Core::Notification;
+namespace Idle = Dovrak::IdleGameEngine;
+
+class PlayScreen : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        Build();
+        const std::string error =
+            Brawnex::Scripts::ViewRelated::BuildPlayScreen(*runtime, *runtime->GetScene());
+        ASSERT_TRUE(error.empty()) << error;
+        Frames(5);
+    }
+
+    Platform::SceneObject* Object(const std::string& path) const {
+        return runtime->GetScene()->Find("PlayScreen/" + path);
+    }
+    std::string Text(const std::string& path) const {
+        const auto* o = Object(path);
+        const auto* label = o == nullptr ? nullptr : o->GetComponent<Platform::TextLabel>();
+        return label == nullptr ? "<no label at " + path + ">" : label->text;
+    }
+    // A player's press at the centre of the object as drawn; false when nothing took it.
+    bool Press(const std::string& path) {
+        const Platform::SceneObject* o = Object(path);
+        if (o == nullptr || !o->IsActiveInHierarchy()) {
+            return false;
+        }
+        const Platform::Rect r = Platform::CanvasRectOf(*o);
+        return Platform::PressAt(*runtime->GetScene(), {r.x + r.width / 2, r.y + r.height / 2});
+    }
+    void Tutorial(TutorialType step) {
+        Dovrak::Engine::Core::NotificationParam param(0);
+        param.intData.Add(static_cast<std::int32_t>(step));
+        scene.app->Notify(Notification::TutorialButtonPressed, &param);
+        Frames(2);
+    }
+    void Seconds(double s) { Frames(static_cast<int>(s * 30)); }
+    Idle::IdleLevel& Current() { return *Idle().GetCurrentLevel(); }
+    // Objects the views name that the layout lacks (the tutorial's own
+    // objects are not on this screen and are left out).
+    int MissingObjects() const {
+        return static_cast<int>(std::count_if(debugLog.begin(), debugLog.end(), [](auto& m) {
+            return m.starts_with("the object ") && !m.starts_with("the object to ");
+        }));
+    }
+};
+
+TEST_F(PlayScreen, EveryObjectTheViewsNameIsInTheLayoutAndANewPlayerMeetsTheClientChooser) {
+    EXPECT_EQ(MissingObjects(), 0);
+    using PopUpType = Dovrak::Engine::Editable::DataRelated::PopUpType;
+    EXPECT_EQ(Level().popUps, std::vector<PopUpType>{PopUpType::ChooseClient});
+    EXPECT_TRUE(Object("PopUps/ChooseClient")->IsActiveSelf());
+    EXPECT_FALSE(Object("Controls")->IsActiveSelf()) << "hidden while a pop-up is open";
+    ASSERT_TRUE(Press("PopUps/ChooseClient/Panel/ChooseFemale"));
+    Frames(2);
+    EXPECT_EQ(Current().playerClientType, Idle::IdleLevelClientType::Female);
+    EXPECT_TRUE(Level().popUps.empty());
+    EXPECT_FALSE(Object("PopUps/ChooseClient")->IsActiveSelf());
+    EXPECT_TRUE(Object("Controls")->IsActiveSelf());
+}
+
+TEST_F(PlayScreen, AShortSessionPlayedThroughTheScreenBuysATreadmillStep) {
+    Dovrak::Engine::Core::NotificationParam client(0);
+    client.intData.Add(static_cast<std::int32_t>(Idle::IdleLevelClientType::Male));
+    scene.app->Notify(Notification::ChooseClientInitially, &client);
+    Frames(2);
+    Tutorial(TutorialType::CharacterChoose);
+    Tutorial(TutorialType::HelpGetSlim);
+    Tutorial(TutorialType::StartExercise);
+    // The picker opens, then its treadmill row chooses the exercise.
+    ASSERT_TRUE(Press("Controls/Picker"));
+    Seconds(0.5);
+    ASSERT_TRUE(Press("ExerciseList/Panel/Treadmill/Select"));
+    Seconds(0.5);
+    EXPECT_EQ(Current().currentExercise, Idle::IdleUnitType::Treadmill);
+    Tutorial(TutorialType::StartTreadmill);
+    ASSERT_TRUE(Press("Controls/Start"));
+    Seconds(0.5);
+    Tutorial(TutorialType::StartExercising);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(Press("Tappers/Stamina/Tap"));
+        Tutorial(TutorialType::TapStamina);
+    }
+    Seconds(4);
+    ASSERT_TRUE(Press("Upgrades/Stamina/Enabled"));
+    Tutorial(TutorialType::UpgradeStamina);
+    Seconds(20);
+
+    // The labels show what the state holds.
+    EXPECT_EQ(Text("Top/Stamina/Value"), Current().unit.ToShortString("#.##"));
+    EXPECT_EQ(Text("Top/Stamina/Rate"), Current().unitPerSecond.ToShortString("#.##") + " /s");
+    EXPECT_EQ(Text("Status/Week/Day"), "DAY-" + std::to_string(Current().week + 1));
+
+    // The treadmill's upgrade, pressed where it is drawn, buys its next step.
+    Tutorial(TutorialType::UpgradeSpeed);
+    Seconds(1.1);  // the next second's refresh shows the treadmill's panel
+    const Idle::IdleInfo* treadmill = Current().GetCorrectInfo(Idle::IdleUnitType::Treadmill);
+    ASSERT_NE(treadmill, nullptr);
+    ASSERT_TRUE(treadmill->idleActivation.isAffordable) << "20 s of the first rate buy the step";
+    ASSERT_TRUE(Object("Upgrades/Treadmill/Enabled")->IsActiveInHierarchy());
+    const auto step = treadmill->currentIndex;
+    const auto before = Current().unit;
+    ASSERT_TRUE(Press("Upgrades/Treadmill/Enabled"));
+    Frames(1);
+    EXPECT_EQ(treadmill->currentIndex, step + 1);
+    EXPECT_LT(Current().unit.RealValue(), before.RealValue());
+    EXPECT_EQ(Text("Upgrades/Treadmill/Badge/Level"), std::to_string(step + 2));
+    EXPECT_EQ(Text("Top/Stamina/Value"), Current().unit.ToShortString("#.##"));
+    EXPECT_EQ(MissingObjects(), 0);
+}
+
+}  // namespace
