@@ -12,3 +12,7 @@ endif()
 if(BRAWNEX_BUILD_BENCHMARKS)
   find_package(benchmark REQUIRED CONFIG)
 endif()
+# The desktop front end: SDL2 with its font and image satellites.
+find_package(SDL2 REQUIRED CONFIG)
+find_package(SDL2_ttf REQUIRED CONFIG)
+find_package(SDL2_image REQUIRED CONFIG)

@@ -92,6 +92,8 @@ public:
         return true;
     }
 
+    Platform::Runtime& GetRuntime() { return runtime_; }
+
     void Frame(double dt) {
         runtime_.Frame(dt);
         played_ += dt;
@@ -239,6 +241,11 @@ private:
 }  // namespace
 
 int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err) {
+    return RunHeadless(options, out, err, RunHooks{});
+}
+
+int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err,
+                const RunHooks& hooks) {
     if (!(options.fps > 0) || !std::isfinite(options.fps) || !(options.seconds >= 0)) {
         err << "run: --fps must be above 0 and --seconds at least 0\n";
         return 2;
@@ -274,6 +281,14 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
         err << "run: the scene data cannot be loaded: " << error << "\n";
         return 2;
     }
+    if (hooks.onBooted) {
+        Platform::Runtime& runtime = session.GetRuntime();
+        if (const std::string error = hooks.onBooted(runtime, *runtime.GetScene());
+            !error.empty()) {
+            err << "run: " << error << "\n";
+            return 2;
+        }
+    }
 
     const double dt = 1.0 / options.fps;
     const auto frames = static_cast<std::uint64_t>(std::llround(options.seconds * options.fps));
@@ -298,9 +313,10 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
     while (next < actions.size()) {
         session.Act(actions[next++].action);
     }
+    const bool finished = !hooks.beforeClose || hooks.beforeClose(session.GetRuntime());
     session.Close();
     session.Summary();
-    return 0;
+    return finished ? 0 : 1;
 }
 
 }  // namespace Brawnex::Cli

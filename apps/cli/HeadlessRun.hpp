@@ -4,9 +4,15 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
+
+namespace Platform {
+class Runtime;
+class Scene;
+}  // namespace Platform
 
 namespace Brawnex::Cli {
 
@@ -22,7 +28,19 @@ struct RunOptions {
     std::optional<std::filesystem::path> assets;  // scene data; the build's assets/ when empty
 };
 
+// What a command built on `run` adds (the screenshot command draws the screens).
+struct RunHooks {
+    // After the main scene is built, before the first frame; a non-empty
+    // answer is an error that ends the run with code 2.
+    std::function<std::string(Platform::Runtime&, Platform::Scene&)> onBooted;
+    // After the last frame and action, before the app goes to the background;
+    // false ends the run with code 1 (the hook has said why).
+    std::function<bool(Platform::Runtime&)> beforeClose;
+};
+
 // Returns the process exit code: 0, or 2 for bad options or a bad script.
 int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err);
+int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err,
+                const RunHooks& hooks);
 
 }  // namespace Brawnex::Cli

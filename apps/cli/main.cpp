@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "apps/cli/HeadlessRun.hpp"
+#include "apps/cli/Screenshot.hpp"
 #include "apps/cli/Version.hpp"
 
 int main(int argc, char** argv) {
@@ -27,11 +28,34 @@ int main(int argc, char** argv) {
         ->add_option("--assets", run.assets, "Folder of scene data (default: the build's assets)")
         ->check(CLI::ExistingDirectory);
 
+    Brawnex::Cli::ScreenshotOptions shot;
+    shot.run.seconds = 3;
+    CLI::App* shotCommand =
+        cli.add_subcommand("screenshot", "Play headless, then draw the screen into a PNG");
+    shotCommand->add_option("--out", shot.out, "PNG file to write")->required();
+    shotCommand->add_option("--seconds", shot.run.seconds, "Seconds of play before the picture")
+        ->capture_default_str();
+    shotCommand->add_option("--script", shot.run.script, "File of timed actions")
+        ->check(CLI::ExistingFile);
+    shotCommand->add_option("--start", shot.run.start, "Wall-clock start, MM/dd/yyyy HH:mm:ss");
+    shotCommand->add_option("--data-dir", shot.run.dataDir, "Folder for the save and preferences")
+        ->capture_default_str();
+    shotCommand->add_option("--seed", shot.run.seed, "Seed of the random source");
+    shotCommand->add_option("--width", shot.width, "Width of the PNG")->capture_default_str();
+    shotCommand->add_option("--height", shot.height, "Height of the PNG")->capture_default_str();
+    shotCommand
+        ->add_option("--assets", shot.run.assets,
+                     "Folder of scene data (default: the build's assets)")
+        ->check(CLI::ExistingDirectory);
+
     CLI11_PARSE(cli, argc, argv);
 
     // Run the chosen command.
     if (runCommand->parsed()) {
         return Brawnex::Cli::RunHeadless(run, std::cout, std::cerr);
+    }
+    if (shotCommand->parsed()) {
+        return Brawnex::Cli::RunScreenshot(shot, std::cout, std::cerr);
     }
     return 0;
 }

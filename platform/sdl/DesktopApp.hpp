@@ -18,6 +18,8 @@ struct DesktopOptions {
     int maxFps = 60;
     std::string fontFolder = "/usr/share/fonts/truetype/dejavu";
     double quitAfterSeconds = 0;  // > 0: close by itself after that much real time (smoke runs)
+    // Set: the window's last frame, read back from the screen, is saved there as PNG on quitting.
+    std::filesystem::path captureOnQuit;
 };
 
 // Runs until the window is closed; returns the process exit code (1 when SDL

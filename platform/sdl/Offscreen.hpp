@@ -1,5 +1,5 @@
-// Rendering without a display: a software renderer drawing into an RGBA
-// surface, read back or saved as PNG. Needs no video driver at all.
+// Rendering without a display: the scene drawn into an ARGB surface in
+// memory, read back or saved as PNG. Needs no video driver at all.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,6 @@
 #include "platform/core/view/Color.hpp"
 
 struct SDL_Surface;
-struct SDL_Renderer;
 
 namespace Platform {
 
@@ -25,8 +24,8 @@ public:
     OffscreenCanvas(const OffscreenCanvas&) = delete;
     OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
 
-    // False (and `Error()` says why) when SDL could not make the surface or renderer.
-    bool IsReady() const { return renderer_ != nullptr; }
+    // False (and `Error()` says why) when SDL could not make the surface.
+    bool IsReady() const { return surface_ != nullptr; }
     const std::string& Error() const { return error_; }
 
     void Render(const Scene& scene);
@@ -42,7 +41,6 @@ private:
     int width_;
     int height_;
     SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SceneRenderer> sceneRenderer_;
     std::string error_;
 };

@@ -1,6 +1,7 @@
-// Draws a scene's draw list with an SDL renderer: shapes, gradients, fills,
-// text (SDL2_ttf, DejaVu Sans, cached textures) and particle dots, the
-// 1080×1920 canvas scaled into a viewport of the render target.
+// Draws a scene's draw list into an ARGB8888 SDL surface: shapes, gradients,
+// fills and particle dots by our span rasteriser, text by SDL2_ttf (DejaVu
+// Sans, cached), the 1080×1920 canvas scaled into a viewport of the surface.
+// The window uploads the surface as a texture; the offscreen mode saves it.
 #pragma once
 
 #include <memory>
@@ -9,7 +10,7 @@
 
 #include "platform/core/view/DrawList.hpp"
 
-struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace Platform {
 
@@ -25,35 +26,34 @@ struct Viewport {
 };
 Viewport LetterboxViewport(int targetWidth, int targetHeight);
 
+// The colour around the canvas when the target's shape is not the canvas's.
+inline constexpr Color kLetterboxColor{16, 16, 20, 255};
+
 class SceneRenderer {
 public:
     // `fontFolder`: where DejaVuSans.ttf and DejaVuSans-Bold.ttf are; text is
     // skipped (and logged once) when they cannot be opened.
-    explicit SceneRenderer(SDL_Renderer* renderer,
-                           std::string fontFolder = "/usr/share/fonts/truetype/dejavu");
+    explicit SceneRenderer(std::string fontFolder = "/usr/share/fonts/truetype/dejavu");
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // Clears the whole target to the letterbox colour and draws the scene
-    // into `viewport`.
-    void Render(const Scene& scene, const Viewport& viewport);
+    // Fills the whole surface with the letterbox colour and draws the scene
+    // into `viewport`. The surface must be SDL_PIXELFORMAT_ARGB8888 (anything
+    // else is logged and left alone).
+    void Render(const Scene& scene, SDL_Surface* target, const Viewport& viewport);
     // Draws an already built list (the benchmark times both halves).
-    void Render(const std::vector<DrawCommand>& commands, const Viewport& viewport);
+    void Render(const std::vector<DrawCommand>& commands, SDL_Surface* target,
+                const Viewport& viewport);
 
     bool HasFonts() const;
     std::size_t CachedTextCount() const;
 
 private:
-    void DrawShape(const ShapeCommand& shape, const Viewport& viewport);
-    void DrawText(const TextCommand& text, const Viewport& viewport);
-    void DrawDot(const DotCommand& dot, const Viewport& viewport);
-    void SetClip(const Rect* clip, const Viewport& viewport);
-
-    SDL_Renderer* renderer_;
     std::unique_ptr<TextCache> text_;
     std::vector<DrawCommand> commands_;
     std::vector<Rect> clips_;
+    bool warnedFormat_ = false;
 };
 
 }  // namespace Platform

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/core/view/Easing.hpp"
 #include "platform/core/view/UiLayoutSpec.hpp"
@@ -53,11 +54,16 @@ float Number(const json& j, const std::string& path) {
     return static_cast<float>(v);
 }
 
+std::string Short(float v) {
+    std::ostringstream text;
+    text << v;
+    return text.str();
+}
+
 float NumberIn(const json& j, const std::string& path, float min, float max) {
     const float v = Number(j, path);
     if (v < min || v > max) {
-        throw Bad{path,
-                  "expected a number from " + std::to_string(min) + " to " + std::to_string(max)};
+        throw Bad{path, "expected a number from " + Short(min) + " to " + Short(max)};
     }
     return v;
 }

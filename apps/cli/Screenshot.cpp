@@ -1,0 +1,38 @@
+// The screenshot command: the headless run with the game's screens on, and
+// the offscreen renderer at the end.
+#include "apps/cli/Screenshot.hpp"
+
+#include <ostream>
+
+#include "game/views/PlayScreen.hpp"
+#include "platform/core/Runtime.hpp"
+#include "platform/sdl/Offscreen.hpp"
+
+namespace Brawnex::Cli {
+
+int RunScreenshot(const ScreenshotOptions& options, std::ostream& out, std::ostream& err) {
+    if (options.width < 16 || options.height < 16 || options.width > 8192 ||
+        options.height > 8192) {
+        err << "screenshot: --width and --height must be from 16 to 8192\n";
+        return 2;
+    }
+    RunHooks hooks;
+    hooks.onBooted = [](Platform::Runtime& runtime, Platform::Scene& scene) {
+        return Scripts::ViewRelated::BuildPlayScreen(runtime, scene);
+    };
+    hooks.beforeClose = [&](Platform::Runtime& runtime) {
+        const Platform::Scene* scene = runtime.GetScene();
+        std::string error;
+        if (scene == nullptr || !Platform::RenderSceneToPng(*scene, options.out, error,
+                                                            options.width, options.height)) {
+            err << "screenshot: " << (scene == nullptr ? "no scene to draw" : error) << "\n";
+            return false;
+        }
+        out << "screenshot: wrote " << options.out.string() << " (" << options.width << "x"
+            << options.height << ")\n";
+        return true;
+    };
+    return RunHeadless(options.run, out, err, hooks);
+}
+
+}  // namespace Brawnex::Cli

@@ -1,0 +1,22 @@
+// `brawnex-cli screenshot`: plays the game headless like `run`, with its
+// screens built, then draws one frame offscreen into a PNG. No display needed.
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+
+#include "apps/cli/HeadlessRun.hpp"
+
+namespace Brawnex::Cli {
+
+struct ScreenshotOptions {
+    RunOptions run;  // seconds, script, start, data folder, seed, assets
+    std::filesystem::path out = "brawnex.png";
+    int width = 1080;  // of the PNG; the canvas is letterboxed into it
+    int height = 1920;
+};
+
+// 0 when the PNG was written; 1 when it could not be drawn or written; 2 for bad options.
+int RunScreenshot(const ScreenshotOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace Brawnex::Cli

@@ -1,0 +1,53 @@
+// brawnex: boots the same main scene as the headless driver, puts the game's
+// screens on it and plays it in a window, with the system clock and real time.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "game/scenes/MainScene.hpp"
+#include "game/views/PlayScreen.hpp"
+#include "platform/cloud/LocalRemoteConfigService.hpp"
+#include "platform/core/Runtime.hpp"
+#include "platform/sdl/DesktopApp.hpp"
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Brawnex, the idle fitness game"};
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> assets;
+    std::uint64_t seed = 0;
+    Platform::DesktopOptions window;
+    cli.add_option("--data-dir", dataDir, "Folder for the save and preferences");
+    cli.add_option("--assets", assets, "Folder of scene data (default: the build's assets)")
+        ->check(CLI::ExistingDirectory);
+    cli.add_option("--seed", seed, "Seed of the random source");
+    cli.add_option("--width", window.width, "Window width")->capture_default_str();
+    cli.add_option("--height", window.height, "Window height")->capture_default_str();
+    cli.add_option("--fps", window.maxFps, "Frame-rate cap")->capture_default_str();
+    cli.add_option("--quit-after", window.quitAfterSeconds,
+                   "Close by itself after this many seconds (0: never)");
+    cli.add_option("--capture", window.captureOnQuit,
+                   "With --quit-after: save the window's last frame as this PNG");
+    CLI11_PARSE(cli, argc, argv);
+
+    Platform::Runtime runtime(Platform::RuntimeOptions{
+        .clock = {}, .seed = seed, .dataFolder = Platform::DesktopDataFolder(dataDir)});
+    Brawnex::Scripts::SetupRelated::MainSceneOptions sceneOptions;
+    if (assets) {
+        sceneOptions.assetsFolder = *assets;
+    }
+    Platform::LocalRemoteConfigOptions remote;
+    remote.dataFolder = runtime.GetStorage().Folder();
+    sceneOptions.remoteConfig =
+        std::make_shared<Platform::LocalRemoteConfigService>(runtime.GetMainThreadQueue(), remote);
+    const auto scene = Brawnex::Scripts::SetupRelated::BuildMainScene(runtime, sceneOptions);
+    if (!scene.error.empty()) {
+        std::cerr << "brawnex: the scene data cannot be loaded: " << scene.error << "\n";
+        return 2;
+    }
+    if (const std::string error =
+            Brawnex::Scripts::ViewRelated::BuildPlayScreen(runtime, *runtime.GetScene());
+        !error.empty()) {
+        std::cerr << "brawnex: the screens cannot be built: " << error << "\n";
+    }
+    std::cout << "brawnex: data in " << runtime.GetStorage().PersistentDataPath() << "\n";
+    return Platform::RunDesktop(runtime, window);
+}

@@ -1,0 +1,163 @@
+// From draw commands to pixels: canvas rects to target pixels, clips, and
+// each command handed to the span rasteriser or blended from the text cache.
+#include "platform/sdl/SceneRenderer.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/core/view/Canvas.hpp"
+#include "platform/sdl/SpanRaster.hpp"
+#include "platform/sdl/TextCache.hpp"
+
+namespace Platform {
+namespace {
+
+Rect ToPixels(const Rect& r, const Viewport& v) {
+    const float s = v.Scale();
+    return {v.x + r.x * s, v.y + r.y * s, r.width * s, r.height * s};
+}
+
+PixelRect ClipPixels(const Rect& clip, const Viewport& v) {
+    const Rect p = ToPixels(clip, v);
+    return {static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)),
+            static_cast<int>(std::lround(p.x + p.width)),
+            static_cast<int>(std::lround(p.y + p.height))};
+}
+
+}  // namespace
+
+float Viewport::Scale() const {
+    return width / kCanvasWidth;
+}
+
+Vector2 Viewport::ToCanvas(Vector2 p) const {
+    const float s = Scale();
+    return s > 0 ? Vector2{(p.x - x) / s, (p.y - y) / s} : Vector2{};
+}
+
+Viewport LetterboxViewport(int targetWidth, int targetHeight) {
+    const float w = static_cast<float>(std::max(targetWidth, 1));
+    const float h = static_cast<float>(std::max(targetHeight, 1));
+    const float scale = std::min(w / kCanvasWidth, h / kCanvasHeight);
+    const float vw = kCanvasWidth * scale;
+    const float vh = kCanvasHeight * scale;
+    return {(w - vw) / 2, (h - vh) / 2, vw, vh};
+}
+
+SceneRenderer::SceneRenderer(std::string fontFolder)
+    : text_(std::make_unique<TextCache>(std::move(fontFolder))) {}
+
+SceneRenderer::~SceneRenderer() = default;
+
+bool SceneRenderer::HasFonts() const {
+    return text_->HasFonts();
+}
+
+std::size_t SceneRenderer::CachedTextCount() const {
+    return text_->Size();
+}
+
+void SceneRenderer::Render(const Scene& scene, SDL_Surface* target, const Viewport& viewport) {
+    BuildDrawList(scene, commands_);
+    Render(commands_, target, viewport);
+}
+
+void SceneRenderer::Render(const std::vector<DrawCommand>& commands, SDL_Surface* target,
+                           const Viewport& v) {
+    if (target == nullptr) {
+        return;
+    }
+    if (target->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        if (!warnedFormat_) {
+            warnedFormat_ = true;
+            Log::Error("renderer: the target surface is not ARGB8888; nothing drawn");
+        }
+        return;
+    }
+    const bool locked = SDL_MUSTLOCK(target) && SDL_LockSurface(target) == 0;
+    SpanRaster raster(
+        {static_cast<std::uint32_t*>(target->pixels), target->w, target->h, target->pitch / 4});
+    // A scene whose first shape is an opaque backdrop over the whole canvas
+    // needs only the bars around the canvas cleared.
+    const bool backdrop = !commands.empty() && commands.front().kind == DrawCommand::Kind::Shape &&
+                          commands.front().shape.shape == ImageShape::Rect &&
+                          commands.front().shape.fillAmount >= 1 &&
+                          commands.front().shape.top.a == 255 &&
+                          commands.front().shape.bottom.a == 255 &&
+                          commands.front().shape.rect == Rect{0, 0, kCanvasWidth, kCanvasHeight};
+    if (backdrop) {
+        const PixelRect inside = ClipPixels({0, 0, kCanvasWidth, kCanvasHeight}, v);
+        for (const PixelRect bar :
+             {PixelRect{0, 0, target->w, inside.y0}, PixelRect{0, inside.y1, target->w, target->h},
+              PixelRect{0, inside.y0, inside.x0, inside.y1},
+              PixelRect{inside.x1, inside.y0, target->w, inside.y1}}) {
+            raster.SetClip(bar);
+            raster.Clear(kLetterboxColor);
+        }
+    } else {
+        raster.Clear(kLetterboxColor);
+    }
+    const float scale = v.Scale();
+    clips_.clear();
+    clips_.push_back({0, 0, kCanvasWidth, kCanvasHeight});
+    raster.SetClip(ClipPixels(clips_.back(), v));
+    for (const DrawCommand& c : commands) {
+        switch (c.kind) {
+            case DrawCommand::Kind::Shape:
+                raster.FillShape(c.shape, ToPixels(c.shape.rect, v), c.shape.cornerRadius * scale);
+                break;
+            case DrawCommand::Kind::Dot:
+                raster.FillCircle(v.x + c.dot.centre.x * scale, v.y + c.dot.centre.y * scale,
+                                  std::max(0.5f, c.dot.diameter * scale / 2), c.dot.color);
+                break;
+            case DrawCommand::Kind::Text: {
+                const TextCommand& t = c.text;
+                const int pixelSize = static_cast<int>(std::lround(t.fontSize * scale));
+                if (pixelSize < 4) {
+                    break;  // too small to read at this size
+                }
+                const Rect box = ToPixels(t.rect, v);
+                const int wrap = t.wrap ? std::max(1, static_cast<int>(box.width)) : 0;
+                const TextImage& image =
+                    text_->Get(t.text, pixelSize, t.bold, t.color, wrap, t.align);
+                if (image.surface == nullptr) {
+                    break;
+                }
+                const float w = static_cast<float>(image.width);
+                const float h = static_cast<float>(image.height);
+                const float x = t.align == TextAlign::Left    ? box.x
+                                : t.align == TextAlign::Right ? box.x + box.width - w
+                                                              : box.x + (box.width - w) / 2;
+                const float y = t.verticalAlign == TextVerticalAlign::Top ? box.y
+                                : t.verticalAlign == TextVerticalAlign::Bottom
+                                    ? box.y + box.height - h
+                                    : box.y + (box.height - h) / 2;
+                raster.BlendImage(static_cast<const std::uint32_t*>(image.surface->pixels),
+                                  image.width, image.height, image.surface->pitch / 4,
+                                  static_cast<int>(std::lround(x)),
+                                  static_cast<int>(std::lround(y)), t.color.a);
+                break;
+            }
+            case DrawCommand::Kind::PushClip:
+                clips_.push_back(c.clip);
+                raster.SetClip(ClipPixels(clips_.back(), v));
+                break;
+            case DrawCommand::Kind::PopClip:
+                if (clips_.size() > 1) {
+                    clips_.pop_back();
+                }
+                raster.SetClip(ClipPixels(clips_.back(), v));
+                break;
+        }
+    }
+    if (locked) {
+        SDL_UnlockSurface(target);
+    }
+    text_->EndFrame();
+}
+
+}  // namespace Platform
