@@ -8,6 +8,7 @@
 #include "game/data/TutorialElement.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "platform/core/view/SkinnedMesh.hpp"
+#include "platform/sdl/Offscreen.hpp"
 
 namespace {
 
@@ -79,6 +80,18 @@ TEST_F(PlayScreen, AShortSessionPlayedThroughTheScreenBuysATreadmillStep) {
     EXPECT_EQ(Text("Upgrades/Treadmill/Badge/Level"), std::to_string(step + 2));
     EXPECT_EQ(Text("Top/Stamina/Value"), Current().unit.ToShortString("#.##"));
     EXPECT_EQ(MissingObjects(), 0);
+
+    // Drawn offscreen, the bought card shows its own look where it is pressed.
+    Platform::OffscreenCanvas canvas;
+    ASSERT_TRUE(canvas.IsReady()) << canvas.Error();
+    canvas.Render(*runtime->GetScene());
+    const bool affordable = treadmill->idleActivation.isAffordable;
+    const Platform::Rect button = Platform::CanvasRectOf(
+        *Object(affordable ? "Upgrades/Treadmill/Enabled" : "Upgrades/Treadmill/Disabled"));
+    const Platform::Color at = canvas.PixelAt(static_cast<int>(button.x + 12),
+                                              static_cast<int>(button.y + button.height / 2));
+    const Platform::Color expected = *Platform::Color::Parse(affordable ? "#3DDC84" : "#5A6472");
+    EXPECT_EQ(at.ToHex(), expected.ToHex());
 }
 
 }  // namespace
