@@ -33,6 +33,11 @@ const Row* RowAt(const std::vector<Row>& rows, std::int32_t index) {
                : nullptr;
 }
 
+// "+" before a text (appended, not inserted: GCC 12 misreads the insert as an overlap).
+std::string Plus(const std::string& text) {
+    return std::string("+").append(text);
+}
+
 enum class SpeedForm { Metres, Skips, Steps };
 
 void SetCardioTexts(IdleUnitType type, SpeedForm form, const ObjRefs& speed,
@@ -48,7 +53,7 @@ void SetCardioTexts(IdleUnitType type, SpeedForm form, const ObjRefs& speed,
     if (entry == nullptr) {
         return;
     }
-    const std::string increment = "+" + NumberForms::TwoDecimals(table->speedIncrement);
+    const std::string increment = Plus(NumberForms::TwoDecimals(table->speedIncrement));
     switch (form) {
         case SpeedForm::Metres:
             SetTexts(speed, NumberForms::Hashes(entry->speed) + "m/s");
@@ -211,9 +216,9 @@ void UpdateScreenElements::SetNextStaminaTexts() {
     const auto* row =
         RowAt(App()->GetIdleHolderData()->unitData.idleUnitDataList, level->currentIndexOfUnit);
     if (row != nullptr) {
-        SetTexts(nextStaminaUpgradeValueTexts, "+" + Short(row->increaseToNext) + " /s");
+        SetTexts(nextStaminaUpgradeValueTexts, Plus(Short(row->increaseToNext)) + " /s");
     }
-    SetTexts(nextStaminaUpgradeValueTextsWithoutTimer, "+" + Short(level->unitPerSecond));
+    SetTexts(nextStaminaUpgradeValueTextsWithoutTimer, Plus(Short(level->unitPerSecond)));
     SetTexts(staminaLevelTexts, std::to_string(level->currentIndexOfUnit + 1));
 }
 void UpdateScreenElements::SetNextStaminaCostTexts() {
@@ -235,9 +240,9 @@ void UpdateScreenElements::SetNextEnergyTexts() {
     const auto* row = RowAt(App()->GetIdleHolderData()->muscleUnitData.idleUnitDataList,
                             level->currentIndexOfEnergyUnit);
     if (row != nullptr) {
-        SetTexts(nextEnergyUpgradeValueTexts, "+" + Short(row->increaseToNext) + " /s");
+        SetTexts(nextEnergyUpgradeValueTexts, Plus(Short(row->increaseToNext)) + " /s");
     }
-    SetTexts(nextEnergyUpgradeValueTextsWithoutTimer, "+" + Short(level->energyUnitPerSecond));
+    SetTexts(nextEnergyUpgradeValueTextsWithoutTimer, Plus(Short(level->energyUnitPerSecond)));
     SetTexts(energyLevelTexts, std::to_string(level->currentIndexOfEnergyUnit + 1));
 }
 void UpdateScreenElements::SetNextEnergyCostTexts() {
