@@ -34,6 +34,8 @@ using Dovrak::Engine::Editable::ButtonType;
 // The settings switches are the main scene's toggles; the layout's switch
 // presses them.
 constexpr const char* kToggleRoot = "SystemUi/Settings/";
+// A button that only moves the tutorial on.
+constexpr std::string_view kTutorialOnly = "Tutorial";
 
 // The client cards of the chooser: "Choose<ClientType>".
 std::optional<Dovrak::IdleGameEngine::IdleLevelClientType> ClientOfChooser(std::string_view name) {
@@ -91,6 +93,9 @@ std::string BuildPlayScreen(Platform::Runtime& /*runtime*/, Platform::Scene& sce
             object.AddComponent<TutorialRelated::TutorialButtonScript>().type =
                 Data::TutorialType::CharacterChoose;
             return;
+        }
+        if (name == kTutorialOnly) {
+            return;  // the tutorial prompt counts its presses
         }
         const auto type = Dovrak::Engine::Editable::ButtonTypeFromName(name);
         if (!type) {

@@ -14,6 +14,7 @@
 #include "game/views/RewardPopUpViews.hpp"
 #include "game/views/SectionViews.hpp"
 #include "game/views/TapperView.hpp"
+#include "game/views/TutorialPromptView.hpp"
 #include "game/views/UnlockViews.hpp"
 #include "game/views/UpdateScreenElements.hpp"
 #include "game/views/ViewBinder.hpp"
@@ -254,6 +255,7 @@ void BindPlayScreen(Dovrak::Engine::Core::ApplicationGame& app, Platform::SceneO
     tappers.Bind(b);
     ui.tapperView = &tappers;
     BindPopUps(b, ui);
+    AddView<TutorialPromptView>(b, "Tutorial").Bind(b);
 
     ui.weightText = b.Object("Status/Weight/Value");
     ui.weightParticle = b.Object("Gym/WeightParticle");

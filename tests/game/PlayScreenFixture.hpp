@@ -7,6 +7,7 @@
 
 #include "engine/core/NotificationParam.hpp"
 #include "game/GameFixture.hpp"
+#include "game/data/TutorialData.hpp"
 #include "game/data/TutorialElement.hpp"
 #include "game/views/PlayScreen.hpp"
 #include "idle_engine/IdleCommonData.hpp"
@@ -44,12 +45,6 @@ protected:
         }
         const Platform::Rect r = Platform::CanvasRectOf(*o);
         return Platform::PressAt(*runtime->GetScene(), {r.x + r.width / 2, r.y + r.height / 2});
-    }
-    void Tutorial(Brawnex::Scripts::Data::TutorialType step) {
-        Dovrak::Engine::Core::NotificationParam param(0);
-        param.intData.Add(static_cast<std::int32_t>(step));
-        scene.app->Notify(Dovrak::Engine::Core::Notification::TutorialButtonPressed, &param);
-        Frames(2);
     }
     void Seconds(double s) { Frames(static_cast<int>(s * 30)); }
     Dovrak::IdleGameEngine::IdleLevel& Current() { return *Idle().GetCurrentLevel(); }

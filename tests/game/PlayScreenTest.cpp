@@ -33,30 +33,41 @@ TEST_F(PlayScreen, EveryObjectTheViewsNameIsInTheLayoutAndANewPlayerMeetsTheClie
 }
 
 TEST_F(PlayScreen, AShortSessionPlayedThroughTheScreenBuysATreadmillStep) {
-    Dovrak::Engine::Core::NotificationParam client(0);
-    client.intData.Add(static_cast<std::int32_t>(Idle::IdleLevelClientType::Male));
-    scene.app->Notify(Notification::ChooseClientInitially, &client);
-    Frames(2);
-    Tutorial(TutorialType::CharacterChoose);
-    Tutorial(TutorialType::HelpGetSlim);
-    Tutorial(TutorialType::StartExercise);
-    // The picker opens, then its treadmill row chooses the exercise.
+    // A new player, only pressing what the screen draws: the client, the
+    // first tutorial's prompts, the picker, the start button, the tappers.
+    ASSERT_TRUE(Press("PopUps/ChooseClient/Panel/ChooseMale"));
+    Seconds(0.5);
+    ASSERT_TRUE(Press("Tutorial/HelpGetSlim/Banner/Action"));
+    Seconds(0.5);
     ASSERT_TRUE(Press("Controls/Picker"));
     Seconds(0.5);
     ASSERT_TRUE(Press("ExerciseList/Panel/Treadmill/Select"));
     Seconds(0.5);
     EXPECT_EQ(Current().currentExercise, Idle::IdleUnitType::Treadmill);
-    Tutorial(TutorialType::StartTreadmill);
     ASSERT_TRUE(Press("Controls/Start"));
     Seconds(0.5);
-    Tutorial(TutorialType::StartExercising);
+    EXPECT_TRUE(Idle().isExercising);
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(Press("Tappers/Stamina/Tap"));
-        Tutorial(TutorialType::TapStamina);
+        Seconds(0.3);
     }
     Seconds(4);
-    ASSERT_TRUE(Press("Upgrades/Stamina/Enabled"));
-    Tutorial(TutorialType::UpgradeStamina);
+    ASSERT_TRUE(Press("Tutorial/UpgradeStamina/Banner/Action"));
+    Seconds(0.5);
+    ASSERT_TRUE(Press("Tappers/Speed/Tap"));
+    Seconds(20);
+    auto* tutorial = scene.app->GetTutorialData();
+    for (TutorialType step :
+         {TutorialType::CharacterChoose, TutorialType::HelpGetSlim, TutorialType::StartExercise,
+          TutorialType::StartTreadmill, TutorialType::StartExercising, TutorialType::TapStamina,
+          TutorialType::UpgradeStamina, TutorialType::TapSpeed}) {
+        EXPECT_TRUE(tutorial->IsTutorialComplete(step))
+            << Brawnex::Scripts::Data::TutorialTypeName(step);
+    }
+    ASSERT_TRUE(Press("Tutorial/UpgradeSpeed/Banner/Action"));
+    Seconds(1.1);  // the bottom section slides in, the next second refreshes the cards
+    EXPECT_TRUE(tutorial->IsTutorialComplete(TutorialType::UpgradeSpeed));
+    EXPECT_FALSE(Object("Tutorial/UpgradeSpeed")->IsActiveSelf());
     Seconds(20);
 
     // The labels show what the state holds.
@@ -65,8 +76,6 @@ TEST_F(PlayScreen, AShortSessionPlayedThroughTheScreenBuysATreadmillStep) {
     EXPECT_EQ(Text("Status/Week/Day"), "DAY-" + std::to_string(Current().week + 1));
 
     // The treadmill's upgrade, pressed where it is drawn, buys its next step.
-    Tutorial(TutorialType::UpgradeSpeed);
-    Seconds(1.1);  // the next second's refresh shows the treadmill's panel
     const Idle::IdleInfo* treadmill = Current().GetCorrectInfo(Idle::IdleUnitType::Treadmill);
     ASSERT_NE(treadmill, nullptr);
     ASSERT_TRUE(treadmill->idleActivation.isAffordable) << "20 s of the first rate buy the step";
