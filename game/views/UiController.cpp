@@ -382,6 +382,16 @@ void UiController::HandleScreen(Notification n,
         case Notification::PopularityChanged:
             withLabels(&UpdateScreenElements::SetPopularityTexts);
             break;
+        case Notification::SequentialTutorialFinished:
+        case Notification::MuscleIntroductionComplete:
+            // The quotes that follow the tutorial are not on this screen.
+            app->Notify(Notification::RaiseBottomSection);
+            if (app->GetLevelData()->isRewardViewToBeShown) {
+                app->Notify(Notification::CloseAllPopUp);
+                app->GetLevelData()->isRewardViewToBeShown = false;
+                app->Notify(Notification::ShowDailyRewardsPopUp);
+            }
+            break;
         case Notification::RaiseTopSection:
         case Notification::LowerTopSection:
             for (auto* section : {ui->animateSection.Get(), ui->muscleSection.Get()}) {

@@ -6,6 +6,8 @@
 
 #include "engine/editable/PopUpType.hpp"
 #include "game/PlayScreenFixture.hpp"
+#include "game/data/UiElementsHolder.hpp"
+#include "game/views/SectionViews.hpp"
 
 namespace {
 
@@ -144,6 +146,46 @@ TEST_F(PlayScreenFixture, TheTimeMachineCountsDownItsStayInRealTimeThenShowsTheR
     EXPECT_TRUE(Object("PopUps/TimeTravelFinished")->IsActiveSelf());
     EXPECT_EQ(Text("PopUps/TimeTravelFinished/Panel/Earned"),
               Level().currentEarningFromTT.ToShortString("#.##"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayScreenFixture,
+       ClosingTheOfflinePopUpWithRewardsDueOpensThemJustAfterTwoAndAHalfSeconds) {
+    scene.app->Notify(Notification::CloseAllPopUp);
+    for (bool due : {false, true}) {
+        Level().isRewardViewToBeShown = due;
+        delivered.clear();
+        scene.app->Notify(Notification::OfflineClosed);
+        Frames(74);  // 2.47 s
+        EXPECT_FALSE(Delivered(Notification::ShowDailyRewardsPopUp));
+        Frames(3);
+        EXPECT_EQ(Delivered(Notification::ShowDailyRewardsPopUp), due);
+        EXPECT_EQ(Delivered(Notification::CloseAllPopUp), due);
+    }
+    EXPECT_EQ(Level().popUps, std::vector<PopUpType>{PopUpType::DailyRewards});
+}
+
+TEST_F(PlayScreenFixture, TheSpeedSelectorCyclesThroughItsFourStates) {
+    const char* shown[] = {"X2", "X3", "Pause", "X1"};
+    const Notification pressed[] = {Notification::x1Pressed, Notification::x2Pressed,
+                                    Notification::x3Pressed, Notification::SpinPausePressed};
+    for (int i = 0; i < 4; ++i) {
+        scene.app->Notify(pressed[i]);
+        for (const char* x : {"X1", "X2", "X3", "Pause"}) {
+            EXPECT_EQ(Object(std::string("Gym/SpeedSelector/") + x)->IsActiveSelf(),
+                      std::string(x) == shown[i])
+                << "after " << i << " presses: " << x;
+        }
+        const auto* spinner = scene.app->GetUiElements()->turntable.Get();
+        const float expected[] = {static_cast<float>(Level().x2Spin),
+                                  static_cast<float>(Level().x3Spin), 0,
+                                  static_cast<float>(Level().x1Spin)};
+        EXPECT_FLOAT_EQ(spinner->multiplier, expected[i]);
+        EXPECT_EQ(spinner->canSpin, i != 2);
+    }
 }
 
 }  // namespace
