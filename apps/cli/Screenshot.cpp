@@ -6,6 +6,7 @@
 
 #include "game/views/PlayScreen.hpp"
 #include "platform/core/Runtime.hpp"
+#include "platform/core/view/UiLayout.hpp"
 #include "platform/sdl/Offscreen.hpp"
 
 namespace Brawnex::Cli {
@@ -17,7 +18,10 @@ int RunScreenshot(const ScreenshotOptions& options, std::ostream& out, std::ostr
         return 2;
     }
     RunHooks hooks;
-    hooks.onBooted = [](Platform::Runtime& runtime, Platform::Scene& scene) {
+    hooks.onBooted = [&options](Platform::Runtime& runtime, Platform::Scene& scene) {
+        if (options.layout) {
+            return Platform::LoadUiLayout(scene, *options.layout).error;
+        }
         return Scripts::ViewRelated::BuildPlayScreen(runtime, scene);
     };
     hooks.beforeClose = [&](Platform::Runtime& runtime) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 
 #include "apps/cli/HeadlessRun.hpp"
 
@@ -14,6 +15,9 @@ struct ScreenshotOptions {
     std::filesystem::path out = "brawnex.png";
     int width = 1080;  // of the PNG; the canvas is letterboxed into it
     int height = 1920;
+    // Set: this UI layout file is drawn instead of the game's screens (a
+    // preview of a layout while it is being written).
+    std::optional<std::filesystem::path> layout;
 };
 
 // 0 when the PNG was written; 1 when it could not be drawn or written; 2 for bad options.

@@ -41,6 +41,10 @@ int main(int argc, char** argv) {
     shotCommand->add_option("--data-dir", shot.run.dataDir, "Folder for the save and preferences")
         ->capture_default_str();
     shotCommand->add_option("--seed", shot.run.seed, "Seed of the random source");
+    shotCommand
+        ->add_option("--layout", shot.layout,
+                     "Draw this UI layout file instead of the game's screens")
+        ->check(CLI::ExistingFile);
     shotCommand->add_option("--width", shot.width, "Width of the PNG")->capture_default_str();
     shotCommand->add_option("--height", shot.height, "Height of the PNG")->capture_default_str();
     shotCommand

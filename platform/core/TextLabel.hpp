@@ -24,6 +24,8 @@ public:
     // Not wrapped: one line per line break, which may overflow the rect.
     bool wrap = false;
     bool bold = false;
+    // Drawn smaller when the text would not fit the rect (growing numbers).
+    bool shrinkToFit = false;
     float alpha = 1;  // multiplies the colour's own alpha
 };
 

@@ -11,25 +11,12 @@
 
 #include "platform/core/Log.hpp"
 #include "platform/core/Runtime.hpp"
-#include "platform/core/view/HitTest.hpp"
-#include "platform/core/view/ScrollView.hpp"
 #include "platform/sdl/AppLifecycle.hpp"
+#include "platform/sdl/PointerInput.hpp"
 #include "platform/sdl/SceneRenderer.hpp"
 
 namespace Platform {
 namespace {
-
-// A press that moves further than this (canvas pixels) is a drag, not a tap.
-constexpr float kTapSlop = 24;
-constexpr float kWheelStep = 120;
-
-struct Pointer {
-    bool down = false;
-    Vector2 start;
-    Vector2 last;
-    bool dragging = false;
-    Ref<ScrollView> scroll;
-};
 
 class Window {
 public:
@@ -82,6 +69,7 @@ public:
         const double budget = options_.maxFps > 0 ? 1.0 / options_.maxFps : 0;
         std::uint64_t last = SDL_GetPerformanceCounter();
         double played = 0;
+        std::uint64_t frames = 0;
         while (!lifecycle_.ShouldQuit()) {
             SDL_Event event;
             if (lifecycle_.IsInBackground()) {
@@ -103,6 +91,7 @@ public:
             last = now;
             runtime_.Frame(dt);
             played += dt;
+            ++frames;
             if (options_.quitAfterSeconds > 0 && played >= options_.quitAfterSeconds) {
                 Capture();
                 lifecycle_.On(WindowEvent::CloseRequested);
@@ -114,6 +103,7 @@ public:
                 SDL_Delay(static_cast<std::uint32_t>((budget - spent) * 1000));
             }
         }
+        std::cout << "brawnex: closed after " << frames << " frames, " << played << " s of play\n";
     }
 
 private:
@@ -232,12 +222,12 @@ private:
                 }
                 break;
             case SDL_MOUSEMOTION:
-                if (pointer_.down) {
+                if (pointer_.IsDown()) {
                     PointerMove(ToCanvas(event.motion.x, event.motion.y));
                 }
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (event.button.button == SDL_BUTTON_LEFT && pointer_.down) {
+                if (event.button.button == SDL_BUTTON_LEFT && pointer_.IsDown()) {
                     PointerUp(ToCanvas(event.button.x, event.button.y));
                 }
                 break;
@@ -250,37 +240,16 @@ private:
     }
 
     void PointerDown(Vector2 p) {
-        const Scene* scene = runtime_.GetScene();
-        if (scene == nullptr) {
-            return;
+        if (const Scene* scene = runtime_.GetScene()) {
+            pointer_.Down(*scene, p);
         }
-        pointer_ = {};
-        pointer_.down = true;
-        pointer_.start = pointer_.last = p;
-        pointer_.scroll = HitTest(*scene, p).scroll;
     }
 
-    void PointerMove(Vector2 p) {
-        const float dx = p.x - pointer_.start.x;
-        const float dy = p.y - pointer_.start.y;
-        if (!pointer_.dragging && dx * dx + dy * dy > kTapSlop * kTapSlop && pointer_.scroll) {
-            pointer_.dragging = true;
-        }
-        if (pointer_.dragging) {
-            if (ScrollView* scroll = pointer_.scroll.Get()) {
-                scroll->ScrollBy({pointer_.last.x - p.x, pointer_.last.y - p.y});
-            }
-        }
-        pointer_.last = p;
-    }
+    void PointerMove(Vector2 p) { pointer_.Move(p); }
 
-    // A tap clicks the button under the finger when it is lifted, unless the
-    // press became a drag of a scroll view.
     void PointerUp(Vector2 p) {
-        const bool tap = !pointer_.dragging;
-        pointer_.down = false;
-        if (const Scene* scene = runtime_.GetScene(); tap && scene != nullptr) {
-            PressAt(*scene, p);
+        if (const Scene* scene = runtime_.GetScene()) {
+            pointer_.Up(*scene, p);
         }
     }
 
@@ -288,12 +257,8 @@ private:
         int x = 0;
         int y = 0;
         SDL_GetMouseState(&x, &y);
-        const Scene* scene = runtime_.GetScene();
-        if (scene == nullptr) {
-            return;
-        }
-        if (ScrollView* scroll = HitTest(*scene, ToCanvas(x, y)).scroll) {
-            scroll->ScrollBy({0, -static_cast<float>(steps) * kWheelStep});
+        if (const Scene* scene = runtime_.GetScene()) {
+            pointer_.Wheel(*scene, ToCanvas(x, y), static_cast<float>(steps));
         }
     }
 
@@ -305,7 +270,7 @@ private:
     SDL_Surface* frame_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     std::unique_ptr<SceneRenderer> renderer_;
-    Pointer pointer_;
+    PointerInput pointer_;
 };
 
 }  // namespace

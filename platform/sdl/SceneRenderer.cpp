@@ -122,13 +122,23 @@ void SceneRenderer::Render(const std::vector<DrawCommand>& commands, SDL_Surface
                 }
                 const Rect box = ToPixels(t.rect, v);
                 const int wrap = t.wrap ? std::max(1, static_cast<int>(box.width)) : 0;
-                const TextImage& image =
-                    text_->Get(t.text, pixelSize, t.bold, t.color, wrap, t.align);
-                if (image.surface == nullptr) {
+                const TextImage* image =
+                    &text_->Get(t.text, pixelSize, t.bold, t.color, wrap, t.align);
+                if (t.shrinkToFit && image->surface != nullptr &&
+                    (static_cast<float>(image->width) > box.width ||
+                     static_cast<float>(image->height) > box.height)) {
+                    const float factor = std::min(box.width / static_cast<float>(image->width),
+                                                  box.height / static_cast<float>(image->height));
+                    const int smaller = static_cast<int>(static_cast<float>(pixelSize) * factor);
+                    if (smaller >= 4) {
+                        image = &text_->Get(t.text, smaller, t.bold, t.color, wrap, t.align);
+                    }
+                }
+                if (image->surface == nullptr) {
                     break;
                 }
-                const float w = static_cast<float>(image.width);
-                const float h = static_cast<float>(image.height);
+                const float w = static_cast<float>(image->width);
+                const float h = static_cast<float>(image->height);
                 const float x = t.align == TextAlign::Left    ? box.x
                                 : t.align == TextAlign::Right ? box.x + box.width - w
                                                               : box.x + (box.width - w) / 2;
@@ -136,8 +146,8 @@ void SceneRenderer::Render(const std::vector<DrawCommand>& commands, SDL_Surface
                                 : t.verticalAlign == TextVerticalAlign::Bottom
                                     ? box.y + box.height - h
                                     : box.y + (box.height - h) / 2;
-                raster.BlendImage(static_cast<const std::uint32_t*>(image.surface->pixels),
-                                  image.width, image.height, image.surface->pitch / 4,
+                raster.BlendImage(static_cast<const std::uint32_t*>(image->surface->pixels),
+                                  image->width, image->height, image->surface->pitch / 4,
                                   static_cast<int>(std::lround(x)),
                                   static_cast<int>(std::lround(y)), t.color.a);
                 break;

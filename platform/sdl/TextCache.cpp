@@ -14,7 +14,11 @@
 namespace Platform {
 namespace {
 
-constexpr std::uint64_t kKeepFrames = 180;
+// Text unused this many frames is dropped; a label that changes every frame
+// (a running timer) would otherwise pile up copies, so only so many are kept
+// beyond the ones used this frame.
+constexpr std::uint64_t kKeepFrames = 120;
+constexpr std::size_t kMaxEntries = 256;
 constexpr int kMaxPixelSize = 400;
 
 struct Piece {
@@ -214,9 +218,12 @@ TextImage TextCache::Render(const std::string& text, int pixelSize, bool bold, C
 }
 
 void TextCache::EndFrame() {
+    // Past the cap, everything not drawn this frame goes.
+    const std::uint64_t oldest =
+        entries_.size() > kMaxEntries ? frame_ : frame_ - std::min(frame_, kKeepFrames);
     ++frame_;
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (frame_ - it->second.lastUsed > kKeepFrames) {
+        if (it->second.lastUsed < oldest) {
             if (it->second.image.surface != nullptr) {
                 SDL_FreeSurface(it->second.image.surface);
             }

@@ -148,6 +148,7 @@ private:
         t.verticalAlign = label.verticalAlign;
         t.wrap = label.wrap;
         t.bold = label.bold;
+        t.shrinkToFit = label.shrinkToFit;
         out_.push_back(std::move(cmd));
     }
 

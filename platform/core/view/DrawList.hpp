@@ -40,6 +40,7 @@ struct TextCommand {
     TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
     bool wrap = false;
     bool bold = false;
+    bool shrinkToFit = false;
 };
 
 struct DotCommand {

@@ -43,6 +43,7 @@ void AddComponents(Scene& scene, SceneObject& object, const UiNodeSpec& n,
         label.verticalAlign = s.verticalAlign;
         label.wrap = s.wrap;
         label.bold = s.bold;
+        label.shrinkToFit = s.fit;
         label.alpha = s.alpha;
     }
     if (n.particle) {

@@ -15,7 +15,8 @@
 //                "fillMethod": "horizontal"|"vertical"|"radial", "fillFromEnd": false,
 //                "alpha": 1, "blocksInput": true },
 //     "text": { "text": "…", "size": 40, "color": "#…", "align": "left"|"center"|"right",
-//               "valign": "top"|"middle"|"bottom", "wrap": false, "bold": false, "alpha": 1 },
+//               "valign": "top"|"middle"|"bottom", "wrap": false, "bold": false,
+//               "fit": false (drawn smaller when it would not fit), "alpha": 1 },
 //     "button": "<name>",             a Button; the name goes to the onButton hook
 //     "interactable": true,           with "button"
 //     "particle": { "color": "#…", "endColor": "#…", "size": 14, "endSize": 4,

@@ -176,7 +176,8 @@ UiImageSpec ParseImage(const json& j, const std::string& p) {
 }
 
 UiTextSpec ParseText(const json& j, const std::string& p) {
-    ExpectObject(j, p, {"text", "size", "color", "align", "valign", "wrap", "bold", "alpha"});
+    ExpectObject(j, p,
+                 {"text", "size", "color", "align", "valign", "wrap", "bold", "fit", "alpha"});
     UiTextSpec s;
     if (j.contains("text"))
         s.text = Text(j["text"], Key(p, "text"));
@@ -200,6 +201,8 @@ UiTextSpec ParseText(const json& j, const std::string& p) {
         s.wrap = Bool(j["wrap"], Key(p, "wrap"));
     if (j.contains("bold"))
         s.bold = Bool(j["bold"], Key(p, "bold"));
+    if (j.contains("fit"))
+        s.fit = Bool(j["fit"], Key(p, "fit"));
     if (j.contains("alpha"))
         s.alpha = NumberIn(j["alpha"], Key(p, "alpha"), 0, 1);
     return s;

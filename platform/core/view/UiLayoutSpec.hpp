@@ -39,6 +39,7 @@ struct UiTextSpec {
     TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
     bool wrap = false;
     bool bold = false;
+    bool fit = false;
     float alpha = 1;
 };
 

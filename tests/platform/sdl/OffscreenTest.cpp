@@ -107,6 +107,27 @@ TEST_F(Offscreen, TextIsDrawnWithTheFontAndSavedAsPng) {
     canvas.Render(scene);
     EXPECT_EQ(canvas.Renderer().CachedTextCount(), 1u);  // drawn once, reused
 
+    // Too wide for its rect: spills out, unless it may shrink to fit.
+    Platform::SceneObject& price = scene.CreateObject("Price");
+    price.rect = {400, 1000, 280, 200};
+    auto& priceLabel = price.AddComponent<Platform::TextLabel>();
+    priceLabel.text = "888.88K";
+    priceLabel.fontSize = 150;
+    const auto inkOutside = [&canvas] {
+        int ink = 0;
+        for (int y = 1000; y < 1200; y += 2) {
+            for (int x : {300, 350, 730, 780}) {
+                ink += canvas.PixelAt(x, y).r > 100 ? 1 : 0;
+            }
+        }
+        return ink;
+    };
+    canvas.Render(scene);
+    EXPECT_GT(inkOutside(), 0);
+    priceLabel.shrinkToFit = true;
+    canvas.Render(scene);
+    EXPECT_EQ(inkOutside(), 0);
+
     std::string pattern = (std::filesystem::temp_directory_path() / "brawnex-png-XXXXXX");
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     const std::filesystem::path file = std::filesystem::path(pattern) / "shot.png";

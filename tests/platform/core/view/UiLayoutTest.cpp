@@ -25,7 +25,7 @@ constexpr const char* kGood = R"({
   "children": [
     {"name": "Top", "rect": [0, 0, 1080, 200], "alpha": 0.5, "children": [
       {"name": "Stamina", "rect": [40, 40, 400, 120],
-       "text": {"text": "12.5K", "size": 64, "color": "#FFD400", "align": "left", "bold": true}},
+       "text": {"text": "12.5K", "size": 64, "color": "#FFD400", "align": "left", "bold": true, "fit": true}},
       {"name": "Bar", "rect": [500, 60, 500, 40],
        "image": {"shape": "rounded", "radius": 20, "fill": 0.25, "fillMethod": "horizontal"}}
     ]},
@@ -83,6 +83,7 @@ TEST_F(UiLayoutLoad, AGoodTreeBecomesObjectsInFileOrderWithTheirComponents) {
     EXPECT_EQ(label->fontSize, 64);
     EXPECT_EQ(label->align, Platform::TextAlign::Left);
     EXPECT_TRUE(label->bold);
+    EXPECT_TRUE(label->shrinkToFit);
     EXPECT_FLOAT_EQ(Platform::InheritedAlpha(*stamina), 0.5f);
     EXPECT_FLOAT_EQ(
         Platform::FindPath(root, "Top/Bar")->GetComponent<Platform::Image>()->GetFillAmount(),

@@ -1,0 +1,66 @@
+// Mouse and finger on the canvas: taps click on release over the same
+// button, drags scroll and click nothing, the wheel scrolls what is under it.
+#include <gtest/gtest.h>
+
+#include "platform/core/Button.hpp"
+#include "platform/core/TestComponents.hpp"
+#include "platform/core/view/Image.hpp"
+#include "platform/core/view/ScrollView.hpp"
+#include "platform/sdl/PointerInput.hpp"
+
+namespace {
+
+using namespace TestSupport;
+using Platform::SceneObject;
+
+class Pointer : public SceneFixture {
+protected:
+    Pointer() {
+        scene.Activate();
+        SceneObject& list = scene.CreateObject("List");
+        list.rect = {0, 0, 1080, 1000};
+        list.AddComponent<Platform::Image>();
+        scroll = &list.AddComponent<Platform::ScrollView>();
+        SceneObject& content = list.CreateChild("Content");
+        content.rect = {0, 0, 1080, 3000};
+        for (int i = 0; i < 2; ++i) {
+            SceneObject& row = content.CreateChild("Row" + std::to_string(i));
+            row.rect = {0, static_cast<float>(i) * 200, 1080, 200};
+            row.AddComponent<Platform::Image>();
+            row.AddComponent<Platform::Button>().AddListener(
+                [this, i] { clicks.push_back("Row" + std::to_string(i)); });
+        }
+    }
+    Platform::PointerInput input;
+    Platform::ScrollView* scroll = nullptr;
+    std::vector<std::string> clicks;
+};
+
+TEST_F(Pointer, ATapClicksOnReleaseOverTheButtonItPressed) {
+    input.Down(scene, {500, 100});
+    EXPECT_TRUE(clicks.empty());  // nothing yet: a press may still become a drag
+    input.Move({510, 110});       // a wobble within the slop
+    EXPECT_TRUE(input.Up(scene, {510, 110}));
+    EXPECT_EQ(clicks, std::vector<std::string>{"Row0"});
+    // Pressed on one row, lifted on the next, within the slop: no click.
+    input.Down(scene, {500, 190});
+    EXPECT_FALSE(input.Up(scene, {500, 210}));
+    EXPECT_FALSE(input.Up(scene, {500, 210}));  // a release without a press
+    EXPECT_EQ(clicks.size(), 1u);
+}
+
+TEST_F(Pointer, ADragScrollsTheListAndClicksNothing) {
+    input.Down(scene, {500, 300});
+    input.Move({500, 250});
+    input.Move({500, 100});
+    EXPECT_TRUE(input.IsDragging());
+    EXPECT_EQ(scroll->GetOffset().y, 200);
+    EXPECT_FALSE(input.Up(scene, {500, 100}));
+    EXPECT_TRUE(clicks.empty());
+    input.Wheel(scene, {500, 500}, -2);  // wheel towards the user scrolls down
+    EXPECT_EQ(scroll->GetOffset().y, 440);
+    input.Wheel(scene, {500, 1500}, -2);  // not over the list
+    EXPECT_EQ(scroll->GetOffset().y, 440);
+}
+
+}  // namespace
