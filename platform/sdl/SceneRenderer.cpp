@@ -11,6 +11,7 @@
 #include "platform/core/Scene.hpp"
 #include "platform/core/view/Canvas.hpp"
 #include "platform/sdl/SpanRaster.hpp"
+#include "platform/sdl/Sprites.hpp"
 #include "platform/sdl/TextCache.hpp"
 
 namespace Platform {
@@ -107,9 +108,28 @@ void SceneRenderer::Render(const std::vector<DrawCommand>& commands, SDL_Surface
     raster.SetClip(ClipPixels(clips_.back(), v));
     for (const DrawCommand& c : commands) {
         switch (c.kind) {
-            case DrawCommand::Kind::Shape:
-                raster.FillShape(c.shape, ToPixels(c.shape.rect, v), c.shape.cornerRadius * scale);
+            case DrawCommand::Kind::Shape: {
+                const Rect pixels = ToPixels(c.shape.rect, v);
+                const SpriteContours* sprite =
+                    c.shape.sprite.empty() ? nullptr : FindSprite(c.shape.sprite);
+                if (sprite == nullptr) {
+                    raster.FillShape(c.shape, pixels, c.shape.cornerRadius * scale);
+                    break;
+                }
+                // The icon's 100×100 box, fitted and centred in the rect.
+                const float side = std::min(pixels.width, pixels.height);
+                const float ox = pixels.x + (pixels.width - side) / 2;
+                const float oy = pixels.y + (pixels.height - side) / 2;
+                path_.resize(sprite->size());
+                for (std::size_t i = 0; i < sprite->size(); ++i) {
+                    path_[i].clear();
+                    for (const Vector2& p : (*sprite)[i].points) {
+                        path_[i].push_back({ox + p.x * side / 100, oy + p.y * side / 100});
+                    }
+                }
+                raster.FillPath(path_, c.shape, pixels);
                 break;
+            }
             case DrawCommand::Kind::Dot:
                 raster.FillCircle(v.x + c.dot.centre.x * scale, v.y + c.dot.centre.y * scale,
                                   std::max(0.5f, c.dot.diameter * scale / 2), c.dot.color);

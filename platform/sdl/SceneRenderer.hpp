@@ -53,6 +53,7 @@ private:
     std::unique_ptr<TextCache> text_;
     std::vector<DrawCommand> commands_;
     std::vector<Rect> clips_;
+    std::vector<std::vector<Vector2>> path_;  // a sprite's contours in pixels, reused
     bool warnedFormat_ = false;
 };
 

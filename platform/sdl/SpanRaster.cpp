@@ -200,6 +200,66 @@ void SpanRaster::FillShape(const ShapeCommand& s, const Rect& r, float radius) {
     }
 }
 
+void SpanRaster::FillPath(const std::vector<std::vector<Vector2>>& contours, const ShapeCommand& s,
+                          const Rect& r) {
+    if (!(r.width > 0) || !(r.height > 0)) {
+        return;
+    }
+    const float fill = std::clamp(s.fillAmount, 0.0f, 1.0f);
+    float keepLeft = r.x, keepRight = r.x + r.width, keepTop = r.y, keepBottom = r.y + r.height;
+    if (fill < 1 && s.fillMethod == FillMethod::Horizontal) {
+        if (s.fillFromEnd) {
+            keepLeft = keepRight - r.width * fill;
+        } else {
+            keepRight = keepLeft + r.width * fill;
+        }
+    } else if (fill < 1 && s.fillMethod == FillMethod::Vertical) {
+        if (s.fillFromEnd) {
+            keepBottom = keepTop + r.height * fill;
+        } else {
+            keepTop = keepBottom - r.height * fill;
+        }
+    }
+    float top = keepBottom;
+    float bottom = keepTop;
+    for (const auto& c : contours) {
+        for (const Vector2& p : c) {
+            top = std::min(top, p.y);
+            bottom = std::max(bottom, p.y);
+        }
+    }
+    top = std::max(top, keepTop);
+    bottom = std::min(bottom, keepBottom);
+    const bool gradient = !(s.top == s.bottom);
+    const int yStart = std::max(clip_.y0, static_cast<int>(std::floor(top)));
+    const int yEnd = std::min(clip_.y1, static_cast<int>(std::ceil(bottom)));
+    for (int y = yStart; y < yEnd; ++y) {
+        const float yc = static_cast<float>(y) + 0.5f;
+        crossings_.clear();
+        for (const auto& c : contours) {
+            for (std::size_t i = 0; i < c.size(); ++i) {
+                const Vector2& a = c[i];
+                const Vector2& b = c[(i + 1) % c.size()];
+                if ((a.y <= yc) == (b.y <= yc)) {
+                    continue;
+                }
+                const float x = a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y);
+                crossings_.emplace_back(x, b.y > a.y ? 1 : -1);
+            }
+        }
+        std::sort(crossings_.begin(), crossings_.end());
+        const Color c = gradient ? Color::Lerp(s.top, s.bottom, (yc - r.y) / r.height) : s.top;
+        int winding = 0;
+        for (std::size_t i = 0; i + 1 < crossings_.size(); ++i) {
+            winding += crossings_[i].second;
+            if (winding != 0) {
+                Span(y, std::max(crossings_[i].first, keepLeft),
+                     std::min(crossings_[i + 1].first, keepRight), c);
+            }
+        }
+    }
+}
+
 void SpanRaster::FillCircle(float cx, float cy, float radius, Color color) {
     ShapeCommand dot;
     dot.shape = ImageShape::Ellipse;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/view/Color.hpp"
 #include "platform/core/view/DrawList.hpp"
@@ -36,6 +37,10 @@ public:
     // A shape whose rect is already in target pixels (radius too).
     void FillShape(const ShapeCommand& shape, const Rect& pixelRect, float pixelRadius);
     void FillCircle(float cx, float cy, float radius, Color color);
+    // Closed contours in target pixels, filled by the non-zero rule in the
+    // shape's colours (its gradient and linear fill taken over `pixelRect`).
+    void FillPath(const std::vector<std::vector<Vector2>>& contours, const ShapeCommand& shape,
+                  const Rect& pixelRect);
     // Source pixels 0xAARRGGBB with straight alpha, e.g. rendered text; `alpha` multiplies.
     void BlendImage(const std::uint32_t* pixels, int width, int height, int stride, int x, int y,
                     std::uint8_t alpha);
@@ -56,6 +61,7 @@ private:
 
     PixelBuffer target_;
     PixelRect clip_;
+    std::vector<std::pair<float, int>> crossings_;  // reused by FillPath
 };
 
 }  // namespace Platform

@@ -51,4 +51,20 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+Vector2 CanvasCentreOf(const SceneObject& object) {
+    const Rect r = CanvasRectOf(object);
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+Vector3 LocalPositionForCanvasCentre(const SceneObject& object, Vector2 canvasPoint) {
+    // The centre moves one for one with localPosition, times the parents' scale.
+    const CanvasTransform parent =
+        object.GetParent() != nullptr ? CanvasTransformOf(*object.GetParent()) : CanvasTransform{};
+    const Vector2 now = CanvasCentreOf(object);
+    const auto divide = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+    return {object.localPosition.x + divide(canvasPoint.x - now.x, parent.scale.x),
+            object.localPosition.y + divide(canvasPoint.y - now.y, parent.scale.y),
+            object.localPosition.z};
+}
+
 }  // namespace Platform

@@ -35,4 +35,10 @@ bool Contains(const Rect& rect, Vector2 point);
 // The overlap of two rects; empty (0 size) when they do not meet.
 Rect Intersect(const Rect& a, const Rect& b);
 
+// The centre of the object's drawn rect on the canvas.
+Vector2 CanvasCentreOf(const SceneObject& object);
+// The localPosition that puts the object's centre on `canvasPoint` (what a
+// move to a place on screen tweens to); its z is kept.
+Vector3 LocalPositionForCanvasCentre(const SceneObject& object, Vector2 canvasPoint);
+
 }  // namespace Platform

@@ -25,8 +25,10 @@ public:
     std::optional<Color> gradientBottom;  // set: a vertical gradient from color to this
     ImageShape shape = ImageShape::Rect;
     float cornerRadius = 0;  // canvas pixels, for RoundedRect
-    // An id of a drawn sprite (an icon the renderer knows how to draw); empty: a plain shape.
-    // An unknown id is drawn as the plain shape.
+    // An icon drawn instead of the plain shape, fitted into the rect in the
+    // image's colour: "diamond", "drop", "bolt", "heart", "star", "plus",
+    // "close", "check", "play", "lock", "gear", "arrowUp", "arrowDown",
+    // "dumbbell", "clock". Empty or unknown: the plain shape.
     std::string sprite;
     FillMethod fillMethod = FillMethod::Horizontal;
     bool fillFromEnd = false;

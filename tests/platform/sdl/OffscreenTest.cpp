@@ -84,6 +84,21 @@ TEST_F(Offscreen, FillsGradientsEllipsesAndLetterboxing) {
     EXPECT_FLOAT_EQ(p.y, 1920);
 }
 
+TEST_F(Offscreen, SpritesAreIconsFittedIntoTheRectWithTheirHoles) {
+    Box("Back", {0, 0, 1080, 1920}, 0x000000FF);
+    Box("Gear", {100, 100, 400, 200}, 0xFFFFFFFF).sprite = "gear";  // a 200 square, centred
+    Box("Plus", {600, 100, 200, 200}, 0x00FF00FF).sprite = "plus";
+    Box("Odd", {100, 400, 200, 200}, 0xFF0000FF).sprite = "no such icon";
+    Platform::OffscreenCanvas canvas(1080, 1920);
+    canvas.Render(scene);
+    EXPECT_EQ(canvas.PixelAt(300, 200), (Color{0, 0, 0, 255}));        // the gear's hole
+    EXPECT_EQ(canvas.PixelAt(300, 130), (Color{255, 255, 255, 255}));  // its rim
+    EXPECT_EQ(canvas.PixelAt(150, 200), (Color{0, 0, 0, 255}));        // beside the fitted square
+    EXPECT_EQ(canvas.PixelAt(700, 200), (Color{0, 255, 0, 255}));      // where the bars cross
+    EXPECT_EQ(canvas.PixelAt(620, 120), (Color{0, 0, 0, 255}));        // a corner of the plus
+    EXPECT_EQ(canvas.PixelAt(105, 405), (Color{255, 0, 0, 255}));      // unknown: the plain rect
+}
+
 TEST_F(Offscreen, TextIsDrawnWithTheFontAndSavedAsPng) {
     Box("Back", {0, 0, 1080, 1920}, 0x000000FF);
     Platform::SceneObject& o = scene.CreateObject("Title");
