@@ -101,7 +101,7 @@ void BindExercises(const ViewBinder& b, Data::UiElementsHolder& ui) {
     status.exerciseName = b.Object("Controls/Picker/Name");
     for (IdleLevelPlayerType player : {IdleLevelPlayerType::Male, IdleLevelPlayerType::Female}) {
         for (const Machine& m : kMachines) {
-            status.exercises.push_back({player, m.type, "", 0x24354DFF, m.color});
+            status.exercises.push_back({player, m.type, "dumbbell", 0x24354DFF, m.color});
         }
     }
 
