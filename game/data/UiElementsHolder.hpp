@@ -28,6 +28,8 @@ class TimeTravelTutorialView;
 class TimeTravelView;
 class TimeTravelPopUpView;
 class MiscellaneousPopUpView;
+class CoolDownPopUpView;
+class DiamondsAddedPopUpView;
 class AnimateSection;
 class SpinXView;
 class Spinner;
@@ -67,6 +69,9 @@ public:
     Ref<V::TimeTravelPopUpView> ttPopUpView, ttMusclePopUpView;
     Ref<V::UnlockExerciseReadyView> unlockExerciseIndicatorView;
     Ref<V::MiscellaneousPopUpView> chooseClientPopUp;
+    Ref<V::CoolDownPopUpView> coolDownPopUp;
+    Ref<V::MiscellaneousPopUpView> noAdsAvailablePopUp;
+    Ref<V::DiamondsAddedPopUpView> diamondsAddedPopUp;
 
     // Plain objects and object groups
     ObjRef weightText;

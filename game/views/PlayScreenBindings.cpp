@@ -237,6 +237,18 @@ void BindPopUps(const ViewBinder& b, Data::UiElementsHolder& ui) {
     auto& chooser = AddView<MiscellaneousPopUpView>(b, "PopUps/ChooseClient");
     chooser.Bind(b, "PopUps/ChooseClient");
     ui.chooseClientPopUp = &chooser;
+    auto& coolDown = AddView<CoolDownPopUpView>(b, "PopUps/CoolDown");
+    coolDown.Bind(b, "PopUps/CoolDown");
+    ui.coolDownPopUp = &coolDown;
+    auto& noAds = AddView<MiscellaneousPopUpView>(b, "PopUps/NoAds");
+    noAds.Bind(b, "PopUps/NoAds");
+    ui.noAdsAvailablePopUp = &noAds;
+    auto& diamondsAdded = AddView<DiamondsAddedPopUpView>(b, "PopUps/DiamondsAdded");
+    diamondsAdded.Bind(b, "PopUps/DiamondsAdded");
+    ui.diamondsAddedPopUp = &diamondsAdded;
+    if (auto* tappers = ui.tapperView.Get()) {
+        tappers->coolDownPopUpText = b.Object("PopUps/CoolDown/Panel/Body");
+    }
 }
 
 }  // namespace

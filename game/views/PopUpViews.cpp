@@ -3,6 +3,10 @@
 
 #include <string>
 
+#include "engine/core/ApplicationGame.hpp"
+#include "engine/core/Helpers.hpp"
+#include "engine/editable/LevelCommonData.hpp"
+
 namespace Brawnex::Scripts::ViewRelated {
 
 namespace {
@@ -32,6 +36,47 @@ void MiscellaneousPopUpView::HidePopUp() {
 void MiscellaneousPopUpView::Bind(const ViewBinder& binder, std::string_view path) {
     bgs = {binder.Object(path)};
     bg = binder.Object(Join(path, "Panel"));
+}
+
+void CoolDownPopUpView::ShowPopUp() {
+    for (const ObjRef* picture :
+         {&staminaCoolDown, &speedCoolDown, &energyCoolDown, &powerCoolDown}) {
+        Dovrak::Engine::Core::Hide(picture->Get());
+    }
+    using Dovrak::IdleGameEngine::TapperType;
+    switch (App()->GetLevelData()->coolDownTapper) {
+        case TapperType::Stamina:
+            Dovrak::Engine::Core::Show(staminaCoolDown.Get());
+            break;
+        case TapperType::Speed:
+            Dovrak::Engine::Core::Show(speedCoolDown.Get());
+            break;
+        case TapperType::Energy:
+            Dovrak::Engine::Core::Show(energyCoolDown.Get());
+            break;
+        case TapperType::Power:
+            Dovrak::Engine::Core::Show(powerCoolDown.Get());
+            break;
+        default:
+            break;
+    }
+    MiscellaneousPopUpView::ShowPopUp();
+}
+
+void CoolDownPopUpView::Bind(const ViewBinder& binder, std::string_view path) {
+    MiscellaneousPopUpView::Bind(binder, path);
+    staminaCoolDown = binder.Object(Join(path, "Panel/Stamina"));
+    speedCoolDown = binder.Object(Join(path, "Panel/Speed"));
+}
+
+void DiamondsAddedPopUpView::ShowPopUp(std::string_view amount) {
+    SetText(diamondsAddedText, std::string(amount) + (isPopularity ? " Popularity" : " Diamonds"));
+    MiscellaneousPopUpView::ShowPopUp();
+}
+
+void DiamondsAddedPopUpView::Bind(const ViewBinder& binder, std::string_view path) {
+    MiscellaneousPopUpView::Bind(binder, path);
+    diamondsAddedText = binder.Object(Join(path, "Panel/Amount"));
 }
 
 void NonEnoughView::ShowPopUp() {

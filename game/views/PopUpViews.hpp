@@ -27,6 +27,26 @@ public:
     void Bind(const ViewBinder& binder, std::string_view path);
 };
 
+// The tapper cool-down offer: the picture of the tapper that cools down.
+class CoolDownPopUpView : public MiscellaneousPopUpView {
+public:
+    ObjRef staminaCoolDown, speedCoolDown, energyCoolDown, powerCoolDown;
+
+    void ShowPopUp() override;
+    void Bind(const ViewBinder& binder, std::string_view path);
+};
+
+// What was added, in diamonds or popularity.
+class DiamondsAddedPopUpView : public MiscellaneousPopUpView {
+public:
+    bool isPopularity = false;
+    ObjRef diamondsAddedText;
+
+    using MiscellaneousPopUpView::ShowPopUp;
+    void ShowPopUp(std::string_view amount);
+    void Bind(const ViewBinder& binder, std::string_view path);
+};
+
 // The not-enough pop-ups: the panel shrinks before the backdrop goes.
 class NonEnoughView : public Dovrak::Engine::Core::GameElement {
 public:

@@ -144,11 +144,9 @@ constexpr PlainRow kPlainRows[] = {
     {Notification::OpenBodyScoreSection, Notification::CloseBodyScoreSection,
      PopUpType::BodyScoreSection},
     {Notification::OpenSurePopUp, Notification::CloseSurePopUp, PopUpType::SurePopUp},
-    {Notification::NoAdsShow, Notification::NoAdsHide, PopUpType::NoAdsAvailablePopUp},
     {Notification::ShowWeekCompleted, Notification::HideWeekCompleted, PopUpType::WeekClaimPopUp},
     {Notification::OpenTrainerPopUp, Notification::CloseTrainerPopUp, PopUpType::TrainerPopUp},
     {Notification::RateUsShow, Notification::RateUsHide, PopUpType::RateUsPopUp},
-    {Notification::OpenCoolDown, Notification::CloseCoolDown, PopUpType::CoolDownPopUp},
     {Notification::OpenMusicPopUp, Notification::CloseMusicPopUp, PopUpType::MusicPopUp},
     {Notification::RRVOpenPopUp, Notification::RRVClosePopUp, PopUpType::RRVPopUp},
     {Notification::PopularityAddedShow, Notification::PopularityAddedHide,
@@ -166,7 +164,6 @@ constexpr PlainRow kPlainRows[] = {
     {Notification::ShowTriviaQuestion, Notification::HideTriviaQuestion, PopUpType::TriviaView},
     {Notification::ShowTriviaWon, Notification::HideTriviaWon, PopUpType::TriviaWonView},
     {Notification::ShowTriviaMax, Notification::HideTriviaMax, PopUpType::TriviaMaxView},
-    {Notification::DiamondsAddedShow, Notification::DiamondsAddedHide, PopUpType::DiamondsAdded},
     {Notification::MuscleTrainingPopUpShow, Notification::MuscleTrainingPopUpHide,
      PopUpType::MuscleTrainingPopUp},
 };
@@ -245,6 +242,15 @@ void UiController::ShowPopUpOnTop(PopUpType popUp) {
             break;
         case PopUpType::ChooseClient:
             view = ui->chooseClientPopUp.Get();
+            break;
+        case PopUpType::CoolDownPopUp:
+            view = ui->coolDownPopUp.Get();
+            break;
+        case PopUpType::NoAdsAvailablePopUp:
+            view = ui->noAdsAvailablePopUp.Get();
+            break;
+        case PopUpType::DiamondsAdded:
+            view = ui->diamondsAddedPopUp.Get();
             break;
         default:
             break;  // views of features not on this screen
@@ -471,6 +477,40 @@ bool UiController::HandlePopUp(Notification n, const Dovrak::Engine::Core::Notif
             }
             return true;
         }
+        case Notification::OpenCoolDown:
+        case Notification::CloseCoolDown: {
+            const bool open = n == Notification::OpenCoolDown;
+            PopUpAction(PopUpType::CoolDownPopUp, open ? A::Add : A::Remove);
+            if (ui != nullptr) {
+                OnView(ui->coolDownPopUp,
+                       [open](auto& v) { open ? v.ShowPopUp() : v.HidePopUp(); });
+            }
+            return true;
+        }
+        case Notification::NoAdsShow:
+        case Notification::NoAdsHide: {
+            const bool open = n == Notification::NoAdsShow;
+            PopUpAction(PopUpType::NoAdsAvailablePopUp, open ? A::Add : A::Remove);
+            if (ui != nullptr) {
+                OnView(ui->noAdsAvailablePopUp,
+                       [open](auto& v) { open ? v.ShowPopUp() : v.HidePopUp(); });
+            }
+            return true;
+        }
+        case Notification::DiamondsAddedShow:
+            // Shown first, then counted open.
+            if (ui != nullptr) {
+                const std::string amount = ShortOf(data->diamondsToBeAdded);
+                OnView(ui->diamondsAddedPopUp, [&amount](auto& v) { v.ShowPopUp(amount); });
+            }
+            PopUpAction(PopUpType::DiamondsAdded, A::Add);
+            return true;
+        case Notification::DiamondsAddedHide:
+            PopUpAction(PopUpType::DiamondsAdded, A::Remove);
+            if (ui != nullptr) {
+                OnView(ui->diamondsAddedPopUp, [](auto& v) { v.HidePopUp(); });
+            }
+            return true;
         case Notification::StoreOpenTimeMachine:
             data->timeMachinePopup = true;
             PopUpAction(PopUpType::Store, A::Add);
