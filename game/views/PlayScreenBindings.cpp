@@ -267,7 +267,9 @@ void BindPlayScreen(Dovrak::Engine::Core::ApplicationGame& app, Platform::SceneO
     tappers.Bind(b);
     ui.tapperView = &tappers;
     BindPopUps(b, ui);
-    AddView<TutorialPromptView>(b, "Tutorial").Bind(b);
+    auto& prompts = AddView<TutorialPromptView>(b, "Tutorial");
+    prompts.Bind(b);
+    app.controllers->emplace_back(&prompts);
 
     ui.weightText = b.Object("Status/Weight/Value");
     ui.weightParticle = b.Object("Gym/WeightParticle");

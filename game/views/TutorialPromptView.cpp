@@ -1,6 +1,7 @@
 // The first tutorial's prompts on the play screen.
 #include "game/views/TutorialPromptView.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/ApplicationGame.hpp"
@@ -14,9 +15,31 @@ namespace Brawnex::Scripts::ViewRelated {
 using Data::TutorialType;
 using Dovrak::Engine::Core::Notification;
 
+void TutorialPromptView::OnNotificationReceived(
+    Notification notification, const Dovrak::Engine::Core::NotificationParam* /*param*/) {
+    auto* tutorial = App()->GetTutorialData();
+    for (TutorialType step : tutorial->eventTutorials) {
+        const auto* element = tutorial->GetCorrectElement(step);
+        if (element != nullptr && !element->isComplete &&
+            element->eventNotification == notification &&
+            std::find(startedEvents_.begin(), startedEvents_.end(), step) == startedEvents_.end()) {
+            startedEvents_.push_back(step);
+        }
+    }
+}
+
 TutorialType TutorialPromptView::CurrentStep() const {
     auto* app = App();
-    if (app == nullptr || app->GetLevelData()->IsSequentialTutorialsOver() ||
+    if (app == nullptr) {
+        return TutorialType::None;
+    }
+    for (TutorialType step : startedEvents_) {
+        if (const auto* element = app->GetTutorialData()->GetCorrectElement(step);
+            element != nullptr && !element->isComplete) {
+            return step;
+        }
+    }
+    if (app->GetLevelData()->IsSequentialTutorialsOver() ||
         !app->GetLevelData()->IsCharacterChosen()) {
         return TutorialType::None;
     }
@@ -85,6 +108,7 @@ void TutorialPromptView::Bind(const ViewBinder& b) {
         {TutorialType::UpgradeStamina, "Upgrades/Stamina/Enabled"},
         {TutorialType::TapSpeed, "Tappers/Speed/Tap"},
         {TutorialType::UpgradeSpeed, "Upgrades/Treadmill/Enabled"},
+        {TutorialType::Hydration, "Tappers/Hydration/Tap"},
     };
     prompts.clear();
     for (const Step& step : kSteps) {

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "engine/core/GameElement.hpp"
+#include "engine/core/Controller.hpp"
 #include "game/data/TutorialElement.hpp"
 #include "game/views/ViewBinder.hpp"
 
@@ -17,7 +17,8 @@ class SceneObject;
 
 namespace Brawnex::Scripts::ViewRelated {
 
-class TutorialPromptView : public Dovrak::Engine::Core::GameElement {
+// On the bus (after the tutorial controller) to see when an event step starts.
+class TutorialPromptView : public Dovrak::Engine::Core::Controller {
 public:
     struct StepPrompt {
         Data::TutorialType type{};
@@ -25,9 +26,12 @@ public:
     };
     std::vector<StepPrompt> prompts;
 
-    // The first step of the sequence that is not complete; None once the
-    // sequence is over or before it has data.
+    // The event step that has started and is not complete, else the first
+    // step of the sequence that is not complete; None once both are done.
     Data::TutorialType CurrentStep() const;
+
+    void OnNotificationReceived(Dovrak::Engine::Core::Notification notification,
+                                const Dovrak::Engine::Core::NotificationParam* param) override;
     // A press of `button` counts for `step` when that step is the current one.
     void CountPresses(Platform::SceneObject& button, Data::TutorialType step);
     // Prompts below "Tutorial/<StepName>"; presses counted on the screen's buttons.
@@ -44,6 +48,7 @@ private:
         Data::TutorialType step;
     };
     std::vector<Counted> counted_;
+    std::vector<Data::TutorialType> startedEvents_;
     Data::TutorialType shown_ = Data::TutorialType::None;
     bool firstFrame_ = true;
 };

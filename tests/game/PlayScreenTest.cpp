@@ -104,3 +104,22 @@ TEST_F(PlayScreen, AShortSessionPlayedThroughTheScreenBuysATreadmillStep) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayScreenFixture, TheFirstThirstPromptsTheDrinkAndTheDrinkEndsThatStep) {
+    ASSERT_TRUE(Press("PopUps/ChooseClient/Panel/ChooseMale"));
+    Frames(2);
+    EXPECT_TRUE(Object("Tutorial/HelpGetSlim")->IsActiveSelf());
+    scene.app->Notify(Dovrak::Engine::Core::Notification::HydrationTutorial);
+    Frames(1);
+    EXPECT_TRUE(Object("Tutorial/Hydration")->IsActiveSelf()) << "an event step comes first";
+    EXPECT_FALSE(Object("Tutorial/HelpGetSlim")->IsActiveSelf());
+    ASSERT_TRUE(Press("Tappers/Hydration/Tap"));
+    Frames(1);
+    EXPECT_TRUE(scene.app->GetTutorialData()->IsTutorialComplete(TutorialType::Hydration));
+    EXPECT_FALSE(Object("Tutorial/Hydration")->IsActiveSelf());
+    EXPECT_TRUE(Object("Tutorial/HelpGetSlim")->IsActiveSelf()) << "the sequence resumes";
+}
+
+}  // namespace
