@@ -118,7 +118,9 @@ def bar(name, rect, fills):
 status = node("Status", (0, 190, 1080, 270), [
     node("Weight", (28, 14, 500, 120), [
         label("Title", (26, 8, 300, 44), "WEIGHT", 36, color=MUTED, align="left", bold=True),
-        label("Value", (26, 50, 460, 66), "0 lbs", 56, bold=True, align="left"),
+        node("Value", (26, 50, 460, 66), text=txt("0 lbs", 56, TEXT, "left", bold=True),
+             tweens=[{"id": "out", "kind": "scale", "from": 1.12, "to": 1, "duration": 0.35,
+                      "ease": "outBack", "time": "real"}]),
     ], image=img(PANEL, "rounded", 30)),
     node("Week", (552, 14, 500, 120), [
         label("Day", (26, 8, 300, 48), "DAY-1", 40, bold=True, align="left", color=GOLD),
