@@ -1,11 +1,85 @@
-// Every view reference of the main scene.
-// A placeholder until its feature is built: the hub refers to it already.
+// Every view reference of the main scene that the controllers use, set when
+// the screens are built. A reference left empty (a screen without that view,
+// or a headless game with no screens) makes its users skip it or log the
+// null-object error.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/GameElement.hpp"
+#include "platform/core/Ref.hpp"
+#include "platform/core/SceneObject.hpp"
+
+namespace Brawnex::Scripts::ViewRelated {
+class UpdateScreenElements;
+class ExerciseStatusHandler;
+class ExerciseButtonsStatusView;
+class PlayerBodyView;
+class TapperView;
+class PopUpShowOnTopView;
+class UnlockExerciseReadyView;
+class OfflineSecondsViewer;
+class DehydrationPopUpView;
+class SettingsView;
+class UnlockExerciseView;
+class NonEnoughView;
+class RehydrationPopUpView;
+class TimeTravelTutorialView;
+class TimeTravelView;
+class TimeTravelPopUpView;
+class MiscellaneousPopUpView;
+class CoolDownPopUpView;
+class DiamondsAddedPopUpView;
+class AnimateSection;
+class SpinXView;
+class Spinner;
+}  // namespace Brawnex::Scripts::ViewRelated
 
 namespace Brawnex::Scripts::Data {
 
-class UiElementsHolder : public Dovrak::Engine::Core::GameElement {};
+namespace V = Brawnex::Scripts::ViewRelated;
+
+class UiElementsHolder : public Dovrak::Engine::Core::GameElement {
+public:
+    template <class T>
+    using Ref = Platform::Ref<T>;
+    using ObjRef = Platform::Ref<Platform::SceneObject>;
+    using ObjRefs = std::vector<ObjRef>;
+    // Updaters and handlers of the main screen
+    Ref<V::UpdateScreenElements> screenElementsUpdater;
+    Ref<V::ExerciseStatusHandler> exerciseStatusHandler;
+    Ref<V::ExerciseStatusHandler> muscleExerciseStatusHandler;  // none until the muscle screen
+    Ref<V::PlayerBodyView> playerBodyView;
+    Ref<V::Spinner> turntable, turntableMuscle;
+    Ref<V::SpinXView> spinButtonView, spinButtonViewMuscle;
+    Ref<V::ExerciseButtonsStatusView> exerciseButtonsStatus;
+    Ref<V::AnimateSection> animateSection, muscleSection, bottomSection;
+    Ref<V::TapperView> tapperView;
+    Ref<V::PopUpShowOnTopView> popUpShowOnTop;
+
+    // Pop-up views; the second of each pair is the muscle-building one
+    Ref<V::OfflineSecondsViewer> offlineViewer, offlineMuscleViewer;
+    Ref<V::DehydrationPopUpView> dehydrationPopUpView, exhaustedPopUpView;
+    Ref<V::SettingsView> settingsView;
+    Ref<V::UnlockExerciseView> unlockExerciseView;
+    Ref<V::NonEnoughView> diamondsNotEnoughView, staminaNotEnoughView, energyNotEnoughView;
+    Ref<V::RehydrationPopUpView> rehydrationPopUpView, reenergizePopUpView;
+    Ref<V::TimeTravelTutorialView> ttTutorialView, ttTutorialViewMuscle;
+    Ref<V::TimeTravelView> ttView, ttMuscleView;
+    Ref<V::TimeTravelPopUpView> ttPopUpView, ttMusclePopUpView;
+    Ref<V::UnlockExerciseReadyView> unlockExerciseIndicatorView;
+    Ref<V::MiscellaneousPopUpView> chooseClientPopUp;
+    Ref<V::CoolDownPopUpView> coolDownPopUp;
+    Ref<V::MiscellaneousPopUpView> noAdsAvailablePopUp;
+    Ref<V::DiamondsAddedPopUpView> diamondsAddedPopUp;
+
+    // Plain objects and object groups
+    ObjRef weightText;
+    ObjRef loadingCardio, loadingServerFetch;
+    ObjRefs objectsToHideOnExpandingExercise;
+    ObjRefs objectToHideWhenShowingPopUp;
+    ObjRef weightParticle;
+    ObjRefs bottomSectionObject, tapperSectionParent, topSectionParent, restOfUI;
+};
 
 }  // namespace Brawnex::Scripts::Data

@@ -1,26 +1,120 @@
-// Until the game's layout and views exist, a plain backdrop with the game's
-// name, so the window and screenshots show that the scene runs.
+// Builds the fat-burning play screen from its UI layout, gives every button
+// its button script, binds the views to their objects and hands them to the
+// UI elements holder, so the UI controller's rows reach them.
 #include "game/views/PlayScreen.hpp"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/ApplicationGame.hpp"
+#include "engine/core/D.hpp"
+#include "engine/core/NotificationParam.hpp"
+#include "engine/editable/ButtonScript.hpp"
+#include "engine/editable/ButtonType.hpp"
+#include "game/data/TuningLoader.hpp"
+#include "game/data/UiElementsHolder.hpp"
+#include "game/views/PlayScreenBindings.hpp"
+#include "game/views/TutorialButtonScript.hpp"
+#include "idle_engine/IdleEnums.hpp"
+#include "platform/core/Button.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/core/Runtime.hpp"
-#include "platform/core/TextLabel.hpp"
-#include "platform/core/view/Canvas.hpp"
-#include "platform/core/view/Image.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/core/view/UiLayout.hpp"
 
 namespace Brawnex::Scripts::ViewRelated {
 
+namespace {
+
+using Dovrak::Engine::Core::ApplicationGame;
+using Dovrak::Engine::Editable::ButtonScript;
+using Dovrak::Engine::Editable::ButtonType;
+
+// The settings switches are the main scene's toggles; the layout's switch
+// presses them.
+constexpr const char* kToggleRoot = "SystemUi/Settings/";
+// A button that only moves the tutorial on.
+constexpr std::string_view kTutorialOnly = "Tutorial";
+
+// The client cards of the chooser: "Choose<ClientType>".
+std::optional<Dovrak::IdleGameEngine::IdleLevelClientType> ClientOfChooser(std::string_view name) {
+    using C = Dovrak::IdleGameEngine::IdleLevelClientType;
+    for (const auto& [card, client] :
+         {std::pair{"ChooseMale", C::Male}, std::pair{"ChooseFemale", C::Female},
+          std::pair{"ChooseBlackMale", C::BlackMale},
+          std::pair{"ChooseBlackFemale", C::BlackFemale}}) {
+        if (name == card) {
+            return client;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::filesystem::path PlayScreenLayout() {
+    return Data::DefaultAssetsFolder() / "ui" / "play_screen.json";
+}
+
 std::string BuildPlayScreen(Platform::Runtime& /*runtime*/, Platform::Scene& scene) {
-    Platform::SceneObject& root = scene.CreateObject("PlayScreen");
-    root.rect = {0, 0, Platform::kCanvasWidth, Platform::kCanvasHeight};
-    auto& backdrop = root.AddComponent<Platform::Image>();
-    backdrop.color = Platform::Color::FromRgba(0x1E2A44FF);
-    backdrop.gradientBottom = Platform::Color::FromRgba(0x0B0F1AFF);
-    Platform::SceneObject& title = root.CreateChild("Title");
-    title.rect = {0, 760, Platform::kCanvasWidth, 200};
-    auto& label = title.AddComponent<Platform::TextLabel>();
-    label.text = "Brawnex";
-    label.fontSize = 120;
-    label.bold = true;
+    ApplicationGame* app = scene.FindObjectOfType<ApplicationGame>();
+    if (app == nullptr || app->GetUiElements() == nullptr) {
+        return "the scene has no hub with a UI elements holder to bind the screen to";
+    }
+    std::string unknownButtons;
+    Platform::UiLayoutHooks hooks;
+    hooks.onButton = [&scene, &unknownButtons](Platform::SceneObject& object,
+                                               const std::string& name) {
+        if (name.ends_with("Toggle")) {
+            Platform::SceneObject* toggle = scene.Find(kToggleRoot + name);
+            auto* target = toggle == nullptr ? nullptr : toggle->GetComponent<Platform::Button>();
+            auto* button = object.GetComponent<Platform::Button>();
+            if (target != nullptr && button != nullptr) {
+                Platform::Ref<Platform::Button> ref(target);
+                button->AddListener([ref] {
+                    if (Platform::Button* b = ref.Get()) {
+                        b->Click();
+                    }
+                });
+                BindToggleMirror(object, *toggle);
+                return;
+            }
+        }
+        if (const auto client = ClientOfChooser(name)) {
+            // The client cards report their choice, then count as the tutorial's press.
+            object.GetComponent<Platform::Button>()->AddListener([client] {
+                Dovrak::Engine::Core::NotificationParam param(0);
+                param.intData.Add(static_cast<std::int32_t>(*client));
+                if (auto* hub = Dovrak::Engine::Core::GameElement::App()) {
+                    hub->Notify(Dovrak::Engine::Core::Notification::ChooseClientInitially, &param);
+                }
+            });
+            object.AddComponent<TutorialRelated::TutorialButtonScript>().type =
+                Data::TutorialType::CharacterChoose;
+            return;
+        }
+        if (name == kTutorialOnly) {
+            return;  // the tutorial prompt counts its presses
+        }
+        const auto type = Dovrak::Engine::Editable::ButtonTypeFromName(name);
+        if (!type) {
+            unknownButtons += (unknownButtons.empty() ? "" : ", ") + name;
+            return;
+        }
+        auto& script = object.AddComponent<ButtonScript>();
+        script.type = *type;
+        script.button = object.GetComponent<Platform::Button>();
+    };
+    const auto layout = PlayScreenLayout();
+    const Platform::UiLayoutResult result = Platform::LoadUiLayout(scene, layout, nullptr, hooks);
+    if (!result.Ok()) {
+        return result.error;
+    }
+    if (!unknownButtons.empty()) {
+        Platform::Log::Error(layout.string() + ": buttons with no button type: " + unknownButtons);
+    }
+    BindPlayScreen(*app, *result.root);
     return {};
 }
 

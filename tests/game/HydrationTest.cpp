@@ -74,7 +74,10 @@ TEST_P(DrainStep, RemovesWholePointsScaledByTheGameSpeed) {
     EXPECT_EQ(Idle().isExercising, !dry);
     EXPECT_EQ(Delivered(Notification::ShowDehydrationPopUp), dry);
     EXPECT_EQ(Delivered(Notification::DehydratedAnalytics), dry);
-    EXPECT_EQ(Delivered(Notification::HideDehydrationPopUp), !dry);
+    // A dry gauge opens the hydration tutorial, whose close-all also hides the pop-up.
+    EXPECT_EQ(
+        Delivered(Notification::HideDehydrationPopUp) && !Delivered(Notification::CloseAllPopUp),
+        !dry);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, DrainStep,

@@ -1,0 +1,75 @@
+// The client's figure: its blend-shape weights follow the weight (full at the
+// starting weight, slim where muscle training begins), and its limbs move
+// while it exercises, at the playback speed of its animator.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameElement.hpp"
+#include "game/views/ViewBinder.hpp"
+#include "idle_engine/IdleEnums.hpp"
+#include "platform/core/Ref.hpp"
+
+namespace Platform {
+class SkinnedMesh;
+class Animator;
+}  // namespace Platform
+
+namespace Brawnex::Scripts::ViewRelated {
+
+// A curve on 0..1 by its keys (time, value), straight between keys and flat
+// outside them; no keys is the identity.
+struct ViewCurve {
+    struct Key {
+        float time = 0;
+        float value = 0;
+    };
+    std::vector<Key> keys;
+    float Evaluate(float t) const;
+};
+
+struct PlayerMeshInfo {
+    Platform::Ref<Platform::SkinnedMesh> skinnedMeshes;
+    // Blend shapes are counted from the end of the mesh's list.
+    std::int32_t propertyCountToIndexDifference = 1;
+    std::int32_t offset = 0;
+    std::vector<std::int32_t> propertyCountReset;
+
+    void Apply(float weight) const;
+};
+
+class PlayerBodyView : public Dovrak::Engine::Core::GameElement {
+public:
+    struct PlayerBodyInfo {
+        Dovrak::IdleGameEngine::IdleLevelClientType type{};
+        ViewCurve curve;
+        std::vector<PlayerMeshInfo> meshInfo;
+    };
+    std::vector<PlayerBodyInfo> playerBodyInfos;
+
+    void ShowPlayerBody(Dovrak::IdleGameEngine::IdleLevelClientType type, float weight);
+};
+
+// Moves the figure's limbs while its animator says it exercises. What moves
+// and how far is a look of our own screen, not game state.
+class ClientFigureView : public Dovrak::Engine::Core::GameElement {
+public:
+    Platform::Ref<Platform::Animator> animator;
+    std::string exercisingBool = "isRunning";
+    ObjRef body, legLeft, legRight, armLeft, armRight;
+    float stride = 26;            // canvas pixels of limb travel at full swing
+    float bob = 8;                // canvas pixels the body rises and falls
+    float stepsPerSecond = 1.6f;  // at playback speed 1
+
+    float Phase() const { return phase_; }
+
+protected:
+    void Update() override;
+
+private:
+    float phase_ = 0;
+};
+
+}  // namespace Brawnex::Scripts::ViewRelated

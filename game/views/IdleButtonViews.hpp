@@ -1,0 +1,65 @@
+// The four looks of an upgrade button (can buy, cannot afford, locked,
+// complete) and the controller that refreshes every button from the
+// activation flags the affordability logic keeps, showing only the current
+// exercise's upgrade panel.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Controller.hpp"
+#include "engine/core/GameElement.hpp"
+#include "game/views/ViewBinder.hpp"
+#include "idle_engine/IdleEnums.hpp"
+#include "platform/core/Ref.hpp"
+
+namespace Brawnex::Scripts::ViewRelated {
+
+class IdleButtonView : public Dovrak::Engine::Core::GameElement {
+public:
+    ObjRefs enabledItems, disabledItems, completeItems, commonItems, lockedItems;
+    bool isEnabled = false;
+
+    void EnableButton();
+    void DisableButton();
+    void LockButton();
+    void CompleteButton();
+    // The looks below "<path>/": Enabled, Disabled, Locked, Complete; the rest of the
+    // button's children are common and never touched.
+    void Bind(const ViewBinder& binder, std::string_view path);
+
+private:
+    void SetLook(bool enabledLook, bool disabledLook, bool lockedLook, bool completeLook);
+};
+
+class IdleButtonViewHolder : public Dovrak::Engine::Core::GameElement {
+public:
+    struct IdleButton {
+        Dovrak::IdleGameEngine::IdleUnitType type{};
+        Platform::Ref<IdleButtonView> buttonView;
+    };
+    std::vector<IdleButton> idleButtons;
+
+    IdleButtonView* GetIdleButton(Dovrak::IdleGameEngine::IdleUnitType type) const;
+};
+
+class IdleButtonViewHandler : public Dovrak::Engine::Core::GameElement {
+public:
+    Platform::Ref<IdleButtonViewHolder> buttonsHolder;
+
+    void UpdateButton(Dovrak::IdleGameEngine::IdleUnitType type);
+    void HideAllTrainingInfos();
+    void ShowCurrentExerciseUpgradeButton();
+};
+
+class IdleButtonsViewController : public Dovrak::Engine::Core::Controller {
+public:
+    Platform::Ref<IdleButtonViewHandler> idleButtonsViewHandler;
+    std::vector<Dovrak::IdleGameEngine::IdleUnitType> unitTypes;
+
+    void OnNotificationReceived(Dovrak::Engine::Core::Notification notification,
+                                const Dovrak::Engine::Core::NotificationParam* param) override;
+    void Refresh();
+};
+
+}  // namespace Brawnex::Scripts::ViewRelated

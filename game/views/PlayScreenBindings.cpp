@@ -1,0 +1,292 @@
+// The play screen's composition: one block per view, in the order of the
+// UI elements holder, each naming the objects it binds to.
+#include "game/views/PlayScreenBindings.hpp"
+
+#include <string>
+
+#include "engine/core/ApplicationGame.hpp"
+#include "engine/core/NotificationCenter.hpp"
+#include "game/data/UiElementsHolder.hpp"
+#include "game/views/BodyViews.hpp"
+#include "game/views/ExerciseViews.hpp"
+#include "game/views/IdleButtonViews.hpp"
+#include "game/views/PopUpViews.hpp"
+#include "game/views/RewardPopUpViews.hpp"
+#include "game/views/SectionViews.hpp"
+#include "game/views/TapperView.hpp"
+#include "game/views/TutorialPromptView.hpp"
+#include "game/views/UnlockViews.hpp"
+#include "game/views/UpdateScreenElements.hpp"
+#include "game/views/ViewBinder.hpp"
+#include "platform/core/TextLabel.hpp"
+#include "platform/core/view/Animator.hpp"
+#include "platform/core/view/Image.hpp"
+#include "platform/core/view/SkinnedMesh.hpp"
+#include "ui_presets/Timer.hpp"
+
+namespace Brawnex::Scripts::ViewRelated {
+
+namespace {
+
+namespace Idle = Dovrak::IdleGameEngine;
+using Idle::IdleLevelClientType;
+using Idle::IdleLevelPlayerType;
+using Idle::IdleUnitType;
+
+// The cardio machines: layout name, exercise, the character's walk-to
+// parameter, and the picker icon's colour.
+struct Machine {
+    const char* name;
+    IdleUnitType type;
+    const char* goTo;
+    std::uint32_t color;
+};
+constexpr Machine kMachines[] = {
+    {"Treadmill", IdleUnitType::Treadmill, "goToTreadmill", 0xFF8C42FF},
+    {"CrossTraining", IdleUnitType::CrossTraining, "goToCrossTraining", 0x8B5CF6FF},
+    {"Cycling", IdleUnitType::Cycling, "goToCycling", 0xE5484DFF},
+    {"Skipping", IdleUnitType::Skipping, "goToSkipping", 0xFFB020FF},
+    {"StairClimbing", IdleUnitType::StairClimbing, "goToStairClimbing", 0x3FA9F5FF},
+};
+constexpr IdleLevelClientType kClients[] = {IdleLevelClientType::Male, IdleLevelClientType::Female,
+                                            IdleLevelClientType::BlackMale,
+                                            IdleLevelClientType::BlackFemale};
+
+template <class T>
+T& AddView(const ViewBinder& binder, std::string_view path) {
+    Platform::SceneObject* object = binder.Object(path).Get();
+    return (object != nullptr ? *object : *binder.Root()).AddComponent<T>();
+}
+
+// Copies the look of the scene's settings toggle (its "On" child) to the layout's switch.
+class ToggleMirror : public Dovrak::Engine::Core::GameElement {
+public:
+    ObjRef source;
+    ObjRef on, off, face;
+
+protected:
+    void LateUpdate() override {
+        Platform::SceneObject* s = source.Get();
+        Platform::SceneObject* sourceOn = s == nullptr ? nullptr : s->Find("On");
+        if (sourceOn == nullptr) {
+            return;
+        }
+        const bool isOn = sourceOn->IsActiveSelf();
+        if (on && on->IsActiveSelf() != isOn) {
+            on->SetActive(isOn);
+        }
+        if (off && off->IsActiveSelf() == isOn) {
+            off->SetActive(!isOn);
+        }
+        SetColor(face, isOn ? 0x3DDC84FFu : 0x5A6472FFu);
+    }
+};
+
+void BindExercises(const ViewBinder& b, Data::UiElementsHolder& ui) {
+    auto& view = AddView<ExerciseView>(b, "Gym");
+    for (IdleLevelClientType client : kClients) {
+        view.playerPresets.push_back({client, b.Object("Gym/Client"), b.Object("Gym/Spots/Floor")});
+    }
+    for (IdleLevelPlayerType player : {IdleLevelPlayerType::Male, IdleLevelPlayerType::Female}) {
+        for (const Machine& m : kMachines) {
+            const std::string machine = std::string("Gym/Machines/") + m.name;
+            view.exerciseData.push_back({player, m.type, b.Objects({machine}),
+                                         b.Object(std::string("Gym/Spots/") + m.name), m.goTo,
+                                         "isRunning", b.Object(machine)});
+        }
+    }
+
+    auto& status = AddView<ExerciseButtonStatus>(b, "Controls/Picker");
+    status.statusImages = b.Objects({"Controls/Picker/Icon"});
+    status.exerciseName = b.Object("Controls/Picker/Name");
+    for (IdleLevelPlayerType player : {IdleLevelPlayerType::Male, IdleLevelPlayerType::Female}) {
+        for (const Machine& m : kMachines) {
+            status.exercises.push_back({player, m.type, "dumbbell", 0x24354DFF, m.color});
+        }
+    }
+
+    auto& expander = AddView<ExpandCollapseExpander>(b, "ExerciseList");
+    expander.expansionHolder = b.Objects({"ExerciseList/Panel"});
+    expander.collapseButton = b.Objects({"ExerciseList/Close"});
+
+    auto& handler = AddView<ExerciseStatusHandler>(b, "Controls");
+    handler.expansionHandler = &expander;
+    handler.statusHandler = &status;
+    handler.exerciseView = &view;
+    handler.startButton = b.Object("Controls/Start");
+    ui.exerciseStatusHandler = &handler;
+
+    auto& locks = AddView<ExerciseButtonsStatusView>(b, "ExerciseList/Panel");
+    for (const Machine& m : kMachines) {
+        if (m.type == IdleUnitType::Treadmill) {
+            continue;  // never locked
+        }
+        const std::string row = std::string("ExerciseList/Panel/") + m.name;
+        locks.exerciseButtons.push_back({m.type, b.Objects({row + "/Locked"}),
+                                         b.Objects({row + "/Select"}),
+                                         b.Objects({row + "/Locked/Price"})});
+    }
+    ui.exerciseButtonsStatus = &locks;
+
+    // The figure: its fat shape follows the weight, its limbs the animator.
+    auto& body = AddView<PlayerBodyView>(b, "Gym/Client");
+    auto* mesh = b.Object("Gym/Client")
+                     ? b.Object("Gym/Client")->GetComponent<Platform::SkinnedMesh>()
+                     : nullptr;
+    for (IdleLevelClientType client : kClients) {
+        PlayerMeshInfo info;
+        info.skinnedMeshes = mesh;
+        body.playerBodyInfos.push_back({client, {}, {info}});
+    }
+    ui.playerBodyView = &body;
+    auto& figure = AddView<ClientFigureView>(b, "Gym/Client");
+    figure.animator = b.Object("Gym/Client")
+                          ? b.Object("Gym/Client")->GetComponent<Platform::Animator>()
+                          : nullptr;
+    figure.body = b.Object("Gym/Client/Body");
+    figure.legLeft = b.Object("Gym/Client/LegLeft");
+    figure.legRight = b.Object("Gym/Client/LegRight");
+    figure.armLeft = b.Object("Gym/Client/ArmLeft");
+    figure.armRight = b.Object("Gym/Client/ArmRight");
+
+    auto& hands = AddView<UnlockExerciseReadyView>(b, "ExerciseList");
+    hands.Bind(b);
+    ui.unlockExerciseIndicatorView = &hands;
+}
+
+void BindGymFloor(const ViewBinder& b, Data::UiElementsHolder& ui) {
+    auto& spinner = AddView<Spinner>(b, "Gym/Floor");
+    spinner.stripes = b.Object("Gym/Floor/Stripes");
+    ui.turntable = &spinner;
+    auto& selector = AddView<SpinXView>(b, "Gym/SpeedSelector");
+    selector.xViews = {{SpinX::X1, b.Object("Gym/SpeedSelector/X1")},
+                       {SpinX::X2, b.Object("Gym/SpeedSelector/X2")},
+                       {SpinX::X3, b.Object("Gym/SpeedSelector/X3")},
+                       {SpinX::Pause, b.Object("Gym/SpeedSelector/Pause")}};
+    ui.spinButtonView = &selector;
+
+    auto& top = AddView<AnimateSection>(b, "Top");
+    top.portion = b.Object("Top");
+    top.awayPos = {0, -260, 0};
+    ui.animateSection = &top;
+    auto& bottom = AddView<AnimateSection>(b, "Upgrades");
+    bottom.portion = b.Object("Upgrades");
+    bottom.awayPos = {0, 620, 0};
+    ui.bottomSection = &bottom;
+}
+
+void BindUpgrades(Dovrak::Engine::Core::ApplicationGame& app, const ViewBinder& b) {
+    auto& holder = AddView<IdleButtonViewHolder>(b, "Upgrades");
+    auto add = [&](const char* name, IdleUnitType type) {
+        const std::string path = std::string("Upgrades/") + name;
+        auto& view = AddView<IdleButtonView>(b, path);
+        view.Bind(b, path);
+        holder.idleButtons.push_back({type, &view});
+    };
+    add("Stamina", IdleUnitType::StaminaIncrement);
+    for (const Machine& m : kMachines) {
+        add(m.name, m.type);
+    }
+    auto& handler = AddView<IdleButtonViewHandler>(b, "Upgrades");
+    handler.buttonsHolder = &holder;
+    auto& controller = AddView<IdleButtonsViewController>(b, "Upgrades");
+    controller.idleButtonsViewHandler = &handler;
+    app.controllers->emplace_back(&controller);
+}
+
+void BindPopUps(const ViewBinder& b, Data::UiElementsHolder& ui) {
+    auto& top = AddView<PopUpShowOnTopView>(b, "PopUps");
+    top.mainPopUpHolder = b.Object("PopUps");
+    ui.popUpShowOnTop = &top;
+
+    auto& offline = AddView<OfflineSecondsViewer>(b, "PopUps/Offline");
+    offline.Bind(b, "PopUps/Offline");
+    ui.offlineViewer = &offline;
+    auto& dehydration = AddView<DehydrationPopUpView>(b, "PopUps/Dehydration");
+    dehydration.Bind(b, "PopUps/Dehydration");
+    ui.dehydrationPopUpView = &dehydration;
+    auto& rehydration = AddView<RehydrationPopUpView>(b, "PopUps/Rehydration");
+    rehydration.Bind(b, "PopUps/Rehydration");
+    ui.rehydrationPopUpView = &rehydration;
+    auto& travel = AddView<TimeTravelView>(b, "PopUps/TimeTravel");
+    travel.Bind(b, "PopUps/TimeTravel");
+    auto& timer = AddView<Dovrak::UIPresets::Timer>(b, "PopUps/TimeTravel/Panel/Countdown");
+    timer.timerTexts = {b.Object("PopUps/TimeTravel/Panel/Countdown/Seconds")};
+    timer.fillImage = b.Object("PopUps/TimeTravel/Panel/Countdown/Bar/Fill");
+    travel.countdown = &timer;
+    ui.ttView = &travel;
+    auto& travelled = AddView<TimeTravelPopUpView>(b, "PopUps/TimeTravelFinished");
+    travelled.Bind(b, "PopUps/TimeTravelFinished");
+    ui.ttPopUpView = &travelled;
+    auto& offer = AddView<TimeTravelTutorialView>(b, "PopUps/TimeTravelOffer");
+    offer.Bind(b, "PopUps/TimeTravelOffer");
+    ui.ttTutorialView = &offer;
+    auto& unlock = AddView<UnlockExerciseView>(b, "PopUps/Unlock");
+    unlock.Bind(b, "PopUps/Unlock");
+    ui.unlockExerciseView = &unlock;
+    auto& stamina = AddView<NonEnoughView>(b, "PopUps/NotEnoughStamina");
+    stamina.Bind(b, "PopUps/NotEnoughStamina");
+    ui.staminaNotEnoughView = &stamina;
+    auto& diamonds = AddView<NonEnoughView>(b, "PopUps/NotEnoughDiamonds");
+    diamonds.Bind(b, "PopUps/NotEnoughDiamonds");
+    ui.diamondsNotEnoughView = &diamonds;
+    auto& settings = AddView<SettingsView>(b, "PopUps/Settings");
+    settings.Bind(b, "PopUps/Settings");
+    ui.settingsView = &settings;
+    ui.loadingCardio = b.Object("PopUps/Loading");
+    auto& chooser = AddView<MiscellaneousPopUpView>(b, "PopUps/ChooseClient");
+    chooser.Bind(b, "PopUps/ChooseClient");
+    ui.chooseClientPopUp = &chooser;
+    auto& coolDown = AddView<CoolDownPopUpView>(b, "PopUps/CoolDown");
+    coolDown.Bind(b, "PopUps/CoolDown");
+    ui.coolDownPopUp = &coolDown;
+    auto& noAds = AddView<MiscellaneousPopUpView>(b, "PopUps/NoAds");
+    noAds.Bind(b, "PopUps/NoAds");
+    ui.noAdsAvailablePopUp = &noAds;
+    auto& diamondsAdded = AddView<DiamondsAddedPopUpView>(b, "PopUps/DiamondsAdded");
+    diamondsAdded.Bind(b, "PopUps/DiamondsAdded");
+    ui.diamondsAddedPopUp = &diamondsAdded;
+    if (auto* tappers = ui.tapperView.Get()) {
+        tappers->coolDownPopUpText = b.Object("PopUps/CoolDown/Panel/Body");
+    }
+}
+
+}  // namespace
+
+void BindPlayScreen(Dovrak::Engine::Core::ApplicationGame& app, Platform::SceneObject& root) {
+    Data::UiElementsHolder& ui = *app.GetUiElements();
+    const ViewBinder b(&root);
+
+    auto& labels = AddView<UpdateScreenElements>(b, "");
+    labels.Bind(b);
+    ui.screenElementsUpdater = &labels;
+    BindExercises(b, ui);
+    BindGymFloor(b, ui);
+    BindUpgrades(app, b);
+    auto& tappers = AddView<TapperView>(b, "Tappers");
+    tappers.Bind(b);
+    ui.tapperView = &tappers;
+    BindPopUps(b, ui);
+    auto& prompts = AddView<TutorialPromptView>(b, "Tutorial");
+    prompts.Bind(b);
+    app.controllers->emplace_back(&prompts);
+
+    ui.weightText = b.Object("Status/Weight/Value");
+    ui.weightParticle = b.Object("Gym/WeightParticle");
+    ui.objectsToHideOnExpandingExercise = b.Objects({"Controls/Stop"});
+    ui.objectToHideWhenShowingPopUp = b.Objects({"Controls", "Gym/SpeedSelector"});
+    ui.topSectionParent = b.Objects({"Top"});
+    ui.bottomSectionObject = b.Objects({"Upgrades"});
+    ui.tapperSectionParent = b.Objects({"Tappers"});
+    ui.restOfUI = b.Objects({"Status", "Gym", "Controls"});
+}
+
+void BindToggleMirror(Platform::SceneObject& layoutSwitch, Platform::SceneObject& toggle) {
+    auto& mirror = layoutSwitch.AddComponent<ToggleMirror>();
+    mirror.source = &toggle;
+    mirror.on = layoutSwitch.Find("On");
+    mirror.off = layoutSwitch.Find("Off");
+    mirror.face = &layoutSwitch;
+}
+
+}  // namespace Brawnex::Scripts::ViewRelated

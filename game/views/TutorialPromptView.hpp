@@ -1,0 +1,56 @@
+// The screen's prompt for the first tutorial: the current step's hint (a
+// banner, a pointing arrow, and for the steps whose button sits in a hidden
+// section a copy of that button), and the step's presses counted on the
+// screen's own buttons while that step is the current one. Without it a new
+// player would wait on steps nobody can press.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Controller.hpp"
+#include "game/data/TutorialElement.hpp"
+#include "game/views/ViewBinder.hpp"
+
+namespace Platform {
+class SceneObject;
+}
+
+namespace Brawnex::Scripts::ViewRelated {
+
+// On the bus (after the tutorial controller) to see when an event step starts.
+class TutorialPromptView : public Dovrak::Engine::Core::Controller {
+public:
+    struct StepPrompt {
+        Data::TutorialType type{};
+        ObjRef prompt;  // shown while the step is the current one
+    };
+    std::vector<StepPrompt> prompts;
+
+    // The event step that has started and is not complete, else the first
+    // step of the sequence that is not complete; None once both are done.
+    Data::TutorialType CurrentStep() const;
+
+    void OnNotificationReceived(Dovrak::Engine::Core::Notification notification,
+                                const Dovrak::Engine::Core::NotificationParam* param) override;
+    // A press of `button` counts for `step` when that step is the current one.
+    void CountPresses(Platform::SceneObject& button, Data::TutorialType step);
+    // Prompts below "Tutorial/<StepName>"; presses counted on the screen's buttons.
+    void Bind(const ViewBinder& binder);
+
+protected:
+    // Counting starts once the buttons' own scripts listen, so a press acts first.
+    void Init() override;
+    void LateUpdate() override;
+
+private:
+    struct Counted {
+        ObjRef button;
+        Data::TutorialType step;
+    };
+    std::vector<Counted> counted_;
+    std::vector<Data::TutorialType> startedEvents_;
+    Data::TutorialType shown_ = Data::TutorialType::None;
+    bool firstFrame_ = true;
+};
+
+}  // namespace Brawnex::Scripts::ViewRelated

@@ -1,0 +1,634 @@
+#!/usr/bin/env python3
+"""Writes the play screen's layout, assets/ui/play_screen.json.
+
+The layout is authored here, where its palette, card and pop-up shapes are
+functions, and written out as the JSON the game loads. Edit this file, run
+it from the repository root, and commit both. The views find their objects
+by the names used here (game/views/*Bind*), so renaming a node means
+renaming its path there too.
+"""
+import json, sys
+
+# The gym palette
+BG_TOP, BG_BOTTOM = "#1B2A41", "#0D1522"
+PANEL = "#24354D"
+PANEL_DARK = "#18253A"
+TEXT = "#F4F7FB"
+MUTED = "#9FB3C8"
+ORANGE = "#FF8C42"
+GREEN, GREEN_DARK = "#3DDC84", "#22A45D"
+GREY, GREY_DARK = "#5A6472", "#434B57"
+GOLD = "#F6C343"
+BLUE, BLUE_DARK = "#3FA9F5", "#1C6FB8"
+AMBER = "#FFB020"
+RED = "#E5484D"
+CYAN = "#4FD1E8"
+SKIN = "#F2C094"
+SHIRT = "#FF7A3D"
+SHORTS = "#2D4B73"
+
+
+def node(name, rect, children=None, **kw):
+    n = {"name": name, "rect": list(rect)}
+    n.update(kw)
+    if children:
+        n["children"] = children
+    return n
+
+
+def img(color, shape="rect", radius=None, gradient=None, **kw):
+    i = {"color": color, "shape": shape}
+    if radius is not None:
+        i["radius"] = radius
+    if gradient:
+        i["gradient"] = gradient
+    i.update(kw)
+    return i
+
+
+def txt(text, size=40, color=TEXT, align="center", bold=False, **kw):
+    t = {"text": text, "size": size, "color": color, "align": align}
+    if bold:
+        t["bold"] = True
+    t.update(kw)
+    return t
+
+
+def label(name, rect, text, size=40, active=None, **kw):
+    n = node(name, rect, text=txt(text, size, **kw))
+    if active is not None:
+        n["active"] = active
+    return n
+
+
+def entrance(kind="scale", frm=0, to=1, duration=0.3, ease="outBack"):
+    return [{"id": "out", "kind": kind, "from": frm, "to": to, "duration": duration,
+             "ease": ease, "time": "real"}]
+
+
+def pulse(id_="out", lo=0.92, hi=1.08, period=0.6):
+    return [{"id": id_, "kind": "scale", "from": lo, "to": hi, "duration": period,
+             "ease": "inOutSine", "loops": 0, "loop": "yoyo", "time": "real"}]
+
+
+def button(name, rect, kind, color, caption, size=44, text_color=TEXT, radius=36,
+           children=None, gradient=None, **kw):
+    kids = [label("Caption", (0, 0, rect[2], rect[3]), caption, size, bold=True,
+                  color=text_color)] if caption else []
+    kids += children or []
+    return node(name, rect, kids, image=img(color, "rounded", radius, gradient=gradient),
+                button=kind, **kw)
+
+
+# ---------- top bar ----------
+def icon(name, rect, sprite, color):
+    return node(name, rect, image=img(color, sprite=sprite))
+
+
+def counter(name, rect, icon_color, value, rate=None, sprite="bolt"):
+    w, h = rect[2], rect[3]
+    if sprite == "bolt":
+        kids = [node("Icon", (22, (h - 80) // 2, 80, 80), image=img(icon_color, "ellipse"),
+                     children=[icon("Glyph", (16, 14, 48, 52), "bolt", "#FFFFFF")])]
+    else:
+        kids = [icon("Icon", (24, (h - 70) // 2, 70, 70), sprite, icon_color)]
+    if rate is None:
+        kids.append(label("Value", (110, 0, w - 125, h), value, 54, bold=True, align="left"))
+    else:
+        kids.append(label("Value", (112, 8, w - 125, 66), value, 56, bold=True, align="left"))
+        kids.append(label("Rate", (112, 72, w - 125, 46), rate, 38, color=GREEN, align="left"))
+    return node(name, rect, kids, image=img(PANEL, "rounded", 34))
+
+
+top = node("Top", (0, 0, 1080, 190), [
+    counter("Stamina", (28, 36, 560, 130), ORANGE, "0", "+0 /s"),
+    counter("Diamonds", (608, 36, 300, 130), CYAN, "0+", sprite="diamond"),
+    button("Settings", (928, 36, 124, 130), "Settings", PANEL, None, radius=34,
+           children=[icon("Icon", (27, 30, 70, 70), "gear", MUTED)]),
+])
+
+# ---------- status row ----------
+def bar(name, rect, fills):
+    w, h = rect[2], rect[3]
+    kids = [node(n, (0, 0, w, h), image=img(c, "rounded", h // 2, fill=f), active=a)
+            for n, c, f, a in fills]
+    return node(name, rect, kids, image=img(PANEL_DARK, "rounded", h // 2))
+
+
+status = node("Status", (0, 190, 1080, 270), [
+    node("Weight", (28, 14, 500, 120), [
+        label("Title", (26, 8, 300, 44), "WEIGHT", 36, color=MUTED, align="left", bold=True),
+        node("Value", (26, 50, 460, 66), text=txt("0 lbs", 56, TEXT, "left", bold=True),
+             tweens=[{"id": "out", "kind": "scale", "from": 1.12, "to": 1, "duration": 0.35,
+                      "ease": "outBack", "time": "real"}]),
+    ], image=img(PANEL, "rounded", 30)),
+    node("Week", (552, 14, 500, 120), [
+        label("Day", (26, 8, 300, 48), "DAY-1", 40, bold=True, align="left", color=GOLD),
+        label("Title", (250, 8, 226, 48), "training", 36, color=MUTED, align="right"),
+        bar("Bar", (26, 72, 448, 28), [("Fill", GOLD, 0.0, True)]),
+    ], image=img(PANEL, "rounded", 30)),
+    node("Hydration", (28, 146, 1024, 110), [
+        icon("Drop", (20, 20, 60, 70), "drop", BLUE),
+        label("Title", (92, 0, 220, 110), "WATER", 38, bold=True, align="left", color=MUTED),
+        bar("Bar", (300, 33, 520, 44), [("Normal", BLUE, 1.0, True), ("Warning", AMBER, 1.0, False),
+                                          ("Danger", RED, 1.0, False)]),
+        label("Value", (830, 0, 180, 110), "100%", 44, bold=True),
+    ], image=img(PANEL, "rounded", 30),
+       tweens=[{"id": "danger", "kind": "scale", "from": 1, "to": 1.05, "duration": 0.4,
+                "ease": "inOutSine", "loops": 0, "loop": "yoyo", "time": "real"}]),
+])
+
+# ---------- gym ----------
+def stripes():
+    kids = [node("S%d" % i, (i * 120, 0, 60, 190), image=img("#0000001F")) for i in range(19)]
+    return node("Stripes", (0, 0, 2280, 190), kids)
+
+
+def treadmill():
+    return node("Treadmill", (200, 380, 680, 270), [
+        node("Post", (560, 10, 34, 200), image=img("#8896A8", "rounded", 12)),
+        node("Console", (500, -20, 150, 70), [
+            node("Screen", (14, 12, 122, 46), image=img("#4FD1E8", "rounded", 10)),
+        ], image=img("#3B4656", "rounded", 18)),
+        node("Base", (0, 200, 680, 54), image=img("#3B4656", "rounded", 24)),
+        node("Belt", (24, 182, 620, 34), image=img("#15191F", "rounded", 16)),
+        node("Roller", (24, 186, 26, 26), image=img("#8896A8", "ellipse")),
+    ], animator={"speed": 1})
+
+
+def cross_trainer():
+    return node("CrossTraining", (324, 380, 580, 270), [
+        node("Handle", (420, -10, 30, 220), image=img("#8896A8", "rounded", 12)),
+        node("Wheel", (400, 140, 130, 130), image=img("#3B4656", "ellipse")),
+        node("Base", (0, 220, 580, 40), image=img("#3B4656", "rounded", 18)),
+        node("Pedal", (80, 190, 260, 26), image=img("#15191F", "rounded", 12)),
+    ], animator={"speed": 1}, active=False)
+
+
+def bike():
+    return node("Cycling", (224, 380, 620, 290), [
+        node("WheelBack", (20, 140, 150, 150), image=img("#15191F", "ellipse")),
+        node("WheelFront", (450, 140, 150, 150), image=img("#15191F", "ellipse")),
+        node("Frame", (90, 170, 440, 26), image=img("#E5484D", "rounded", 12)),
+        node("Seat", (150, 40, 120, 30), image=img("#3B4656", "rounded", 14)),
+        node("Bar", (450, 30, 30, 150), image=img("#8896A8", "rounded", 12)),
+    ], animator={"speed": 1}, active=False)
+
+
+def rope():
+    return node("Skipping", (324, 240, 420, 360), [
+        node("Rope", (0, 0, 420, 360), image=img("#FFB02080", "ellipse")),
+        node("Mat", (30, 320, 360, 30), image=img("#2D4B73", "rounded", 14)),
+    ], animator={"speed": 1}, active=False)
+
+
+def stairs():
+    kids = [node("Step%d" % i, (i * 120, 270 - (i + 1) * 60, 600 - i * 120, 60 * (i + 1)),
+                 image=img(["#3B4656", "#465366", "#516077", "#5C6C86", "#677A96"][i], "rounded", 8))
+            for i in range(5)]
+    return node("StairClimbing", (234, 380, 600, 270), kids, animator={"speed": 1}, active=False)
+
+
+def client():
+    # The figure: children are body parts; the mesh's "fat" shape widens them.
+    return node("Client", (430, 110, 220, 440), [
+        node("ArmLeft", (22, 100, 40, 160), image=img(SKIN, "rounded", 20)),
+        node("ArmRight", (158, 100, 40, 160), image=img(SKIN, "rounded", 20)),
+        node("LegLeft", (62, 300, 42, 135), image=img(SKIN, "rounded", 20)),
+        node("LegRight", (116, 300, 42, 135), image=img(SKIN, "rounded", 20)),
+        node("Body", (0, 0, 220, 440), [
+            node("Torso", (58, 92, 104, 170), image=img(SHIRT, "rounded", 40)),
+            node("Belly", (52, 160, 116, 110), image=img(SHIRT, "ellipse")),
+            node("Shorts", (58, 250, 104, 66), image=img(SHORTS, "rounded", 18)),
+            node("Head", (66, 0, 88, 92), [
+                node("Hair", (6, -4, 76, 36), image=img("#3A2418", "rounded", 18)),
+                node("EyeLeft", (24, 40, 10, 12), image=img("#1B1B1B", "ellipse")),
+                node("EyeRight", (54, 40, 10, 12), image=img("#1B1B1B", "ellipse")),
+            ], image=img(SKIN, "ellipse")),
+            node("Band", (66, 22, 88, 14), image=img(RED, "rounded", 7)),
+        ]),
+    ], animator={"speed": 1},
+        mesh={"shapes": [{"name": "fat", "weight": 100, "targets": [
+            {"path": "Body/Torso", "delta": [-34, 0, 68, 0]},
+            {"path": "Body/Belly", "delta": [-52, -10, 104, 30]},
+            {"path": "Body/Shorts", "delta": [-26, 0, 52, 0]},
+            {"path": "Body/Head", "delta": [-8, 0, 16, 4]},
+            {"path": "ArmLeft", "delta": [-40, 0, 12, 0]},
+            {"path": "ArmRight", "delta": [28, 0, 12, 0]},
+            {"path": "LegLeft", "delta": [-18, 0, 16, 0]},
+            {"path": "LegRight", "delta": [2, 0, 16, 0]},
+        ]}]})
+
+
+def spots():
+    # Where the client stands: on the floor, or on a machine.
+    return node("Spots", (0, 0, 1080, 760), [
+        node("Floor", (424, 130, 220, 440)),
+        node("Treadmill", (424, 130, 220, 440)),
+        node("CrossTraining", (424, 130, 220, 440)),
+        node("Cycling", (424, 100, 220, 440)),
+        node("Skipping", (424, 170, 220, 440)),
+        node("StairClimbing", (424, 80, 220, 440)),
+    ])
+
+
+def selector():
+    xs = [("X1", "SpinX1", "x1"), ("X2", "SpinX2", "x2"), ("X3", "SpinX3", "x3"),
+          ("Pause", "SpinPause", "\u275A\u275A")]
+    return node("SpeedSelector", (28, 24, 190, 96),
+                [button(n, (0, 0, 190, 96), b, PANEL, c, 44, radius=30,
+                        active=(n == "X1")) for n, b, c in xs])
+
+
+gym = node("Gym", (0, 460, 1080, 760), [
+    node("Wall", (0, 0, 1080, 570), [
+        node("Window", (680, 60, 340, 220), [
+            node("Sky", (14, 14, 312, 192), image=img("#6FB7E9", "rounded", 12,
+                                                     gradient="#BFE3F7")),
+        ], image=img("#3B4656", "rounded", 20)),
+        node("Poster", (40, 150, 300, 150), [
+            label("Text", (0, 0, 300, 150), "NO PAIN\nNO GAIN", 40, bold=True, color=ORANGE),
+        ], image=img(PANEL_DARK, "rounded", 16)),
+        node("Rack", (80, 340, 160, 200), [
+            node("Shelf1", (0, 60, 160, 16), image=img("#8896A8", "rounded", 8)),
+            node("Shelf2", (0, 140, 160, 16), image=img("#8896A8", "rounded", 8)),
+            node("Ball1", (10, 10, 50, 50), image=img(RED, "ellipse")),
+            node("Ball2", (90, 10, 50, 50), image=img(BLUE, "ellipse")),
+            node("Ball3", (40, 90, 50, 50), image=img(GOLD, "ellipse")),
+        ]),
+    ], image=img("#2A3F5A", gradient="#1E2E44")),
+    node("Floor", (0, 570, 1080, 190), [stripes()], image=img("#4A3A2E", gradient="#3A2D24")),
+    node("Machines", (0, 0, 1080, 760), [treadmill(), cross_trainer(), bike(), rope(), stairs()]),
+    spots(),
+    client(),
+    selector(),
+    node("WeightParticle", (540, 200, 10, 10),
+         particle={"color": GOLD, "endColor": "#FF8C4200", "burst": 40, "speed": [300, 700],
+                   "life": [0.6, 1.2]}),
+])
+
+# ---------- controls ----------
+controls = node("Controls", (0, 1230, 1080, 150), [
+    button("Picker", (28, 8, 640, 134), "ExpandExercise", PANEL, None, children=[
+        icon("Icon", (24, 27, 84, 80), "dumbbell", ORANGE),
+        label("Name", (128, 0, 400, 134), "Treadmill", 48, bold=True, align="left"),
+        label("Chevron", (540, 0, 80, 134), "\u25B2", 44, color=MUTED),
+    ], radius=36),
+    button("Stop", (692, 8, 360, 134), "StopExercise", RED, "STOP", 52),
+    button("Start", (692, 8, 360, 134), "StartExercise", GREEN_DARK, "START", 52,
+           gradient=GREEN_DARK),
+])
+
+# ---------- upgrades ----------
+def upgrade_looks(w, enabled_button, cost_name="Cost", locked=True):
+    looks = [
+        button("Enabled", (24, 174, w - 48, 92), enabled_button, GREEN, None, radius=30,
+               children=[icon("Bolt", (120, 22, 42, 48), "bolt", "#0E2A1A"),
+                         label("Cost", (170, 0, w - 220, 92), "0", 48, bold=True,
+                               color="#0E2A1A", align="left")]),
+        button("Disabled", (24, 174, w - 48, 92), "DisabledUpgradeButton", GREY, None, radius=30,
+               active=False,
+               children=[icon("Bolt", (120, 22, 42, 48), "bolt", "#C9D1DB"),
+                         label("Cost", (170, 0, w - 220, 92), "0", 48, bold=True,
+                               color="#C9D1DB", align="left")]),
+        node("Complete", (24, 174, w - 48, 92), [label("Caption", (0, 0, w - 48, 92), "MAX", 48,
+                                                        bold=True, color="#3A2A00")],
+             image=img(GOLD, "rounded", 30), active=False),
+    ]
+    if locked:
+        looks.append(node("Locked", (24, 174, w - 48, 92), [
+            icon("Lock", (110, 22, 44, 48), "lock", MUTED),
+            label("Caption", (160, 0, w - 260, 92), "LOCKED", 44, bold=True, color=MUTED,
+                  align="left")],
+            image=img(GREY_DARK, "rounded", 30), active=False))
+    return looks
+
+
+def upgrade_card(name, x, title, main, value_name, add_name, enabled_button, locked=True,
+                 active=True):
+    w = 502
+    kids = [
+        label("Title", (24, 10, 330, 50), title, 36, bold=True, color=MUTED, align="left"),
+        node("Badge", (w - 128, 14, 104, 48), [
+            label("Lv", (6, 0, 46, 48), "Lv", 36, color=MUTED),
+            label("Level", (54, 0, 50, 48), "1", 38, bold=True, color=GOLD, align="left"),
+        ], image=img(PANEL_DARK, "rounded", 24)),
+        label(value_name, (24, 62, w - 48, 62), main, 52, bold=True, align="left"),
+        label(add_name, (24, 120, w - 48, 50), "+0", 40, color=GREEN, align="left"),
+    ] + upgrade_looks(w, enabled_button, locked=locked)
+    return node(name, (x, 0, w, 282), kids, image=img(PANEL, "rounded", 34), active=active)
+
+
+upgrades = node("Upgrades", (0, 1392, 1080, 290), [
+    upgrade_card("Stamina", 28, "STAMINA RATE", "0 /s", "Current", "Next",
+                 "StaminaIncrementButton", locked=False),
+    upgrade_card("Treadmill", 550, "TREADMILL", "0m/s", "Speed", "Addition", "TreadmillUpgrade"),
+    upgrade_card("CrossTraining", 550, "CROSS TRAINER", "0m/s", "Speed", "Addition",
+                 "CrossTrainingUpgrade", active=False),
+    upgrade_card("Cycling", 550, "CYCLING", "0m/s", "Speed", "Addition", "CyclingUpgrade",
+                 active=False),
+    upgrade_card("Skipping", 550, "SKIPPING", "0 skips/s", "Speed", "Addition", "SkippingUpgrade",
+                 active=False),
+    upgrade_card("StairClimbing", 550, "STAIRS", "0 steps/s", "Speed", "Addition",
+                 "StairsClimbingUpgrade", active=False),
+])
+
+# ---------- tappers ----------
+def tapper(name, x, color, caption, tap_button, cooldown_button, sub):
+    size = 200
+    return node(name, (x, 0, 300, 230), [
+        node("Rings", (40, 0, 220, 220), image=img(color + "55", "ellipse"), tweens=pulse("out")),
+        button("Tap", (60, 20, 180, 180), tap_button, color, None, radius=90, children=[
+            label("Caption", (0, 36, 180, 60), caption, 44, bold=True),
+            label("Sub", (0, 92, 180, 44), sub, 36, color="#FFFFFFCC"),
+            bar("Supply", (30, 146, 120, 18), [("Fill", "#FFFFFF", 1.0, True)]),
+        ]),
+        button("CoolDown", (60, 20, 180, 180), cooldown_button, GREY_DARK, None, radius=90,
+               active=False, children=[
+                   node("Progress", (0, 0, 180, 180), [
+                       node("Fill", (0, 0, 180, 180),
+                            image=img(color + "AA", "ellipse", fillMethod="radial", fill=0.0)),
+                   ]),
+                   label("Caption", (0, 40, 180, 60), "\u25B6", 52, bold=True),
+                   label("Sub", (0, 100, 180, 44), "refill", 36, color=MUTED),
+               ]),
+    ])
+
+
+def drink():
+    return node("Hydration", (760, 0, 300, 230), [
+        button("Tap", (60, 20, 180, 180), "HydrationTapperButton", BLUE, None, radius=90,
+               children=[label("Caption", (0, 36, 180, 60), "DRINK", 44, bold=True),
+                         icon("Bolt", (24, 106, 28, 36), "bolt", "#FFFFFF"),
+                         label("Price", (56, 96, 116, 58), "0", 36, bold=True, align="left")]),
+    ])
+
+
+tappers = node("Tappers", (0, 1690, 1080, 230), [
+    tapper("Stamina", 20, ORANGE, "TAP", "StaminaTapperButton", "OpenCoolDownStamina", "+1 sec"),
+    tapper("Speed", 390, "#8B5CF6", "BOOST", "SpeedTapperButton", "OpenCoolDownSpeed", "speed"),
+    drink(),
+])
+
+# ---------- exercise picker ----------
+def picker_row(i, name, display, color, select_button, lock_button=None):
+    y = 150 + i * 132
+    kids = [button("Select", (0, 0, 860, 116), select_button, PANEL, None, radius=30, children=[
+        icon("Icon", (24, 22, 76, 72), "dumbbell", color),
+        label("Name", (120, 0, 600, 116), display, 46, bold=True, align="left"),
+    ])]
+    if lock_button:
+        kids.append(button("Locked", (0, 0, 860, 116), lock_button, GREY_DARK, None, radius=30,
+                           active=False, children=[
+                               icon("Icon", (28, 24, 64, 68), "lock", GREY),
+                               label("Name", (120, 0, 420, 116), display, 46, bold=True,
+                                     align="left", color=MUTED),
+                               icon("Bolt", (580, 33, 44, 50), "bolt", GOLD),
+                               label("Price", (630, 0, 200, 116), "", 42, bold=True,
+                                     align="left", color=GOLD),
+                           ]))
+        kids.append(node("Hand", (870, 28, 60, 60), [label("Arrow", (0, 0, 60, 60), "\u25C0", 48,
+                                                          color=GOLD, bold=True)],
+                         active=False, tweens=pulse("out", 0.8, 1.2, 0.4)))
+    return node(name, (40, y, 1000, 116), kids)
+
+
+exercise_list = node("ExerciseList", (0, 0, 1080, 1920), [
+    button("Close", (0, 0, 1080, 1920), "CollapseExercise", "#000000A0", None, radius=0,
+           active=False),
+    node("Panel", (40, 620, 1000, 830), [
+        label("Title", (40, 30, 920, 80), "CHOOSE AN EXERCISE", 48, bold=True),
+        picker_row(0, "Treadmill", "Treadmill", ORANGE, "TreadmillButton"),
+        picker_row(1, "CrossTraining", "Cross Trainer", "#8B5CF6", "CrossTrainingButton",
+                   "CrossTrainingButtonLock"),
+        picker_row(2, "Cycling", "Cycling", RED, "CyclingButton", "CyclingButtonLock"),
+        picker_row(3, "Skipping", "Skipping", AMBER, "SkippingButton", "SkippingButtonLock"),
+        picker_row(4, "StairClimbing", "Stairs", BLUE, "StairClimbingButton",
+                   "StairClimbingButtonLock"),
+    ], image=img(PANEL_DARK, "rounded", 44), scale=[1, 0],
+        tweens=[{"id": "out", "kind": "scale", "from": [1, 0], "to": [1, 1], "duration": 0.25,
+                 "ease": "outBack", "time": "real"}]),
+])
+
+unlock_hand = node("UnlockHand", (300, 1150, 120, 90), [
+    label("Arrow", (0, 0, 120, 90), "\u25BC", 72, color=GOLD, bold=True)],
+    active=False, tweens=pulse("out", 0.8, 1.15, 0.45))
+
+# ---------- pop-ups ----------
+def popup(name, panel_h, kids, title=None, dim="#000000B8"):
+    panel_kids = []
+    if title:
+        panel_kids.append(label("Title", (40, 40, 820, 90), title, 56, bold=True, color=GOLD))
+    panel_kids += kids
+    y = (1920 - panel_h) // 2
+    return node(name, (0, 0, 1080, 1920), [
+        node("Dim", (0, 0, 1080, 1920), image=img(dim)),
+        node("Panel", (90, y, 900, panel_h), panel_kids,
+             image=img(PANEL, "rounded", 48, gradient=PANEL_DARK), scale=0, tweens=entrance()),
+    ], active=False)
+
+
+def ok_button(name, kind, caption="OK", y=None, color=GREEN, w=520, x=190, text_color="#0E2A1A"):
+    return button(name, (x, y, w, 120), kind, color, caption, 52, text_color=text_color)
+
+
+def body(name, y, h, text, size=44, color=TEXT):
+    return node(name, (50, y, 800, h), text=txt(text, size, color, wrap=True))
+
+
+popups = node("PopUps", (0, 0, 1080, 1920), [
+    popup("Offline", 900, [
+        node("Header", (40, 40, 820, 90), text=txt("WELCOME BACK!", 56, GOLD, bold=True)),
+        label("AwayTitle", (50, 130, 800, 56), "You were away for", 38, color=MUTED),
+        label("TimeAway", (50, 184, 800, 70), "", 52, bold=True),
+        label("EarnedTitle", (50, 270, 800, 60), "Your client kept training:", 40),
+        node("EarnedBox", (150, 340, 600, 130), [
+            node("Icon", (30, 27, 76, 76), image=img(ORANGE, "ellipse"),
+                 children=[icon("Glyph", (16, 13, 44, 50), "bolt", "#FFFFFF")]),
+        ], image=img(PANEL_DARK, "rounded", 30)),
+        label("Earned", (270, 340, 460, 130), "0", 64, bold=True, color=ORANGE, align="left"),
+        label("WaterTitle", (150, 490, 600, 50), "Water bottle while away", 36, color=MUTED,
+              align="left"),
+        node("Hydration", (150, 545, 600, 40), [
+            node("After", (0, 0, 600, 40), image=img(BLUE_DARK, "rounded", 20, fill=1.0)),
+            node("Before", (0, 0, 600, 40), image=img(BLUE, "rounded", 20, fill=1.0)),
+        ]),
+        node("NoWeight", (0, 600, 900, 280), [
+            label("Note", (50, 0, 800, 60), "No weight gained. Great!", 40, color=GREEN),
+            ok_button("Collect", "CloseOffline", "COLLECT", y=120),
+        ]),
+        node("Weight", (0, 600, 900, 280), [
+            label("GainedTitle", (50, 0, 500, 60), "Weight gained:", 40, color=MUTED,
+                  align="left"),
+            label("Gained", (520, 0, 330, 60), "0lbs", 44, bold=True, color=RED, align="right"),
+            ok_button("Collect", "CloseOffline", "COLLECT", y=120),
+        ], active=False),
+    ]),
+    popup("Dehydration", 760, [
+        icon("Drop", (360, 140, 180, 210), "drop", BLUE),
+        label("Exclaim", (360, 190, 180, 160), "!", 100, bold=True),
+        body("Body", 370, 140, "Your client is dehydrated and stopped training. Give them a "
+             "drink to keep burning fat!", 42),
+        button("Drink", (190, 530, 520, 120), "HydrationTapperButton", BLUE, "DRINK", 52),
+        button("Close", (780, 30, 90, 90), "HideDehydrationPopUp", PANEL_DARK, "\u2715", 48,
+               radius=45),
+    ], title="THIRSTY!"),
+    popup("Rehydration", 640, [
+        icon("Drop", (360, 140, 180, 210), "drop", BLUE),
+        body("Body", 360, 100, "Water bottle refilled to 100%", 44),
+        ok_button("Ok", "HydrationPopUpClose", y=480),
+    ], title="REFRESHED"),
+    popup("TimeTravel", 760, [
+        node("Title", (40, 40, 820, 140), text=txt("Time travelling", 48, TEXT, bold=True,
+                                                   wrap=True)),
+        node("Spinner", (300, 210, 300, 300), [
+            icon("Clock", (40, 40, 220, 220), "clock", GOLD),
+        ], image=img(PANEL_DARK, "ellipse"),
+            tweens=[{"id": "spin", "kind": "scale", "from": 0.95, "to": 1.05, "duration": 0.5,
+                     "ease": "inOutSine", "loops": 0, "loop": "yoyo", "time": "real",
+                     "autoPlay": True}]),
+        node("Countdown", (150, 560, 600, 130), [
+            bar("Bar", (0, 0, 600, 36), [("Fill", GOLD, 1.0, True)]),
+            label("Seconds", (0, 50, 600, 70), "0", 52, bold=True),
+        ]),
+    ]),
+    popup("TimeTravelFinished", 680, [
+        label("Body", (50, 150, 800, 70), "You earned", 44, color=MUTED),
+        label("Earned", (50, 230, 800, 130), "0", 84, bold=True, color=ORANGE),
+        ok_button("Ok", "TimeTravelPopUpClose", "CLAIM", y=440),
+    ], title="TIME TRAVEL DONE"),
+    popup("TimeTravelOffer", 760, [
+        body("Body", 150, 200, "Do you want to Time Travel?", 46),
+        label("Earn", (50, 360, 800, 120), "0", 80, bold=True, color=ORANGE),
+        ok_button("Start", "StartTimeTravel", "TRAVEL", y=520, color=GOLD, text_color="#3A2A00"),
+        button("Close", (780, 30, 90, 90), "TimeTravelTutorialPopUpHide", PANEL_DARK, "\u2715",
+               48, radius=45),
+    ], title="TIME MACHINE"),
+    popup("Unlock", 840, [
+        node("Male", (360, 150, 180, 180), [label("Glyph", (0, 0, 180, 180), "\u2642", 100,
+                                                  color=BLUE, bold=True)],
+             image=img(PANEL_DARK, "ellipse")),
+        node("Female", (360, 150, 180, 180), [label("Glyph", (0, 0, 180, 180), "\u2640", 100,
+                                                    color="#F472B6", bold=True)],
+             image=img(PANEL_DARK, "ellipse"), active=False),
+    ] + [node(n, (0, 360, 900, 460), [
+        label("Name", (50, 0, 800, 80), d, 56, bold=True),
+        body("Body", 90, 130, "A new exercise burns more calories every second.", 40, MUTED),
+        icon("Bolt", (340, 240, 44, 52), "bolt", ORANGE),
+        label("Price", (395, 230, 400, 70), "0", 52, bold=True, color=ORANGE, align="left"),
+        ok_button("Unlock", b, "UNLOCK", y=320),
+    ], active=False) for n, d, b in [("CrossTraining", "Cross Trainer", "CrossTrainingUnlock"),
+                                     ("Cycling", "Cycling", "CyclingUnlock"),
+                                     ("Skipping", "Skipping", "SkippingUnlock"),
+                                     ("StairClimbing", "Stairs", "StairClimbingUnlock")]] + [
+        button("Close", (780, 30, 90, 90), "UnlockPopUpClose", PANEL_DARK, "\u2715", 48,
+               radius=45),
+    ], title="NEW EXERCISE"),
+    popup("NotEnoughStamina", 600, [
+        node("Icon", (380, 150, 140, 140), image=img(ORANGE, "ellipse"),
+             children=[icon("Glyph", (35, 30, 70, 80), "bolt", "#FFFFFF")]),
+        body("Body", 310, 130, "Not enough stamina yet. Keep training!", 44),
+        ok_button("Ok", "CloseNotEnoughPopUp", y=450),
+    ], title="HOLD ON"),
+    popup("NotEnoughDiamonds", 600, [
+        icon("Icon", (380, 150, 140, 140), "diamond", CYAN),
+        body("Body", 310, 130, "Not enough diamonds.", 44),
+        ok_button("Ok", "CloseNotEnoughPopUp", y=450),
+    ], title="HOLD ON"),
+    popup("Settings", 760, [
+        node("Rows", (50, 160, 800, 420), [
+            node(r, (0, i * 140, 800, 120), [
+                label("Name", (30, 0, 400, 120), d, 46, bold=True, align="left"),
+                button("Switch", (560, 20, 210, 80), r, GREEN, None, radius=40, children=[
+                    label("On", (0, 0, 210, 80), "ON", 40, bold=True, color="#0E2A1A"),
+                    label("Off", (0, 0, 210, 80), "OFF", 40, bold=True, active=False),
+                ]),
+            ], image=img(PANEL_DARK, "rounded", 30))
+            for i, (r, d) in enumerate([("MusicToggle", "Music"), ("SfxToggle", "Sound"),
+                                        ("VibrationToggle", "Vibration")])]),
+        ok_button("Close", "SettingsClose", "DONE", y=600),
+    ], title="SETTINGS"),
+    popup("ChooseClient", 900, [
+        body("Body", 140, 110, "Who do you want to train?", 46, MUTED),
+    ] + [button("Choose" + n, (60 + i * 400, 280, 380, 520), "Choose" + n, PANEL_DARK, None,
+                radius=40, children=[
+                    node("Avatar", (90, 50, 200, 200), [label("Glyph", (0, 0, 200, 200), g, 120,
+                                                              color=c, bold=True)],
+                         image=img(PANEL, "ellipse")),
+                    label("Name", (0, 290, 380, 80), d, 50, bold=True),
+                    label("Pick", (40, 400, 300, 90), "TRAIN", 44, bold=True, color=GOLD),
+                ]) for i, (n, d, g, c) in enumerate([("Male", "Max", "\u2642", BLUE),
+                                                    ("Female", "Mia", "\u2640", "#F472B6")])],
+        title="CHOOSE YOUR CLIENT"),
+    popup("CoolDown", 820, [
+        node("Stamina", (360, 150, 180, 180), image=img(ORANGE, "ellipse"),
+             children=[icon("Glyph", (45, 40, 90, 100), "bolt", "#FFFFFF")], active=False),
+        node("Speed", (360, 150, 180, 180), image=img("#8B5CF6", "ellipse"),
+             children=[icon("Glyph", (45, 40, 90, 100), "arrowUp", "#FFFFFF")], active=False),
+        body("Body", 350, 110, "Cooling Down", 46),
+        ok_button("Video", "TapperCoolDownRV", "\u25B6 REFILL FREE", y=480, color=GREEN, w=620,
+                  x=140),
+        button("Diamonds", (140, 620, 620, 120), "TapperCoolDownDiamonds", CYAN, None, radius=36,
+               children=[icon("Gem", (150, 30, 60, 60), "diamond", "#0D3A45"),
+                         label("Caption", (220, 0, 300, 120), "REFILL", 52, bold=True,
+                               color="#0D3A45", align="left")]),
+        button("Close", (780, 30, 90, 90), "CloseCoolDown", PANEL_DARK, "\u2715", 48, radius=45),
+    ], title="TAPPER RESTING"),
+    popup("NoAds", 560, [
+        body("Body", 170, 160, "No video is ready right now. Try again in a moment.", 44),
+        ok_button("Ok", "NoAdsHide", y=380),
+    ], title="NO VIDEO"),
+    popup("DiamondsAdded", 600, [
+        icon("Gem", (380, 150, 140, 140), "diamond", CYAN),
+        label("Amount", (50, 310, 800, 90), "", 60, bold=True, color=CYAN),
+        ok_button("Ok", "HideDiamondAdded", "GREAT", y=440),
+    ], title="DIAMONDS!"),
+    node("Loading", (0, 0, 1080, 1920), [
+        label("Text", (0, 900, 1080, 120), "Loading\u2026", 56, bold=True)],
+        image=img("#0D1522E6"), active=False),
+])
+
+# ---------- first tutorial prompts ----------
+def arrow(rect, glyph="\u25BC"):
+    return node("Pointer", rect, [label("Arrow", (0, 0, rect[2], rect[3]), glyph, 80, color=GOLD,
+                                        bold=True)], tweens=pulse("out", 0.85, 1.15, 0.45))
+
+
+def prompt(step, text, pointer=None, action=None, caption=None, y=1050):
+    banner_kids = [node("Text", (36, 0, 560 if action else 860, 150),
+                        text=txt(text, 44, TEXT, "left", bold=True, wrap=True))]
+    if action:
+        banner_kids.append(button("Action", (620, 27, 290, 96), action, GOLD, caption, 44,
+                                  text_color="#3A2A00", radius=30))
+    kids = [node("Banner", (60, y, 960, 150), banner_kids,
+                 image=img("#2B3F5CF2", "rounded", 36))]
+    if pointer:
+        kids.append(pointer)
+    return node(step, (0, 0, 1080, 1920), kids, active=False)
+
+
+tutorial = node("Tutorial", (0, 0, 1080, 1920), [
+    prompt("HelpGetSlim", "Max weighs 500 lbs. Help him get slim!", action="Tutorial",
+           caption="LET'S GO"),
+    prompt("StartExercise", "Open the exercises", arrow((300, 1140, 100, 90))),
+    prompt("StartTreadmill", "Pick the treadmill", arrow((960, 780, 90, 90), "\u25C0"),
+           y=440),
+    prompt("StartExercising", "Start running!", arrow((820, 1140, 100, 90))),
+    prompt("TapStamina", "Tap for extra stamina", arrow((120, 1600, 100, 90))),
+    prompt("UpgradeStamina", "Buy more stamina per second", action="StaminaIncrementButton",
+           caption="BUY"),
+    prompt("TapSpeed", "Tap to speed up", arrow((490, 1600, 100, 90))),
+    prompt("UpgradeSpeed", "Make the treadmill faster", action="TreadmillUpgrade",
+           caption="BUY"),
+    prompt("Hydration", "Thirsty! Give your client a drink", arrow((830, 1600, 100, 90))),
+])
+
+root = node("PlayScreen", (0, 0, 1080, 1920),
+            [top, status, gym, controls, upgrades, tappers, unlock_hand, exercise_list, tutorial,
+             popups],
+            image=img(BG_TOP, gradient=BG_BOTTOM))
+
+out = sys.argv[1] if len(sys.argv) > 1 else "assets/ui/play_screen.json"
+with open(out, "w") as f:
+    json.dump(root, f, indent=1, ensure_ascii=False)
+    f.write("\n")

@@ -1,0 +1,125 @@
+// The play screen built on the booted main scene: a short session played
+// through its buttons by screen position, the labels against the state, and
+// the bought treadmill step.
+#include <gtest/gtest.h>
+
+#include "engine/core/NotificationParam.hpp"
+#include "game/PlayScreenFixture.hpp"
+#include "game/data/TutorialElement.hpp"
+#include "idle_engine/IdleCommonData.hpp"
+#include "platform/core/view/SkinnedMesh.hpp"
+#include "platform/sdl/Offscreen.hpp"
+
+namespace {
+
+using namespace TestSupport;
+using Brawnex::Scripts::Data::TutorialType;
+using PlayScreen = PlayScreenFixture;
+using Dovrak::Engine::Core::Notification;
+namespace Idle = Dovrak::IdleGameEngine;
+
+TEST_F(PlayScreen, EveryObjectTheViewsNameIsInTheLayoutAndANewPlayerMeetsTheClientChooser) {
+    EXPECT_EQ(MissingObjects(), 0);
+    using PopUpType = Dovrak::Engine::Editable::DataRelated::PopUpType;
+    EXPECT_EQ(Level().popUps, std::vector<PopUpType>{PopUpType::ChooseClient});
+    EXPECT_TRUE(Object("PopUps/ChooseClient")->IsActiveSelf());
+    EXPECT_FALSE(Object("Controls")->IsActiveSelf()) << "hidden while a pop-up is open";
+    ASSERT_TRUE(Press("PopUps/ChooseClient/Panel/ChooseFemale"));
+    Frames(2);
+    EXPECT_EQ(Current().playerClientType, Idle::IdleLevelClientType::Female);
+    EXPECT_TRUE(Level().popUps.empty());
+    EXPECT_FALSE(Object("PopUps/ChooseClient")->IsActiveSelf());
+    EXPECT_TRUE(Object("Controls")->IsActiveSelf());
+}
+
+TEST_F(PlayScreen, AShortSessionPlayedThroughTheScreenBuysATreadmillStep) {
+    // A new player, only pressing what the screen draws: the client, the
+    // first tutorial's prompts, the picker, the start button, the tappers.
+    ASSERT_TRUE(Press("PopUps/ChooseClient/Panel/ChooseMale"));
+    Seconds(0.5);
+    ASSERT_TRUE(Press("Tutorial/HelpGetSlim/Banner/Action"));
+    Seconds(0.5);
+    ASSERT_TRUE(Press("Controls/Picker"));
+    Seconds(0.5);
+    ASSERT_TRUE(Press("ExerciseList/Panel/Treadmill/Select"));
+    Seconds(0.5);
+    EXPECT_EQ(Current().currentExercise, Idle::IdleUnitType::Treadmill);
+    ASSERT_TRUE(Press("Controls/Start"));
+    Seconds(0.5);
+    EXPECT_TRUE(Idle().isExercising);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(Press("Tappers/Stamina/Tap"));
+        Seconds(0.3);
+    }
+    Seconds(4);
+    ASSERT_TRUE(Press("Tutorial/UpgradeStamina/Banner/Action"));
+    Seconds(0.5);
+    ASSERT_TRUE(Press("Tappers/Speed/Tap"));
+    Seconds(20);
+    auto* tutorial = scene.app->GetTutorialData();
+    for (TutorialType step :
+         {TutorialType::CharacterChoose, TutorialType::HelpGetSlim, TutorialType::StartExercise,
+          TutorialType::StartTreadmill, TutorialType::StartExercising, TutorialType::TapStamina,
+          TutorialType::UpgradeStamina, TutorialType::TapSpeed}) {
+        EXPECT_TRUE(tutorial->IsTutorialComplete(step))
+            << Brawnex::Scripts::Data::TutorialTypeName(step);
+    }
+    ASSERT_TRUE(Press("Tutorial/UpgradeSpeed/Banner/Action"));
+    Seconds(1.1);  // the bottom section slides in, the next second refreshes the cards
+    EXPECT_TRUE(tutorial->IsTutorialComplete(TutorialType::UpgradeSpeed));
+    EXPECT_FALSE(Object("Tutorial/UpgradeSpeed")->IsActiveSelf());
+    Seconds(20);
+
+    // The labels show what the state holds.
+    EXPECT_EQ(Text("Top/Stamina/Value"), Current().unit.ToShortString("#.##"));
+    EXPECT_EQ(Text("Top/Stamina/Rate"), Current().unitPerSecond.ToShortString("#.##") + " /s");
+    EXPECT_EQ(Text("Status/Week/Day"), "DAY-" + std::to_string(Current().week + 1));
+
+    // The treadmill's upgrade, pressed where it is drawn, buys its next step.
+    const Idle::IdleInfo* treadmill = Current().GetCorrectInfo(Idle::IdleUnitType::Treadmill);
+    ASSERT_NE(treadmill, nullptr);
+    ASSERT_TRUE(treadmill->idleActivation.isAffordable) << "20 s of the first rate buy the step";
+    ASSERT_TRUE(Object("Upgrades/Treadmill/Enabled")->IsActiveInHierarchy());
+    const auto step = treadmill->currentIndex;
+    const auto before = Current().unit;
+    ASSERT_TRUE(Press("Upgrades/Treadmill/Enabled"));
+    Frames(1);
+    EXPECT_EQ(treadmill->currentIndex, step + 1);
+    EXPECT_LT(Current().unit.RealValue(), before.RealValue());
+    EXPECT_EQ(Text("Upgrades/Treadmill/Badge/Level"), std::to_string(step + 2));
+    EXPECT_EQ(Text("Top/Stamina/Value"), Current().unit.ToShortString("#.##"));
+    EXPECT_EQ(MissingObjects(), 0);
+
+    // Drawn offscreen, the bought card shows its own look where it is pressed.
+    Platform::OffscreenCanvas canvas;
+    ASSERT_TRUE(canvas.IsReady()) << canvas.Error();
+    canvas.Render(*runtime->GetScene());
+    const bool affordable = treadmill->idleActivation.isAffordable;
+    const Platform::Rect button = Platform::CanvasRectOf(
+        *Object(affordable ? "Upgrades/Treadmill/Enabled" : "Upgrades/Treadmill/Disabled"));
+    const Platform::Color at = canvas.PixelAt(static_cast<int>(button.x + 12),
+                                              static_cast<int>(button.y + button.height / 2));
+    const Platform::Color expected = *Platform::Color::Parse(affordable ? "#3DDC84" : "#5A6472");
+    EXPECT_EQ(at.ToHex(), expected.ToHex());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayScreenFixture, TheFirstThirstPromptsTheDrinkAndTheDrinkEndsThatStep) {
+    ASSERT_TRUE(Press("PopUps/ChooseClient/Panel/ChooseMale"));
+    Frames(2);
+    EXPECT_TRUE(Object("Tutorial/HelpGetSlim")->IsActiveSelf());
+    scene.app->Notify(Dovrak::Engine::Core::Notification::HydrationTutorial);
+    Frames(1);
+    EXPECT_TRUE(Object("Tutorial/Hydration")->IsActiveSelf()) << "an event step comes first";
+    EXPECT_FALSE(Object("Tutorial/HelpGetSlim")->IsActiveSelf());
+    ASSERT_TRUE(Press("Tappers/Hydration/Tap"));
+    Frames(1);
+    EXPECT_TRUE(scene.app->GetTutorialData()->IsTutorialComplete(TutorialType::Hydration));
+    EXPECT_FALSE(Object("Tutorial/Hydration")->IsActiveSelf());
+    EXPECT_TRUE(Object("Tutorial/HelpGetSlim")->IsActiveSelf()) << "the sequence resumes";
+}
+
+}  // namespace
