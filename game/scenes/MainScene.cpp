@@ -122,7 +122,8 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
         !Data::LoadAccessoriesTuning(assetsFolder, *app.GetAccessoriesData(), error) ||
         !Data::LoadTutorialTuning(assetsFolder, *app.GetTutorialData(), error) ||
         !Data::LoadBodyScoreTuning(assetsFolder, *app.GetBodyScoreData(),
-                                   *app.GetBodyScoreDataMuscle(), error)) {
+                                   *app.GetBodyScoreDataMuscle(), error) ||
+        !Data::CheckUnlockPrices(*app.GetLevelData(), *app.GetIdleData(), error)) {
         return {&app, app.GetNotificationCenter(), error};
     }
 
