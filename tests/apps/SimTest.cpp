@@ -3,6 +3,7 @@
 // hands off a paused game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "game/scenes/MainScene.hpp"
 #include "idle_engine/DateTimeUtility.hpp"
 #include "idle_engine/IdleCommonData.hpp"
+#include "idle_engine/IdleLevel.hpp"
 
 namespace {
 
@@ -144,6 +146,47 @@ TEST_F(SimTest, TuningWithNoIncomeAndNoAffordableUpgradeIsADeadEnd) {
     EXPECT_NE(result.summary.find("rate=0/s"), std::string::npos) << result.summary;
     // What was written stops where the run stopped.
     EXPECT_TRUE(std::filesystem::exists(dir / "broken" / "timeline.csv"));
+}
+
+// A client that starts at the weight that opens the muscle game, with body
+// parts that cap within seconds: the greedy player must move on to the next
+// unlocked part instead of tapping one that grows no more.
+TEST_F(SimTest, TheGreedyPlayerMovesOnFromABodyPartAtItsCap) {
+    const auto assets = dir / "assets";
+    std::filesystem::copy(Brawnex::Scripts::SetupRelated::DefaultAssets(), assets,
+                          std::filesystem::copy_options::recursive);
+    const auto edit = [&](const std::string& file, auto change) {
+        nlohmann::json json = nlohmann::json::parse(ReadText(assets / "tuning" / file));
+        change(json);
+        std::ofstream(assets / "tuning" / file) << json.dump(2);
+    };
+    edit("idle_common.json", [](nlohmann::json& j) {
+        j["levelTemplate"]["weightOfPlayer"] = 151.0;
+        j["maxMuscleIndividualWeight"] = 0.05;
+        j["maxMuscleWeight"] = 0.3;
+    });
+    edit("level_common.json", [](nlohmann::json& j) { j["addMuscleWeightPerRep"] = 0.01; });
+
+    auto options = Options("greedy", 0.25, "capped");
+    options.assets = assets;
+    float legs = 0;
+    options.beforeSecond = [&](HeadlessGame&, const Sim::Player& player, double) {
+        if (const auto* level = player.Level()) {
+            legs = level->legsMuscle;
+        }
+    };
+    const auto result = Sim::RunSimulation(options);
+    ASSERT_EQ(result.exitCode, 0) << result.summary;
+    ASSERT_TRUE(result.recorder.At("muscle mode entered").has_value()) << result.summary;
+    ASSERT_TRUE(result.recorder.At("unlocked Legs").has_value()) << result.summary;
+    // Taps alone add a few millionths of a pound to every part; the legs at
+    // their cap were trained.
+    EXPECT_FLOAT_EQ(legs, 0.05f) << result.summary;
+    // The milestones follow the cap of the scene data.
+    EXPECT_TRUE(result.recorder.Milestones().end() !=
+                std::find_if(result.recorder.Milestones().begin(),
+                             result.recorder.Milestones().end(),
+                             [](const Sim::Milestone& m) { return m.name == "muscle 0.3"; }));
 }
 
 class SimPauseTest : public SimTest, public ::testing::WithParamInterface<const char*> {};

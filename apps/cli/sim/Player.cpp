@@ -91,6 +91,32 @@ double Output(U type, const Idle::InfoData& step) {
     return step.caloriesBurnt;
 }
 
+// The mass of a body part as the body-score panel shows it (0 for cardio).
+float MassOf(const Idle::IdleLevel& level, U type) {
+    switch (type) {
+        case U::Arms:
+            return level.armsMuscle;
+        case U::Legs:
+            return level.legsMuscle;
+        case U::Abs:
+            return level.absMuscle;
+        case U::Chest:
+            return level.chestMuscle;
+        case U::Back:
+            return level.backMuscle;
+        case U::Shoulders:
+            return level.shoulderMuscle;
+        default:
+            return 0;
+    }
+}
+
+// A body part at its cap grows no more, however fast its repetitions.
+bool AtCap(const Dovrak::Engine::Core::ApplicationGame& app, const Idle::IdleLevel& level, U type) {
+    return IsMuscle(type) && app.GetIdleData() != nullptr &&
+           MassOf(level, type) >= app.GetIdleData()->maxMuscleIndividualWeight;
+}
+
 bool Unlocked(const Idle::IdleInfo& info) {
     return !info.isLockedByDefault || info.isUnlocked;
 }
@@ -238,7 +264,8 @@ std::vector<Offer> Player::Offers() const {
         if (const auto* table = holder.GetCorrectInfoData(current); table != nullptr) {
             const auto& rows = table->idleInfoDataList;
             const auto k = static_cast<std::size_t>(info->currentIndex);
-            currentOutput = k < rows.size() ? Output(current, rows[k]) : 0;
+            currentOutput =
+                k < rows.size() && !AtCap(*app, *level, current) ? Output(current, rows[k]) : 0;
         }
     }
     for (const auto& info : level->idleInfos) {
@@ -278,7 +305,9 @@ std::vector<Offer> Player::Offers() const {
              .exercise = info.unitType,
              .price = rows[k].cost,
              // Only the exercise in use burns or builds anything.
-             .gain = info.unitType == current && before > 0 ? after / before - 1.0 : 0,
+             .gain = info.unitType == current && before > 0 && !AtCap(*app, *level, current)
+                         ? after / before - 1.0
+                         : 0,
              .affordable = info.idleActivation.isAffordable && !info.idleActivation.isComplete});
     }
     return offers;
@@ -294,7 +323,8 @@ IdleUnitType Player::BestExercise() const {
     U best = U::None;
     double bestOutput = -1;
     for (const auto& info : level->idleInfos) {
-        if ((muscle ? !IsMuscle(info.unitType) : !IsCardio(info.unitType)) || !Unlocked(info)) {
+        if ((muscle ? !IsMuscle(info.unitType) : !IsCardio(info.unitType)) || !Unlocked(info) ||
+            AtCap(*app, *level, info.unitType)) {
             continue;
         }
         const auto* table = app->GetIdleHolderData()->GetCorrectInfoData(info.unitType);

@@ -58,7 +58,8 @@ public:
     bool TapperReady(Dovrak::IdleGameEngine::TapperType type) const;
     // Every upgrade and unlock of the mode, affordable or not.
     std::vector<Offer> Offers() const;
-    // The unlocked exercise of the mode that burns (fat) or builds (muscle) most.
+    // The unlocked exercise of the mode that burns (fat) or builds (muscle) most;
+    // a body part at its cap builds nothing and is passed over.
     IdleUnitType BestExercise() const;
 
     // --- what the player does --------------------------------------------

@@ -1,6 +1,7 @@
 // The timeline and milestones of a run, and their CSV files.
 #include "apps/cli/sim/Recorder.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -8,6 +9,7 @@
 
 #include "engine/core/ApplicationGame.hpp"
 #include "engine/editable/LevelCommonData.hpp"
+#include "idle_engine/IdleCommonData.hpp"
 #include "idle_engine/IdleLevel.hpp"
 
 namespace Brawnex::Cli::Sim {
@@ -15,6 +17,8 @@ namespace {
 
 constexpr const char* kFirstUpgrade = "first upgrade";
 constexpr const char* kMuscleGame = "muscle game opened";
+constexpr const char* kMuscleMode = "muscle mode entered";
+constexpr float kMuscleStep = 10;  // pounds between muscle milestones
 constexpr const char* kFirstWeek = "first week claimed";
 
 std::string UnlockName(IdleUnitType type) {
@@ -25,6 +29,25 @@ std::string WeightName(float weight) {
     std::ostringstream s;
     s << "weight " << weight;
     return s.str();
+}
+
+std::string MuscleName(float pounds) {
+    std::ostringstream s;
+    s << "muscle " << pounds;
+    return s.str();
+}
+
+// Every kMuscleStep pounds up to the cap of the client's muscle, the cap included.
+std::vector<float> MuscleMarks(const Player& player) {
+    std::vector<float> marks;
+    const auto* app = player.App();
+    const float cap = app != nullptr && app->GetIdleData() != nullptr
+                          ? app->GetIdleData()->maxMuscleWeight
+                          : 0.0f;
+    for (float m = kMuscleStep; m < cap + kMuscleStep && cap > 0; m += kMuscleStep) {
+        marks.push_back(std::min(m, cap));
+    }
+    return marks;
 }
 
 std::string Number(double value) {
@@ -67,6 +90,10 @@ void Recorder::ListMilestones(const Player& player) {
         }
     }
     Find(kMuscleGame);
+    Find(kMuscleMode);
+    for (const float mark : MuscleMarks(player)) {
+        Find(MuscleName(mark));
+    }
     Find(kFirstWeek);
 }
 
@@ -91,6 +118,15 @@ void Recorder::Poll(const Player& player) {
     }
     if (level->week > 0) {
         Reach(kFirstWeek, now);
+    }
+    if (player.InMuscleMode()) {
+        Reach(kMuscleMode, now);
+        // A sum of float masses can end a hair below a whole figure.
+        for (const float mark : MuscleMarks(player)) {
+            if (level->muscleOfPlayer >= mark - 0.005f) {
+                Reach(MuscleName(mark), now);
+            }
+        }
     }
 }
 
