@@ -13,7 +13,14 @@ public:
     // The scene's hub, found by type on first use and again whenever the one
     // found before is gone (the scene was replaced). Null when the current
     // scene has no hub.
-    static ApplicationGame* App();
+    static ApplicationGame* App() {
+        // Every handler asks for the hub, often several times: the cached one
+        // is checked inline, the search runs only when it is gone.
+        if (ApplicationGame* cached = tApp_.Get(); cached != nullptr) {
+            return cached;
+        }
+        return FindApp();
+    }
 
     // Start-up work, run once when the component starts, after every
     // component of the scene exists. Components that override Start() instead
@@ -28,6 +35,11 @@ public:
 
 protected:
     void Start() override { Init(); }
+
+private:
+    static ApplicationGame* FindApp();
+    // One cache per thread, like the object table: each thread runs its own game.
+    static inline thread_local Platform::Ref<ApplicationGame> tApp_;
 };
 
 }  // namespace Dovrak::Engine::Core

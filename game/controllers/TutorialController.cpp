@@ -74,15 +74,14 @@ void TutorialController::OnNotificationReceived(Notification notification,
 }
 
 void TutorialController::ShowEventTutorials(Notification notification) {
-    TutorialData& data = *App()->GetTutorialData();
-    // Every notification passes here, and almost none starts a step: one
-    // look at the elements' own events rejects it before the lookups by type.
-    const auto waits = [notification](const TutorialElement& e) {
-        return !e.isComplete && e.eventNotification == notification;
-    };
-    if (std::none_of(data.tutorialElements.begin(), data.tutorialElements.end(), waits)) {
+    if (!eventNotificationsCollected_) {
+        CollectEventNotifications();
+    }
+    if (std::find(eventNotifications_.begin(), eventNotifications_.end(), notification) ==
+        eventNotifications_.end()) {
         return;
     }
+    TutorialData& data = *App()->GetTutorialData();
     // By index and by value: showing a step sends notifications, whose
     // handlers run before the walk goes on.
     for (std::size_t i = 0; i < data.eventTutorials.size(); ++i) {
@@ -110,7 +109,20 @@ void TutorialController::SkipAllTutorials() {
     App()->Notify(Notification::MuscleIntroductionComplete);
 }
 
+void TutorialController::CollectEventNotifications() {
+    eventNotifications_.clear();
+    for (const TutorialElement& e : App()->GetTutorialData()->tutorialElements) {
+        if (e.eventNotification != Notification::None &&
+            std::find(eventNotifications_.begin(), eventNotifications_.end(),
+                      e.eventNotification) == eventNotifications_.end()) {
+            eventNotifications_.push_back(e.eventNotification);
+        }
+    }
+    eventNotificationsCollected_ = true;
+}
+
 void TutorialController::StartTutorial() {
+    CollectEventNotifications();
     SetUpAllTutorials();
     CheckForEnd();
     if (!App()->GetLevelData()->IsSequentialTutorialsOver()) {

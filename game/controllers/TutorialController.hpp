@@ -3,6 +3,8 @@
 // name; everything step-specific comes from the elements of TutorialData.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Controller.hpp"
 #include "game/data/TutorialElement.hpp"
 
@@ -32,6 +34,13 @@ private:
     void OnTutorialButtonPressed(TutorialType tutorialType);
     void WaitBeforeEnding(TutorialType tutorialType);
     void FinishTutorial(TutorialType tutorialType);
+    void CollectEventNotifications();
+
+    // The notifications the steps listen for, taken from the scene data when the
+    // tutorial starts (or at the first notification): almost every notification
+    // is none of them, and one look here spares the lookups by step.
+    std::vector<Dovrak::Engine::Core::Notification> eventNotifications_;
+    bool eventNotificationsCollected_ = false;
 };
 
 }  // namespace Brawnex::Scripts::TutorialRelated

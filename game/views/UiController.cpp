@@ -239,12 +239,20 @@ void UiController::HandleScreen(Notification n,
         return;
     }
     UpdateScreenElements* labels = Labels(ui);
-    const int mode = Mode();
-    Idle::IdleLevel* level = app->GetIdleData()->GetCurrentLevel();
-    ExerciseStatusHandler* handler = mode == 0   ? ui->exerciseStatusHandler.Get()
-                                     : mode == 1 ? ui->muscleExerciseStatusHandler.Get()
-                                                 : nullptr;
-    ExerciseView* exerciseView = handler == nullptr ? nullptr : handler->exerciseView.Get();
+    // Most notifications are none of these rows: what the rows read is looked
+    // up only by the rows that use it.
+    const auto mode = [this] { return Mode(); };
+    const auto level = [app] { return app->GetIdleData()->GetCurrentLevel(); };
+    const auto handler = [ui, mode]() -> ExerciseStatusHandler* {
+        const int m = mode();
+        return m == 0   ? ui->exerciseStatusHandler.Get()
+               : m == 1 ? ui->muscleExerciseStatusHandler.Get()
+                        : nullptr;
+    };
+    const auto exerciseView = [handler]() -> ExerciseView* {
+        ExerciseStatusHandler* h = handler();
+        return h == nullptr ? nullptr : h->exerciseView.Get();
+    };
     auto withLabels = [labels](auto method) {
         if (labels != nullptr) {
             (labels->*method)();
@@ -252,15 +260,15 @@ void UiController::HandleScreen(Notification n,
     };
     switch (n) {
         case Notification::UnitsUpdated:
-            withLabels(mode == 1 ? &UpdateScreenElements::SetEnergyText
-                                 : &UpdateScreenElements::SetStaminaText);
+            withLabels(mode() == 1 ? &UpdateScreenElements::SetEnergyText
+                                   : &UpdateScreenElements::SetStaminaText);
             if (auto* hands = ui->unlockExerciseIndicatorView.Get()) {
                 hands->CheckIfUnlockReady();
             }
             break;
         case Notification::UnitsRateUpdated:
-            withLabels(mode == 1 ? &UpdateScreenElements::SetEnergyPerSecondText
-                                 : &UpdateScreenElements::SetStaminaPerSecondText);
+            withLabels(mode() == 1 ? &UpdateScreenElements::SetEnergyPerSecondText
+                                   : &UpdateScreenElements::SetStaminaPerSecondText);
             break;
         case Notification::ToggleOn:
         case Notification::ToggleOff:
@@ -278,9 +286,9 @@ void UiController::HandleScreen(Notification n,
             break;
         case Notification::PlayerWeightChanged:
             withLabels(&UpdateScreenElements::SetWeightText);
-            if (mode == 0 && level != nullptr) {
+            if (mode() == 0 && level() != nullptr) {
                 if (auto* body = ui->playerBodyView.Get()) {
-                    body->ShowPlayerBody(level->playerClientType, level->weightOfPlayer);
+                    body->ShowPlayerBody(level()->playerClientType, level()->weightOfPlayer);
                 }
                 RestartAnimation(ui->weightText, "out");
             }
@@ -294,18 +302,18 @@ void UiController::HandleScreen(Notification n,
             withLabels(&UpdateScreenElements::SetAll);
             break;
         case Notification::UpdateExerciseSpeed:
-            if (exerciseView != nullptr) {
-                exerciseView->UpdateExerciseSpeed();
+            if (exerciseView() != nullptr) {
+                exerciseView()->UpdateExerciseSpeed();
             }
             break;
         case Notification::StopExercise:
-            if (exerciseView != nullptr) {
-                exerciseView->StopExercise();
+            if (exerciseView() != nullptr) {
+                exerciseView()->StopExercise();
             }
             break;
         case Notification::HydrationUpdated:
-            withLabels(mode == 1 ? &UpdateScreenElements::SetEnergyFill
-                                 : &UpdateScreenElements::SetDehydration);
+            withLabels(mode() == 1 ? &UpdateScreenElements::SetEnergyFill
+                                   : &UpdateScreenElements::SetDehydration);
             break;
         case Notification::UpdateHydrationEnergyView:
             withLabels(&UpdateScreenElements::UpdateHydrationPrice);
@@ -321,22 +329,22 @@ void UiController::HandleScreen(Notification n,
             }
             break;
         case Notification::ShowExercise:
-            if (handler != nullptr) {
-                handler->StartExercise();
+            if (handler() != nullptr) {
+                handler()->StartExercise();
             }
             break;
         case Notification::ExerciseChanged:
-            if (exerciseView != nullptr) {
-                exerciseView->StopExercise();
+            if (exerciseView() != nullptr) {
+                exerciseView()->StopExercise();
             }
-            if (handler != nullptr && level != nullptr) {
-                handler->ExerciseSelected(level->playerType, level->currentExercise);
+            if (handler() != nullptr && level() != nullptr) {
+                handler()->ExerciseSelected(level()->playerType, level()->currentExercise);
             }
             break;
         case Notification::ExpandExercise:
         case Notification::HideExpansionObjects:
-            if (handler != nullptr) {
-                handler->ExpansionButtonSelected();
+            if (handler() != nullptr) {
+                handler()->ExpansionButtonSelected();
             }
             HideAll(ui->objectsToHideOnExpandingExercise);
             if (auto* hands = ui->unlockExerciseIndicatorView.Get();
@@ -345,8 +353,8 @@ void UiController::HandleScreen(Notification n,
             }
             break;
         case Notification::CollapseExercise:
-            if (handler != nullptr) {
-                handler->ExpansionClosed();
+            if (handler() != nullptr) {
+                handler()->ExpansionClosed();
             }
             RestoreAfterCollapse();
             if (auto* hands = ui->unlockExerciseIndicatorView.Get()) {

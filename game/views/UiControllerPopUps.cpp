@@ -2,7 +2,9 @@
 // draw order, the group hidden while any is open, close-all, and the rows
 // that open and close each pop-up view.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/ApplicationGame.hpp"
@@ -168,6 +170,35 @@ constexpr PlainRow kPlainRows[] = {
      PopUpType::MuscleTrainingPopUp},
 };
 
+// Every notification passes the pop-up rows: the row of a notification is
+// found by one look into a table built at compile time, not a walk of the rows.
+constexpr std::size_t kPlainIndexSize = [] {
+    std::size_t largest = 0;
+    for (const PlainRow& row : kPlainRows) {
+        largest = std::max(
+            {largest, static_cast<std::size_t>(row.open), static_cast<std::size_t>(row.close)});
+    }
+    return largest + 1;
+}();
+constexpr auto kPlainIndex = [] {
+    std::array<std::int8_t, kPlainIndexSize> index{};
+    index.fill(-1);
+    for (std::size_t i = 0; i < std::size(kPlainRows); ++i) {
+        index[static_cast<std::size_t>(kPlainRows[i].open)] = static_cast<std::int8_t>(i);
+        index[static_cast<std::size_t>(kPlainRows[i].close)] = static_cast<std::int8_t>(i);
+    }
+    return index;
+}();
+static_assert(std::size(kPlainRows) < 128, "the row index is a signed byte");
+
+const PlainRow* PlainRowOf(Notification n) {
+    const auto value = static_cast<std::size_t>(n);
+    if (value >= kPlainIndexSize || kPlainIndex[value] < 0) {
+        return nullptr;
+    }
+    return &kPlainRows[static_cast<std::size_t>(kPlainIndex[value])];
+}
+
 }  // namespace
 
 void UiController::PopUpAction(PopUpType popUp, AddRemoveAction action) {
@@ -305,8 +336,10 @@ bool UiController::HandlePopUp(Notification n, const Dovrak::Engine::Core::Notif
     auto* app = App();
     auto* data = app->GetLevelData();
     auto* ui = app->GetUiElements();
-    const int mode = Mode();
-    const Idle::IdleLevel* level = app->GetIdleData()->GetCurrentLevel();
+    // Most notifications are none of these rows: the mode and the level are
+    // looked up only by the rows that use them.
+    const auto mode = [this] { return Mode(); };
+    const auto level = [app] { return app->GetIdleData()->GetCurrentLevel(); };
     using A = AddRemoveAction;
 
     if (const auto exercise = LockedExercise(n)) {
@@ -316,14 +349,12 @@ bool UiController::HandlePopUp(Notification n, const Dovrak::Engine::Core::Notif
         }
         return true;
     }
-    for (const PlainRow& row : kPlainRows) {
-        if (n == row.open || n == row.close) {
-            PopUpAction(row.type, n == row.open ? A::Add : A::Remove);
-            if (n == Notification::CloseSurePopUp) {
-                app->Notify(Notification::MuscleTrainingPopUpHide);
-            }
-            return true;
+    if (const PlainRow* row = PlainRowOf(n)) {
+        PopUpAction(row->type, n == row->open ? A::Add : A::Remove);
+        if (n == Notification::CloseSurePopUp) {
+            app->Notify(Notification::MuscleTrainingPopUpHide);
         }
+        return true;
     }
     switch (n) {
         case Notification::ShowOfflineTimer:
@@ -331,15 +362,15 @@ bool UiController::HandlePopUp(Notification n, const Dovrak::Engine::Core::Notif
                 return true;
             }
             PopUpAction(PopUpType::OfflinePopUp, A::Add);
-            if (ui != nullptr && level != nullptr) {
-                OnModeView(mode, ui->offlineViewer, ui->offlineMuscleViewer,
-                           [&](auto& v) { v.ShowTime(level->lastDateTimeSeconds); });
+            if (ui != nullptr && level() != nullptr) {
+                OnModeView(mode(), ui->offlineViewer, ui->offlineMuscleViewer,
+                           [&](auto& v) { v.ShowTime(level()->lastDateTimeSeconds); });
             }
             return true;
         case Notification::OfflineClosed:
             PopUpAction(PopUpType::OfflinePopUp, A::Remove);
             if (ui != nullptr) {
-                OnModeView(mode, ui->offlineViewer, ui->offlineMuscleViewer,
+                OnModeView(mode(), ui->offlineViewer, ui->offlineMuscleViewer,
                            [](auto& v) { v.HideObject(); });
             }
             if (data->isRewardViewToBeShown) {
@@ -361,7 +392,7 @@ bool UiController::HandlePopUp(Notification n, const Dovrak::Engine::Core::Notif
             const bool open = n == Notification::HydrationRefilled;
             PopUpAction(PopUpType::RehydrationFill, open ? A::Add : A::Remove);
             if (ui != nullptr) {
-                OnModeView(mode, ui->rehydrationPopUpView, ui->reenergizePopUpView,
+                OnModeView(mode(), ui->rehydrationPopUpView, ui->reenergizePopUpView,
                            [open](auto& v) { open ? v.ShowRehydration() : v.HideRehydration(); });
             }
             return true;
@@ -377,7 +408,7 @@ bool UiController::HandlePopUp(Notification n, const Dovrak::Engine::Core::Notif
             PopUpAction(PopUpType::TimeTravel, A::Add);
             if (ui != nullptr) {
                 const auto seconds = static_cast<std::int32_t>(data->currenttt);
-                OnModeView(mode, ui->ttView, ui->ttMuscleView,
+                OnModeView(mode(), ui->ttView, ui->ttMuscleView,
                            [seconds](auto& v) { v.StartSpinning(seconds); });
             }
             return true;
@@ -386,14 +417,14 @@ bool UiController::HandlePopUp(Notification n, const Dovrak::Engine::Core::Notif
             PopUpAction(PopUpType::TimeTravelFinished, A::Add);
             if (ui != nullptr) {
                 const std::string earned = ShortOf(data->currentEarningFromTT);
-                OnModeView(mode, ui->ttPopUpView, ui->ttMusclePopUpView,
+                OnModeView(mode(), ui->ttPopUpView, ui->ttMusclePopUpView,
                            [&earned](auto& v) { v.ShowPopUp(earned); });
             }
             return true;
         case Notification::TimeTravelPopUpClose:
             PopUpAction(PopUpType::TimeTravelFinished, A::Remove);
             if (ui != nullptr) {
-                OnModeView(mode, ui->ttPopUpView, ui->ttMusclePopUpView,
+                OnModeView(mode(), ui->ttPopUpView, ui->ttMusclePopUpView,
                            [](auto& v) { v.HidePopUp(); });
             }
             return true;
@@ -402,7 +433,7 @@ bool UiController::HandlePopUp(Notification n, const Dovrak::Engine::Core::Notif
             if (ui != nullptr) {
                 const auto seconds = static_cast<std::int32_t>(data->currenttt);
                 const std::string earned = ShortOf(data->currentEarningFromTT);
-                OnModeView(mode, ui->ttTutorialView, ui->ttTutorialViewMuscle,
+                OnModeView(mode(), ui->ttTutorialView, ui->ttTutorialViewMuscle,
                            [&](auto& v) { v.ShowPopUp(seconds, earned); });
             }
             return true;
@@ -421,7 +452,7 @@ bool UiController::HandlePopUp(Notification n, const Dovrak::Engine::Core::Notif
             const bool open = n == Notification::ShowDehydrationPopUp;
             PopUpAction(PopUpType::DehydrationPopUp, open ? A::Add : A::Remove);
             if (ui != nullptr) {
-                OnModeView(mode, ui->dehydrationPopUpView, ui->exhaustedPopUpView,
+                OnModeView(mode(), ui->dehydrationPopUpView, ui->exhaustedPopUpView,
                            [open](auto& v) { open ? v.ShowPopUp() : v.HidePopUp(); });
                 if (auto* handler = ui->exerciseStatusHandler.Get(); open && handler != nullptr) {
                     handler->ShowStartButton();
@@ -432,7 +463,7 @@ bool UiController::HandlePopUp(Notification n, const Dovrak::Engine::Core::Notif
         case Notification::NotEnoughStaminaShow:
             PopUpAction(PopUpType::NotEnoughStamina, A::Add);
             if (ui != nullptr) {
-                OnModeView(mode, ui->staminaNotEnoughView, ui->energyNotEnoughView,
+                OnModeView(mode(), ui->staminaNotEnoughView, ui->energyNotEnoughView,
                            [](auto& v) { v.ShowPopUp(); });
             }
             return true;

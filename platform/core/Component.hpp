@@ -8,6 +8,7 @@
 // OnDestroy at the end of the frame in which Destroy was asked for.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/core/Object.hpp"
@@ -47,18 +48,25 @@ public:
 protected:
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The base versions mean "no work in this phase": the first call marks
+    // the component and the scene calls it no more in that phase (most
+    // components work only on notifications). An override must not call them.
+    virtual void Update() { idlePhases_ |= kIdleInUpdate; }
+    virtual void LateUpdate() { idlePhases_ |= kIdleInLateUpdate; }
+    virtual void FixedUpdate() { idlePhases_ |= kIdleInFixedUpdate; }
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnDestroy() {}
 
 private:
     friend class Scene;
     friend class SceneObject;
+    static constexpr std::uint8_t kIdleInUpdate = 1;
+    static constexpr std::uint8_t kIdleInLateUpdate = 2;
+    static constexpr std::uint8_t kIdleInFixedUpdate = 4;
     SceneObject* owner_ = nullptr;
     bool awoken_ = false;
     bool started_ = false;
+    std::uint8_t idlePhases_ = 0;
 };
 
 }  // namespace Platform

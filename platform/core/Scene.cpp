@@ -132,27 +132,28 @@ void Scene::StartPending() {
 }
 
 template <class Fn>
-void Scene::ForEachRunning(Fn&& fn) {
+void Scene::ForEachRunning(std::uint8_t idlePhase, Fn&& fn) {
     // Only components present when the phase began take part in it.
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c->started_ && !c->IsPendingDestroy() && c->IsActiveAndEnabled()) {
+        if ((c->idlePhases_ & idlePhase) == 0 && c->started_ && !c->IsPendingDestroy() &&
+            c->IsActiveAndEnabled()) {
             fn(*c);
         }
     }
 }
 
 void Scene::RunFixedUpdate() {
-    ForEachRunning([](Component& c) { c.FixedUpdate(); });
+    ForEachRunning(Component::kIdleInFixedUpdate, [](Component& c) { c.FixedUpdate(); });
 }
 
 void Scene::RunUpdate() {
-    ForEachRunning([](Component& c) { c.Update(); });
+    ForEachRunning(Component::kIdleInUpdate, [](Component& c) { c.Update(); });
 }
 
 void Scene::RunLateUpdate() {
-    ForEachRunning([](Component& c) { c.LateUpdate(); });
+    ForEachRunning(Component::kIdleInLateUpdate, [](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::SendApplicationPause(bool paused) {

@@ -85,7 +85,7 @@ private:
     void WakeTree(SceneObject& object);
     void Wake(Component& component);
     template <class Fn>
-    void ForEachRunning(Fn&& fn);
+    void ForEachRunning(std::uint8_t idlePhase, Fn&& fn);
 
     Runtime& runtime_;
     std::string name_;
