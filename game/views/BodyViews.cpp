@@ -70,6 +70,16 @@ void PlayerBodyView::ShowPlayerBody(Dovrak::IdleGameEngine::IdleLevelClientType 
     }
 }
 
+void MachineMotionView::Update() {
+    const Platform::Animator* a = animator.Get();
+    Platform::SceneObject* o = moving.Get();
+    if (a == nullptr || o == nullptr || period <= 0 || !a->GetBool("start")) {
+        return;
+    }
+    o->localPosition.x =
+        std::fmod(o->localPosition.x - a->speed * pixelsPerSecond * GetTime().deltaTime, period);
+}
+
 void ClientFigureView::Update() {
     const Platform::Animator* a = animator.Get();
     const bool exercising = a != nullptr && a->GetBool(exercisingBool) && a->IsPlaying();

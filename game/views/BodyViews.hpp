@@ -72,4 +72,17 @@ private:
     float phase_ = 0;
 };
 
+// Slides a machine's moving part (the treadmill's belt marks) while the
+// machine's animator runs its "start", at the animator's playback speed.
+class MachineMotionView : public Dovrak::Engine::Core::GameElement {
+public:
+    Platform::Ref<Platform::Animator> animator;
+    ObjRef moving;
+    float pixelsPerSecond = 240;  // at playback speed 1
+    float period = 80;            // canvas pixels after which the marks repeat
+
+protected:
+    void Update() override;
+};
+
 }  // namespace Brawnex::Scripts::ViewRelated

@@ -149,6 +149,12 @@ void BindExercises(const ViewBinder& b, Data::UiElementsHolder& ui) {
     figure.armLeft = b.Object("Gym/Client/ArmLeft");
     figure.armRight = b.Object("Gym/Client/ArmRight");
 
+    auto& belt = AddView<MachineMotionView>(b, "Gym/Machines/Treadmill");
+    belt.animator = b.Object("Gym/Machines/Treadmill")
+                        ? b.Object("Gym/Machines/Treadmill")->GetComponent<Platform::Animator>()
+                        : nullptr;
+    belt.moving = b.Object("Gym/Machines/Treadmill/Belt/Marks");
+
     auto& hands = AddView<UnlockExerciseReadyView>(b, "ExerciseList");
     hands.Bind(b);
     ui.unlockExerciseIndicatorView = &hands;

@@ -119,7 +119,7 @@ status = node("Status", (0, 190, 1080, 270), [
     node("Weight", (28, 14, 500, 120), [
         label("Title", (26, 8, 300, 44), "WEIGHT", 36, color=MUTED, align="left", bold=True),
         node("Value", (26, 50, 460, 66), text=txt("0 lbs", 56, TEXT, "left", bold=True),
-             tweens=[{"id": "out", "kind": "scale", "from": 1.12, "to": 1, "duration": 0.35,
+             tweens=[{"id": "out", "kind": "scale", "from": 1.06, "to": 1, "duration": 0.3,
                       "ease": "outBack", "time": "real"}]),
     ], image=img(PANEL, "rounded", 30)),
     node("Week", (552, 14, 500, 120), [
@@ -151,8 +151,12 @@ def treadmill():
             node("Screen", (14, 12, 122, 46), image=img("#4FD1E8", "rounded", 10)),
         ], image=img("#3B4656", "rounded", 18)),
         node("Base", (0, 200, 680, 54), image=img("#3B4656", "rounded", 24)),
-        node("Belt", (24, 182, 620, 34), image=img("#15191F", "rounded", 16)),
-        node("Roller", (24, 186, 26, 26), image=img("#8896A8", "ellipse")),
+        node("Belt", (24, 182, 620, 34), [
+            node("Marks", (60, 13, 560, 8), [node("M%d" % i, (i * 80, 0, 36, 8),
+                                                  image=img("#3B4656", "rounded", 4))
+                                             for i in range(7)]),
+        ], image=img("#15191F", "rounded", 16)),
+        node("Roller", (24, 184, 30, 30), image=img("#8896A8", "ellipse")),
     ], animator={"speed": 1})
 
 
