@@ -294,6 +294,14 @@ void UiController::HandleScreen(Notification n,
                 exerciseView->StopExercise();
             }
             break;
+        case Notification::ExerciseStopped:
+            // The screen's stop button leaves the way back to the start button open.
+            if (handler != nullptr && level != nullptr &&
+                level->currentExercise != Idle::IdleUnitType::None &&
+                !app->GetIdleData()->isExercising) {
+                handler->ShowStartButton();
+            }
+            break;
         case Notification::HydrationUpdated:
             withLabels(mode == 1 ? &UpdateScreenElements::SetEnergyFill
                                  : &UpdateScreenElements::SetDehydration);
