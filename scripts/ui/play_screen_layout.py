@@ -625,6 +625,9 @@ tutorial = node("Tutorial", (0, 0, 1080, 1920), [
     prompt("UpgradeSpeed", "Make the treadmill faster", action="TreadmillUpgrade",
            caption="BUY"),
     prompt("Hydration", "Thirsty! Give your client a drink", arrow((830, 1600, 100, 90))),
+    prompt("TimeTravel", "Short of stamina? Jump ahead in time!",
+           action="TimeTravelTutorialPopUpShow",
+           caption="TRAVEL"),
 ])
 
 root = node("PlayScreen", (0, 0, 1080, 1920),

@@ -151,3 +151,30 @@ TEST_F(BareScreen, ViewsBoundToALayoutWithoutTheirObjectsLogThemAndTheGamePlaysO
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayScreenFixture, AFirstPressOnATooDearUpgradeOffersATimeTravelThatPaysOut) {
+    ASSERT_TRUE(Press("PopUps/ChooseClient/Panel/ChooseMale"));
+    Frames(2);
+    Level().SetIsSequentialTutorialsOver(true);
+    scene.app->Notify(Notification::DisabledUpgradePressed);
+    Frames(2);
+    ASSERT_TRUE(Object("Tutorial/TimeTravel")->IsActiveSelf());
+    Frames(1);  // a shown button listens from the next frame on
+    ASSERT_TRUE(Press("Tutorial/TimeTravel/Banner/Action"));
+    Frames(15);
+    using PopUpType = Dovrak::Engine::Editable::DataRelated::PopUpType;
+    ASSERT_EQ(Level().popUps, std::vector<PopUpType>{PopUpType::TimeTravelTutorialPopUp});
+    const auto before = Current().unit.RealValue();
+    ASSERT_TRUE(Press("PopUps/TimeTravelOffer/Panel/Start"));
+    Frames(static_cast<int>((Level().ttShowTime + 1) * 30));
+    EXPECT_EQ(Level().popUps, std::vector<PopUpType>{PopUpType::TimeTravelFinished});
+    EXPECT_GT(Current().unit.RealValue(), before);
+    ASSERT_TRUE(Press("PopUps/TimeTravelFinished/Panel/Ok"));
+    Frames(1);
+    EXPECT_TRUE(Level().popUps.empty());
+    EXPECT_TRUE(Object("Controls")->IsActiveSelf());
+}
+
+}  // namespace
