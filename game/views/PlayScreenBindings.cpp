@@ -171,6 +171,12 @@ void BindGymFloor(const ViewBinder& b, Data::UiElementsHolder& ui) {
                        {SpinX::Pause, b.Object("Gym/SpeedSelector/Pause")}};
     ui.spinButtonView = &selector;
 
+    auto& week = AddView<WeekView>(b, "Status/Week");
+    week.weekContentHolders = b.Objects({"Status/Week"});
+    week.hideWhenWeekIsIncomplete = b.Objects({"Status/Week/Claim"});
+    week.showOnCompleteWeekBeforePress = b.Objects({"Status/Week/Done"});
+    ui.weekView = &week;
+
     auto& top = AddView<AnimateSection>(b, "Top");
     top.portion = b.Object("Top");
     top.awayPos = {0, -260, 0};
@@ -252,6 +258,11 @@ void BindPopUps(const ViewBinder& b, Data::UiElementsHolder& ui) {
     auto& diamondsAdded = AddView<DiamondsAddedPopUpView>(b, "PopUps/DiamondsAdded");
     diamondsAdded.Bind(b, "PopUps/DiamondsAdded");
     ui.diamondsAddedPopUp = &diamondsAdded;
+    auto& week = AddView<MiscellaneousPopUpView>(b, "PopUps/WeekClaim");
+    week.Bind(b, "PopUps/WeekClaim");
+    ui.claimWeekPopUp = &week;
+    ui.weekText = b.Objects({"PopUps/WeekClaim/Panel/Body"});
+    ui.weekCardioElements = b.Objects({"PopUps/WeekClaim/Panel/Stamina"});
     if (auto* tappers = ui.tapperView.Get()) {
         tappers->coolDownPopUpText = b.Object("PopUps/CoolDown/Panel/Body");
     }

@@ -121,6 +121,11 @@ void UiController::SetUi() {
     app->Notify(Notification::ObjectivesRefreshed);
     app->Notify(Notification::PopularityChanged);
     app->Notify(Notification::ClientUpdated);
+    if (ui != nullptr) {
+        if (auto* week = ui->weekView.Get()) {
+            week->ResetWeek();
+        }
+    }
     app->Notify(Notification::UpdateRewardStatus);
     if (ui != nullptr) {
         for (std::int32_t section : {kBottomAndQuotes, kBottomTapper, kTop, kRestOfUi}) {
@@ -370,11 +375,24 @@ void UiController::HandleScreen(Notification n,
             break;
         case Notification::WeekCompleted:
             withLabels(&UpdateScreenElements::UpdateWeekEarningText);
+            if (auto* week = ui->weekView.Get()) {
+                week->ShowWeekOver();
+            }
             break;
         case Notification::WeekUpgradePressed:
+            if (auto* week = ui->weekView.Get()) {
+                week->ResetWeek();
+            }
             app->Notify(Notification::ShowWeekCompleted);
             withLabels(&UpdateScreenElements::UpdateWeek);
             withLabels(&UpdateScreenElements::UpdateWeekNumber);
+            break;
+        case Notification::WeekClaimedView:
+            app->Notify(Notification::ShowStaminaAnimation);
+            break;
+        case Notification::ShowStaminaAnimation:
+            // The flying stamina of the claim is not on this screen.
+            app->Notify(Notification::CloseAllPopUp);
             break;
         case Notification::MuscleWeightUpdated:
             withLabels(&UpdateScreenElements::SetMuscleText);

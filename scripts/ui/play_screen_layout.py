@@ -126,7 +126,13 @@ status = node("Status", (0, 190, 1080, 270), [
         label("Day", (26, 8, 300, 48), "DAY-1", 40, bold=True, align="left", color=GOLD),
         label("Title", (250, 8, 226, 48), "training", 36, color=MUTED, align="right"),
         bar("Bar", (26, 72, 448, 28), [("Fill", GOLD, 0.0, True)]),
-    ], image=img(PANEL, "rounded", 30)),
+        label("Done", (250, 8, 226, 48), "done!", 38, bold=True, color=GREEN, align="right",
+              active=False),
+        button("Claim", (250, 56, 224, 58), "WeekButton", GOLD, "CLAIM", 38,
+               text_color="#3A2A00", radius=29, active=False),
+    ], image=img(PANEL, "rounded", 30),
+       tweens=[{"id": "scale", "kind": "scale", "from": 1, "to": 1.04, "duration": 0.5,
+                "ease": "inOutSine", "loops": 0, "loop": "yoyo", "time": "real"}]),
     node("Hydration", (28, 146, 1024, 110), [
         icon("Drop", (20, 20, 60, 70), "drop", BLUE),
         label("Title", (92, 0, 220, 110), "WATER", 38, bold=True, align="left", color=MUTED),
@@ -587,6 +593,15 @@ popups = node("PopUps", (0, 0, 1080, 1920), [
         label("Amount", (50, 310, 800, 90), "", 60, bold=True, color=CYAN),
         ok_button("Ok", "HideDiamondAdded", "GREAT", y=440),
     ], title="DIAMONDS!"),
+    popup("WeekClaim", 760, [
+        icon("Star", (370, 140, 160, 160), "star", GOLD),
+        node("Body", (50, 320, 800, 140), text=txt("", 48, TEXT, bold=True, wrap=True)),
+        node("Stamina", (0, 470, 900, 100), [
+            icon("Bolt", (330, 25, 44, 52), "bolt", ORANGE),
+            label("Earned", (385, 0, 400, 100), "0", 56, bold=True, color=ORANGE, align="left"),
+        ]),
+        ok_button("Claim", "WeekClaim", "CLAIM", y=600),
+    ], title="WELL DONE!"),
     node("Loading", (0, 0, 1080, 1920), [
         label("Text", (0, 900, 1080, 120), "Loading\u2026", 56, bold=True)],
         image=img("#0D1522E6"), active=False),

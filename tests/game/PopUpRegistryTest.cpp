@@ -189,3 +189,34 @@ TEST_F(PlayScreenFixture, TheSpeedSelectorCyclesThroughItsFourStates) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayScreenFixture, AFinishedWeekIsClaimedFromItsPanelAndItsPopUp) {
+    scene.app->Notify(Notification::CloseAllPopUp);
+    EXPECT_FALSE(Object("Status/Week/Claim")->IsActiveSelf());
+    Current().weekPercentage = 1;
+    Level().weekEarning1x = Dovrak::IdleGameEngine::IdleCurrency(200);
+    scene.app->Notify(Notification::WeekCompleted);
+    Frames(2);
+    ASSERT_TRUE(Object("Status/Week/Claim")->IsActiveSelf());
+    const auto before = Current().unit.RealValue();
+    const int week = Current().week;
+    ASSERT_TRUE(Press("Status/Week/Claim"));
+    Frames(15);
+    EXPECT_EQ(Current().week, week + 1);
+    EXPECT_DOUBLE_EQ(Current().unit.RealValue(), before + 200);
+    EXPECT_FALSE(Object("Status/Week/Claim")->IsActiveSelf());
+    EXPECT_EQ(Level().popUps, std::vector<PopUpType>{PopUpType::WeekClaimPopUp});
+    // The day counted is the level's week once the claim has moved it on.
+    EXPECT_EQ(Text("PopUps/WeekClaim/Panel/Body"), "You have completed\n<color=#90F682>Day " +
+                                                       std::to_string(Current().week + 1) +
+                                                       "</color> of Training!");
+    EXPECT_EQ(Text("Status/Week/Day"), "DAY-" + std::to_string(Current().week + 1));
+    ASSERT_TRUE(Press("PopUps/WeekClaim/Panel/Claim"));
+    Frames(1);
+    EXPECT_TRUE(Level().popUps.empty());
+    EXPECT_FALSE(Object("PopUps/WeekClaim")->IsActiveSelf());
+}
+
+}  // namespace
