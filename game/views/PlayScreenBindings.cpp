@@ -65,6 +65,12 @@ public:
     ObjRef on, off, face;
 
 protected:
+    // The switch's looks are found once its children exist (the layout makes
+    // a button before the nodes below it).
+    void Init() override {
+        on = GetSceneObject().Find("On");
+        off = GetSceneObject().Find("Off");
+    }
     void LateUpdate() override {
         Platform::SceneObject* s = source.Get();
         Platform::SceneObject* sourceOn = s == nullptr ? nullptr : s->Find("On");
@@ -301,8 +307,6 @@ void BindPlayScreen(Dovrak::Engine::Core::ApplicationGame& app, Platform::SceneO
 void BindToggleMirror(Platform::SceneObject& layoutSwitch, Platform::SceneObject& toggle) {
     auto& mirror = layoutSwitch.AddComponent<ToggleMirror>();
     mirror.source = &toggle;
-    mirror.on = layoutSwitch.Find("On");
-    mirror.off = layoutSwitch.Find("Off");
     mirror.face = &layoutSwitch;
 }
 

@@ -220,3 +220,23 @@ TEST_F(PlayScreenFixture, AFinishedWeekIsClaimedFromItsPanelAndItsPopUp) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayScreenFixture, TheSettingsSwitchesTurnTheSettingsAndShowTheirState) {
+    scene.app->Notify(Notification::CloseAllPopUp);
+    ASSERT_TRUE(Press("Top/Settings"));
+    Frames(15);
+    ASSERT_EQ(Level().popUps, std::vector<PopUpType>{PopUpType::Settings});
+    const bool before = Level().IsMusicOn();
+    ASSERT_TRUE(Press("PopUps/Settings/Panel/Rows/MusicToggle/Switch"));
+    Frames(1);
+    EXPECT_EQ(Level().IsMusicOn(), !before);
+    EXPECT_EQ(Object("PopUps/Settings/Panel/Rows/MusicToggle/Switch/On")->IsActiveSelf(), !before);
+    EXPECT_EQ(Object("PopUps/Settings/Panel/Rows/MusicToggle/Switch/Off")->IsActiveSelf(), before);
+    ASSERT_TRUE(Press("PopUps/Settings/Panel/Close"));
+    Frames(1);
+    EXPECT_TRUE(Level().popUps.empty());
+}
+
+}  // namespace
