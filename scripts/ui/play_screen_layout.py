@@ -627,7 +627,7 @@ def prompt(step, text, pointer=None, action=None, caption=None, y=1050):
 
 
 tutorial = node("Tutorial", (0, 0, 1080, 1920), [
-    prompt("HelpGetSlim", "Max weighs 500 lbs. Help him get slim!", action="Tutorial",
+    prompt("HelpGetSlim", "Help your client lose the weight and get slim!", action="Tutorial",
            caption="LET'S GO"),
     prompt("StartExercise", "Open the exercises", arrow((300, 1140, 100, 90))),
     prompt("StartTreadmill", "Pick the treadmill", arrow((960, 780, 90, 90), "\u25C0"),
