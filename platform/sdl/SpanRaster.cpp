@@ -111,6 +111,44 @@ void SpanRaster::Span(int y, float x0, float x1, Color color) {
     BlendRun(row, last, last + 1, color, static_cast<int>(rightCover * 255 + 0.5f));
 }
 
+void SpanRaster::CoverageRow(int y, const float* x0, const float* x1, Color color) {
+    if (y < clip_.y0 || y >= clip_.y1) {
+        return;
+    }
+    float lo = x0[0], innerLeft = x0[0], innerRight = x1[0], hi = x1[0];
+    for (int i = 1; i < kSubRows; ++i) {
+        lo = std::min(lo, x0[i]);
+        innerLeft = std::max(innerLeft, x0[i]);
+        innerRight = std::min(innerRight, x1[i]);
+        hi = std::max(hi, x1[i]);
+    }
+    if (!(hi > lo)) {
+        return;
+    }
+    std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.stride;
+    const auto edge = [&](int from, int to) {
+        from = std::max(from, clip_.x0);
+        to = std::min(to, clip_.x1);
+        for (int px = from; px < to; ++px) {
+            float cover = 0;
+            for (int i = 0; i < kSubRows; ++i) {
+                cover += std::max(0.0f, std::min(static_cast<float>(px + 1), x1[i]) -
+                                            std::max(static_cast<float>(px), x0[i]));
+            }
+            BlendRun(row, px, px + 1, color, static_cast<int>(cover * (255.0f / kSubRows) + 0.5f));
+        }
+    };
+    const int fullFrom = static_cast<int>(std::ceil(innerLeft));
+    const int fullTo = static_cast<int>(std::floor(innerRight));
+    if (fullFrom >= fullTo) {
+        edge(static_cast<int>(std::floor(lo)), static_cast<int>(std::ceil(hi)));
+        return;
+    }
+    edge(static_cast<int>(std::floor(lo)), fullFrom);
+    BlendRun(row, std::max(fullFrom, clip_.x0), std::min(fullTo, clip_.x1), color, 255);
+    edge(fullTo, static_cast<int>(std::ceil(hi)));
+}
+
 void SpanRaster::FillShape(const ShapeCommand& s, const Rect& r, float radius) {
     if (!(r.width > 0) || !(r.height > 0)) {
         return;
@@ -139,15 +177,14 @@ void SpanRaster::FillShape(const ShapeCommand& s, const Rect& r, float radius) {
 
     const int yStart = std::max(clip_.y0, static_cast<int>(std::floor(keepTop)));
     const int yEnd = std::min(clip_.y1, static_cast<int>(std::ceil(keepBottom)));
-    for (int y = yStart; y < yEnd; ++y) {
-        // Sample the row at its centre, or inside the shape on a cut row.
-        const float yc = std::clamp(static_cast<float>(y) + 0.5f, keepTop, keepBottom);
-        float x0 = left;
-        float x1 = right;
+    // The shape's extent along the row at height yc; false when it misses it.
+    const auto extent = [&](float yc, float& x0, float& x1) {
+        x0 = left;
+        x1 = right;
         if (s.shape == ImageShape::Ellipse) {
             const float t = (yc - cy) / ry;
             if (t <= -1 || t >= 1) {
-                continue;
+                return false;
             }
             const float half = rx * std::sqrt(1 - t * t);
             x0 = cx - half;
@@ -167,10 +204,37 @@ void SpanRaster::FillShape(const ShapeCommand& s, const Rect& r, float radius) {
         }
         x0 = std::max(x0, keepLeft);
         x1 = std::min(x1, keepRight);
+        return x1 > x0;
+    };
+    const bool curved = s.shape == ImageShape::Ellipse || radius > 0;
+    for (int y = yStart; y < yEnd; ++y) {
+        // Sample the row at its centre, or inside the shape on a cut row.
+        const float yc = std::clamp(static_cast<float>(y) + 0.5f, keepTop, keepBottom);
+        Color c = gradient ? Color::Lerp(s.top, s.bottom, (yc - top) / r.height) : s.top;
+        const bool inCurve =
+            curved && (s.shape == ImageShape::Ellipse || static_cast<float>(y) < top + radius ||
+                       static_cast<float>(y + 1) > bottom - radius);
+        if (inCurve && !radial) {
+            // Curved edges: four sub-rows, so tops and bottoms of rounds are smooth too.
+            float xs0[kSubRows];
+            float xs1[kSubRows];
+            for (int i = 0; i < kSubRows; ++i) {
+                const float sy = static_cast<float>(y) + (static_cast<float>(i) + 0.5f) / kSubRows;
+                if (sy < keepTop || sy > keepBottom || !extent(sy, xs0[i], xs1[i])) {
+                    xs0[i] = xs1[i] = cx;
+                }
+            }
+            CoverageRow(y, xs0, xs1, c);
+            continue;
+        }
+        float x0 = 0;
+        float x1 = 0;
+        if (!extent(yc, x0, x1)) {
+            continue;
+        }
         // A row cut by a vertical fill or the rect's own edge is covered in part.
         const float rowCover = std::min(static_cast<float>(y + 1), keepBottom) -
                                std::max(static_cast<float>(y), keepTop);
-        Color c = gradient ? Color::Lerp(s.top, s.bottom, (yc - top) / r.height) : s.top;
         if (rowCover < 1) {
             c = c.WithAlphaScaled(std::max(0.0f, rowCover));
         }

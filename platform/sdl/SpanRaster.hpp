@@ -55,8 +55,11 @@ public:
     }
 
 private:
+    static constexpr int kSubRows = 4;
     // One row from x0 to x1 (pixel coordinates, fractional ends covered in part).
     void Span(int y, float x0, float x1, Color color);
+    // One row covered by kSubRows spans, each pixel as much as they cover it.
+    void CoverageRow(int y, const float* x0, const float* x1, Color color);
     void BlendRun(std::uint32_t* row, int from, int to, Color color, int coverage);
 
     PixelBuffer target_;

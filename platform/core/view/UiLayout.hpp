@@ -33,7 +33,7 @@
 //                   "loop": "restart"|"yoyo", "autoPlay": false } ],
 //     "children": [ node, … ]         sibling order = array order
 //   }
-// Unknown keys are refused. Tweens from a layout wait for a restart by id
+// Unknown keys are refused, and so are two siblings of one name. Tweens from a layout wait for a restart by id
 // unless "autoPlay" is true.
 #pragma once
 

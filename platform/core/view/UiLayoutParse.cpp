@@ -491,7 +491,16 @@ UiNodeSpec ParseNode(const json& j, const std::string& p, int depth) {
             throw Bad{Key(p, "children"), "expected a list of objects"};
         }
         for (std::size_t i = 0; i < list.size(); ++i) {
-            n.children.push_back(ParseNode(list[i], Index(Key(p, "children"), i), depth + 1));
+            const std::string cp = Index(Key(p, "children"), i);
+            UiNodeSpec child = ParseNode(list[i], cp, depth + 1);
+            // A path names one object: two siblings of one name would hide the second.
+            for (const UiNodeSpec& sibling : n.children) {
+                if (sibling.name == child.name) {
+                    throw Bad{Key(cp, "name"),
+                              "a sibling is already called \"" + child.name + "\""};
+                }
+            }
+            n.children.push_back(std::move(child));
         }
     }
     // References inside the node, checked now so the built tree is whole.

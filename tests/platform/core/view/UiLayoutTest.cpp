@@ -182,6 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
             "MeshTargetMissing",
             R"({"name": "A", "mesh": {"shapes": [{"name": "fat", "targets": [{"path": "X", "delta": [0,0,1,1]}]}]}})",
             "mesh.shapes[0].targets[0].path: no descendant \"X\""},
+        BadRow{"SiblingsOfOneName",
+               R"({"name": "A", "children": [{"name": "B"}, {"name": "C"}, {"name": "B"}]})",
+               "children[2].name: a sibling is already called \"B\""},
         BadRow{"AnimatorBoolNotBool", R"({"name": "A", "animator": {"bools": {"open": 1}}})",
                "animator.bools.open: expected true or false"}),
     RowName{});
