@@ -113,8 +113,17 @@ std::string DateTimeUtility::ToDateText(Platform::LocalTime time) {
     return buffer;
 }
 
-std::string DateTimeUtility::NowText() {
-    return ToDateText(CurrentClock().Now());
+const std::string& DateTimeUtility::NowText() {
+    // Cooling tappers stamp the time every frame; the text changes once a
+    // second, so format it once a second (per thread: each game has its own).
+    thread_local std::chrono::local_seconds cachedSecond{};
+    thread_local std::string cachedText;
+    const auto second = std::chrono::floor<std::chrono::seconds>(CurrentClock().Now());
+    if (cachedText.empty() || second != cachedSecond) {
+        cachedSecond = second;
+        cachedText = ToDateText(second);
+    }
+    return cachedText;
 }
 
 }  // namespace Dovrak::IdleGameEngine

@@ -20,9 +20,10 @@ public:
     static std::int32_t EvaluateSeconds(std::string_view dateTime);
     static std::int32_t EvaluateSeconds(const Platform::Clock& clock, std::string_view dateTime);
 
-    // The date text of a time, and of now on the current runtime's clock.
+    // The date text of a time, and of now on the current runtime's clock. The
+    // text of now is kept per thread and valid until the next call there.
     static std::string ToDateText(Platform::LocalTime time);
-    static std::string NowText();
+    static const std::string& NowText();
 
     // Accepts one- or two-digit month, day, hour, minute and second, a
     // four-digit year, and an optional fraction of a second. Nothing for any

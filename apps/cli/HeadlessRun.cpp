@@ -2,88 +2,57 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <iomanip>
-#include <map>
 #include <ostream>
 #include <sstream>
 #include <variant>
 
+#include "apps/cli/HeadlessGame.hpp"
 #include "apps/cli/Script.hpp"
 #include "engine/core/ApplicationGame.hpp"
-#include "engine/core/Controller.hpp"
-#include "engine/core/NotificationCenter.hpp"
 #include "engine/core/NotificationParam.hpp"
-#include "engine/editable/ButtonScript.hpp"
 #include "engine/editable/ButtonType.hpp"
 #include "engine/editable/LevelCommonData.hpp"
-#include "game/scenes/MainScene.hpp"
 #include "idle_engine/DateTimeUtility.hpp"
 #include "idle_engine/IdleCommonData.hpp"
-#include "platform/cloud/LocalRemoteConfigService.hpp"
-#include "platform/core/Button.hpp"
-#include "platform/core/Log.hpp"
-#include "platform/core/Runtime.hpp"
 #include "platform/core/Storage.hpp"
 
 namespace Brawnex::Cli {
 namespace {
 
-using Dovrak::Engine::Core::ControllerType;
 using Dovrak::Engine::Core::Notification;
-using Dovrak::Engine::Editable::ButtonScript;
 using Dovrak::Engine::Editable::ButtonType;
 using Dovrak::IdleGameEngine::DateTimeUtility;
 
-std::chrono::milliseconds Millis(double seconds) {
-    return std::chrono::milliseconds(static_cast<std::int64_t>(std::llround(seconds * 1000.0)));
-}
-
-// Plays the scene and keeps the wall clock moving with play time.
+// Plays the scene through the headless game, prints what a designer watches.
 class Session {
 public:
-    Session(const RunOptions& options, std::shared_ptr<Platform::FakeClock> clock,
-            std::ostream& out)
+    Session(const RunOptions& options, Platform::LocalTime start, std::ostream& out)
         : options_(options),
-          clock_(std::move(clock)),
           out_(out),
-          runtime_(Platform::RuntimeOptions{
-              .clock = clock_, .seed = options.seed, .dataFolder = options.dataDir}) {}
+          game_(HeadlessGameOptions{.seed = options.seed,
+                                    .dataDir = options.dataDir,
+                                    .assets = options.assets,
+                                    .start = start}) {}
 
     // False (with the reason in `error`) when the scene data cannot be loaded.
     bool Boot(std::string& error) {
-        Scripts::SetupRelated::MainSceneOptions sceneOptions;
-        if (options_.assets) {
-            sceneOptions.assetsFolder = *options_.assets;
-        }
-        // Remote values come from "remote_config.json" in the data folder when
-        // present; the last activated ones are kept there between runs.
-        Platform::LocalRemoteConfigOptions remote;
-        remote.dataFolder = runtime_.GetStorage().Folder();
-        remote.answerReadinessOnWorkerThread = false;
-        sceneOptions.remoteConfig = std::make_shared<Platform::LocalRemoteConfigService>(
-            runtime_.GetMainThreadQueue(), remote);
-        scene_ = Scripts::SetupRelated::BuildMainScene(runtime_, sceneOptions);
-        if (!scene_.error.empty()) {
-            error = scene_.error;
+        if (!game_.Boot(error)) {
             return false;
         }
-        // Presses take a player's path: a button whose script hands its type
-        // to the button controller, so a paused game ignores them. It has no
-        // rect, so nothing draws it or hits it.
-        Platform::SceneObject& pressObject = runtime_.GetScene()->CreateObject("ScriptButton");
-        pressButton_ = &pressObject.AddComponent<Platform::Button>();
-        pressScript_ = &pressObject.AddComponent<ButtonScript>();
-        scene_.notificationCenter->SetDeliveryObserver(
+        game_.SetObserver(
             [this](Notification n, const Dovrak::Engine::Core::NotificationParam*, int depth) {
                 ++delivered_;
-                ++counts_[n];
+                if (n == Notification::SecondTick) {
+                    ++ticks_;
+                }
                 if (n == Notification::ShowOfflineTimer) {
                     out_ << OfflineLine();
                 }
                 if (options_.trace) {
-                    out_ << "  f=" << runtime_.GetTime().frameCount << " t=" << std::fixed
-                         << std::setprecision(3) << runtime_.GetTime().unscaledTime << "s "
+                    const auto& time = game_.GetRuntime().GetTime();
+                    out_ << "  f=" << time.frameCount << " t=" << std::fixed << std::setprecision(3)
+                         << time.unscaledTime << "s "
                          << std::string(static_cast<std::size_t>(depth) * 2, ' ')
                          << Dovrak::Engine::Core::NotificationName(n) << " (" << static_cast<int>(n)
                          << ")\n";
@@ -92,36 +61,33 @@ public:
         return true;
     }
 
-    Platform::Runtime& GetRuntime() { return runtime_; }
+    Platform::Runtime& GetRuntime() { return game_.GetRuntime(); }
 
-    void Frame(double dt) {
-        runtime_.Frame(dt);
-        played_ += dt;
-        clock_->Advance(Millis(played_) - Millis(played_ - dt));
-    }
+    void Frame(double dt) { game_.Frame(dt); }
 
     void Act(const Action& action) {
-        out_ << "  > t=" << std::fixed << std::setprecision(3) << played_ << "s "
+        out_ << "  > t=" << std::fixed << std::setprecision(3) << game_.Played() << "s "
              << Describe(action) << "\n";
         std::visit([this](const auto& a) { Do(a); }, action);
     }
 
     // A phone closes an app by sending it to the background first; so does
     // the end of a run, and the progress made is saved as the game would.
-    void Close() { runtime_.SetApplicationPaused(true); }
+    void Close() { game_.Close(); }
 
     void Progress() const {
-        out_ << "t=" << std::fixed << std::setprecision(1) << played_
-             << "s frame=" << runtime_.GetTime().frameCount
-             << " ticks=" << Count(Notification::SecondTick) << " notifications=" << delivered_
-             << " clock=" << DateTimeUtility::ToDateText(clock_->Now()) << LevelLine() << "\n";
+        out_ << "t=" << std::fixed << std::setprecision(1) << game_.Played()
+             << "s frame=" << game_.GetRuntime().GetTime().frameCount << " ticks=" << ticks_
+             << " notifications=" << delivered_
+             << " clock=" << DateTimeUtility::ToDateText(game_.GetClock().Now()) << LevelLine()
+             << "\n";
     }
 
     // What a designer watches: the client's currency and rate, body, week and tutorial.
     std::string LevelLine() const {
         namespace Idle = Dovrak::IdleGameEngine;
-        const auto* idle = scene_.app->GetIdleData();
-        const auto* data = scene_.app->GetLevelData();
+        const auto* idle = game_.App()->GetIdleData();
+        const auto* data = game_.App()->GetLevelData();
         const Idle::IdleLevel* level = idle != nullptr ? idle->GetCurrentLevel() : nullptr;
         if (level == nullptr || data == nullptr) {
             return {};
@@ -160,8 +126,8 @@ public:
     // What the offline pop-up would show for the absence just measured.
     std::string OfflineLine() const {
         namespace Idle = Dovrak::IdleGameEngine;
-        const auto* data = scene_.app->GetLevelData();
-        const Idle::IdleLevel* level = scene_.app->GetIdleData()->GetCurrentLevel();
+        const auto* data = game_.App()->GetLevelData();
+        const Idle::IdleLevel* level = game_.App()->GetIdleData()->GetCurrentLevel();
         if (level == nullptr) {
             return {};
         }
@@ -177,65 +143,34 @@ public:
     }
 
     void Summary() const {
-        out_ << "summary: played " << std::fixed << std::setprecision(1) << played_ << " s in "
-             << runtime_.GetTime().frameCount << " frames (" << options_.fps << " fps), "
-             << Count(Notification::SecondTick) << " SecondTick, " << delivered_
-             << " notifications delivered, " << backgrounds_ << " trips to the background\n";
-        out_ << "data folder: " << runtime_.GetStorage().PersistentDataPath() << "\n";
+        out_ << "summary: played " << std::fixed << std::setprecision(1) << game_.Played()
+             << " s in " << game_.GetRuntime().GetTime().frameCount << " frames (" << options_.fps
+             << " fps), " << ticks_ << " SecondTick, " << delivered_ << " notifications delivered, "
+             << game_.Backgrounds() << " trips to the background\n";
+        out_ << "data folder: " << game_.GetRuntime().GetStorage().PersistentDataPath() << "\n";
     }
 
 private:
-    std::size_t Count(Notification n) const {
-        const auto it = counts_.find(n);
-        return it == counts_.end() ? 0 : it->second;
-    }
-
     void Do(const PressAction& a) {
-        Platform::Button* button = pressButton_.Get();
-        ButtonScript* script = pressScript_.Get();
-        if (button == nullptr || script == nullptr) {
-            return;
-        }
-        // Why a press changes nothing, told here because the game stays silent.
-        const auto* app = scene_.app;
-        if (!script->HasStarted()) {
-            out_ << "    ignored: the scene has not started yet\n";
-        } else if (app->GetController(ControllerType::ButtonController) == nullptr) {
-            out_ << "    ignored: the scene has no button controller to press " << a.button << "\n";
-        } else if (app->IsGamePaused()) {
-            out_ << "    ignored: the game is paused\n";
-        }
-        // The parser accepts only names of the enumeration.
-        script->type =
+        const auto button =
             Dovrak::Engine::Editable::ButtonTypeFromName(a.button).value_or(ButtonType::None);
-        button->Click();
+        // Why a press changes nothing, told here because the game stays silent.
+        if (const std::string why = game_.WhyPressIgnored(button); !why.empty()) {
+            out_ << "    ignored: " << why << "\n";
+        }
+        game_.Press(button);  // the parser accepts only names of the enumeration
     }
-    void Do(const BackgroundAction& a) {
-        ++backgrounds_;
-        runtime_.SetApplicationPaused(true);
-        clock_->Advance(Millis(a.seconds));
-        runtime_.SetApplicationPaused(false);
-    }
-    void Do(const ClockMoveAction& a) { clock_->Advance(Millis(a.seconds)); }
-    void Do(const ClockSetAction& a) { clock_->Set(a.time); }
-    void Do(const NotifyAction& a) { scene_.app->Notify(a.notification); }
-    void Do(const NotifyIntAction& a) {
-        Dovrak::Engine::Core::NotificationParam param(0);
-        param.intData.Add(a.value);
-        scene_.app->Notify(a.notification, &param);
-    }
+    void Do(const BackgroundAction& a) { game_.Background(a.seconds); }
+    void Do(const ClockMoveAction& a) { game_.MoveClock(a.seconds); }
+    void Do(const ClockSetAction& a) { game_.SetClock(a.time); }
+    void Do(const NotifyAction& a) { game_.Notify(a.notification); }
+    void Do(const NotifyIntAction& a) { game_.NotifyInt(a.notification, a.value); }
 
     const RunOptions& options_;
-    std::shared_ptr<Platform::FakeClock> clock_;
     std::ostream& out_;
-    Platform::Runtime runtime_;
-    Scripts::SetupRelated::MainScene scene_;
-    Platform::Ref<Platform::Button> pressButton_;
-    Platform::Ref<ButtonScript> pressScript_;
-    std::map<Notification, std::size_t> counts_;
+    HeadlessGame game_;
     std::size_t delivered_ = 0;
-    std::size_t backgrounds_ = 0;
-    double played_ = 0;
+    std::size_t ticks_ = 0;
 };
 
 }  // namespace
@@ -275,8 +210,7 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err,
     }
     start = std::chrono::floor<std::chrono::seconds>(start);
 
-    auto clock = std::make_shared<Platform::FakeClock>(start);
-    Session session(options, clock, out);
+    Session session(options, start, out);
     if (std::string error; !session.Boot(error)) {
         err << "run: the scene data cannot be loaded: " << error << "\n";
         return 2;

@@ -5,6 +5,7 @@
 #include "apps/cli/HeadlessRun.hpp"
 #include "apps/cli/Screenshot.hpp"
 #include "apps/cli/Version.hpp"
+#include "apps/cli/sim/SimCommand.hpp"
 
 int main(int argc, char** argv) {
     // Set up the command line.
@@ -27,6 +28,28 @@ int main(int argc, char** argv) {
     runCommand
         ->add_option("--assets", run.assets, "Folder of scene data (default: the build's assets)")
         ->check(CLI::ExistingDirectory);
+
+    Brawnex::Cli::SimCommandOptions sim;
+    CLI::App* simCommand =
+        cli.add_subcommand("sim", "Simulate a scripted player over hours or days, for balance");
+    simCommand
+        ->add_option("--strategy", sim.strategies,
+                     "greedy, casual, idle or all; several with commas")
+        ->delimiter(',')
+        ->capture_default_str();
+    simCommand->add_option("--hours", sim.hours, "Simulated hours")->capture_default_str();
+    simCommand->add_option("--seed", sim.seeds, "Seed of the run; several with commas")
+        ->delimiter(',')
+        ->capture_default_str();
+    simCommand->add_option("--out", sim.out, "Folder of the run's files")->capture_default_str();
+    simCommand->add_option("--jobs", sim.jobs, "Runs side by side")->capture_default_str();
+    simCommand->add_option("--start", sim.start, "Wall-clock start, MM/dd/yyyy HH:mm:ss")
+        ->capture_default_str();
+    simCommand
+        ->add_option("--assets", sim.assets, "Folder of scene data (default: the build's assets)")
+        ->check(CLI::ExistingDirectory);
+    simCommand->add_flag("!--no-chart", sim.chart, "Write the CSV files only");
+    simCommand->add_flag("!--quiet", sim.progress, "No progress lines on standard error");
 
     Brawnex::Cli::ScreenshotOptions shot;
     shot.run.seconds = 3;
@@ -57,6 +80,9 @@ int main(int argc, char** argv) {
     // Run the chosen command.
     if (runCommand->parsed()) {
         return Brawnex::Cli::RunHeadless(run, std::cout, std::cerr);
+    }
+    if (simCommand->parsed()) {
+        return Brawnex::Cli::RunSimCommand(sim, std::cout, std::cerr);
     }
     if (shotCommand->parsed()) {
         return Brawnex::Cli::RunScreenshot(shot, std::cout, std::cerr);

@@ -173,4 +173,31 @@ const RatingPopUpData* LevelCommonData::GetRatingData() const {
     return nullptr;
 }
 
+const IdleGameEngine::IdleCurrency* LevelCommonData::UnlockCost(
+    IdleGameEngine::IdleUnitType unitType) const {
+    using IdleGameEngine::IdleUnitType;
+    switch (unitType) {
+        case IdleUnitType::CrossTraining:
+            return &crossTrainingCost;
+        case IdleUnitType::Cycling:
+            return &cyclingCost;
+        case IdleUnitType::Skipping:
+            return &skippingCost;
+        case IdleUnitType::StairClimbing:
+            return &stairClimbingCost;
+        case IdleUnitType::Legs:
+            return &legsCost;
+        case IdleUnitType::Chest:
+            return &chestCost;
+        case IdleUnitType::Abs:
+            return &absCost;
+        case IdleUnitType::Back:
+            return &backCost;
+        case IdleUnitType::Shoulders:
+            return &shoulderCost;
+        default:
+            return nullptr;
+    }
+}
+
 }  // namespace Dovrak::Engine::Editable

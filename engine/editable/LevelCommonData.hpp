@@ -432,6 +432,8 @@ public:
     IdleCurrency absCost;            // price to unlock abs
     IdleCurrency backCost;           // price to unlock back
     IdleCurrency shoulderCost;       // price to unlock shoulders
+    // The unlock price of an exercise that is locked by default; null for any other.
+    const IdleCurrency* UnlockCost(IdleGameEngine::IdleUnitType unitType) const;
 
     // Pop-ups
     std::vector<DataRelated::PopUpType> popUps;  // the pop-ups open now

@@ -228,37 +228,9 @@ void GameplayController::Unlock(IdleUnitType unitType) {
     if (level == nullptr) {
         return;
     }
-    const IdleCurrency* price = nullptr;
-    switch (unitType) {
-        case IdleUnitType::CrossTraining:
-            price = &data->crossTrainingCost;
-            break;
-        case IdleUnitType::Cycling:
-            price = &data->cyclingCost;
-            break;
-        case IdleUnitType::Skipping:
-            price = &data->skippingCost;
-            break;
-        case IdleUnitType::StairClimbing:
-            price = &data->stairClimbingCost;
-            break;
-        case IdleUnitType::Legs:
-            price = &data->legsCost;
-            break;
-        case IdleUnitType::Chest:
-            price = &data->chestCost;
-            break;
-        case IdleUnitType::Abs:
-            price = &data->absCost;
-            break;
-        case IdleUnitType::Back:
-            price = &data->backCost;
-            break;
-        case IdleUnitType::Shoulders:
-            price = &data->shoulderCost;
-            break;
-        default:
-            return;
+    const IdleCurrency* price = data->UnlockCost(unitType);
+    if (price == nullptr) {
+        return;
     }
     IdleCurrency& currency = Idle::IsMuscleExercise(unitType) ? level->energyUnit : level->unit;
     if (currency < *price) {

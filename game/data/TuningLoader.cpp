@@ -10,6 +10,7 @@
 #include "game/data/IdleMuscleBodyScoreData.hpp"
 #include "game/data/MusicData.hpp"
 #include "game/data/TutorialData.hpp"
+#include "idle_engine/IdleCommonData.hpp"
 #include "platform/core/Storage.hpp"
 
 namespace Brawnex::Scripts::Data {
@@ -473,6 +474,27 @@ bool LoadBodyScoreTuning(const std::filesystem::path& assetsFolder, IdleCardioBo
     muscle.maleShoulderMuscle = m.maleShoulderMuscle;
     muscle.maleEnergyData = m.maleEnergyData;
     muscle.maleBodyScoreData = m.maleBodyScoreData;
+    return true;
+}
+
+bool CheckUnlockPrices(const Dovrak::Engine::Editable::LevelCommonData& level,
+                       const Dovrak::IdleGameEngine::IdleCommonData& idle, std::string& error) {
+    for (std::size_t l = 0; l < idle.idleLevels.size(); ++l) {
+        const auto& infos = idle.idleLevels[l].idleInfos;
+        for (std::size_t i = 0; i < infos.size(); ++i) {
+            const Dovrak::IdleGameEngine::IdleCurrency* price = level.UnlockCost(infos[i].unitType);
+            if (price == nullptr || !infos[i].isLockedByDefault || infos[i].unlockCost == *price) {
+                continue;
+            }
+            Dovrak::IdleGameEngine::IdleCurrency shown = infos[i].unlockCost;
+            Dovrak::IdleGameEngine::IdleCurrency charged = *price;
+            error = "idle_common.json: idleLevels[" + std::to_string(l) + "].idleInfos[" +
+                    std::to_string(i) + "].unlockCost is " + shown.ToShortString("#.##") +
+                    " but level_common.json charges " + charged.ToShortString("#.##") +
+                    " for that exercise; the screen would show one price and take the other";
+            return false;
+        }
+    }
     return true;
 }
 

@@ -9,6 +9,10 @@
 
 #include "engine/core/JsonRecord.hpp"
 
+namespace Dovrak::IdleGameEngine {
+class IdleCommonData;
+}  // namespace Dovrak::IdleGameEngine
+
 namespace Dovrak::Engine::Editable {
 class LevelCommonData;
 }
@@ -53,5 +57,11 @@ bool LoadTutorialTuning(const std::filesystem::path& assetsFolder, TutorialData&
 // bands, and the two body-score tables the same number of bands.
 bool LoadBodyScoreTuning(const std::filesystem::path& assetsFolder, IdleCardioBodyScoreData& cardio,
                          IdleMuscleBodyScoreData& muscle, std::string& error);
+
+// The unlock price an exercise shows (its record in tuning/idle_common.json)
+// must be the price the unlock charges (tuning/level_common.json); an error
+// names both when a level's record disagrees.
+bool CheckUnlockPrices(const Dovrak::Engine::Editable::LevelCommonData& level,
+                       const Dovrak::IdleGameEngine::IdleCommonData& idle, std::string& error);
 
 }  // namespace Brawnex::Scripts::Data

@@ -42,6 +42,7 @@
 #include "game/data/TuningLoader.hpp"
 #include "game/data/TutorialData.hpp"
 #include "game/data/UiElementsHolder.hpp"
+#include "game/views/ReadyMuscleBuildingView.hpp"
 #include "game/views/UiController.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "idle_engine/IdleHolderData.hpp"
@@ -121,7 +122,8 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
         !Data::LoadAccessoriesTuning(assetsFolder, *app.GetAccessoriesData(), error) ||
         !Data::LoadTutorialTuning(assetsFolder, *app.GetTutorialData(), error) ||
         !Data::LoadBodyScoreTuning(assetsFolder, *app.GetBodyScoreData(),
-                                   *app.GetBodyScoreDataMuscle(), error)) {
+                                   *app.GetBodyScoreDataMuscle(), error) ||
+        !Data::CheckUnlockPrices(*app.GetLevelData(), *app.GetIdleData(), error)) {
         return {&app, app.GetNotificationCenter(), error};
     }
 
@@ -153,7 +155,12 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
     AddController<Controllers::TapperController>(controllers, "TapperController", app);
     AddController<Controllers::TapperPressController>(controllers, "TapperPressController", app);
     AddController<Controllers::ActivationController>(controllers, "ActivationController", app);
-    AddController<Brawnex::Scripts::ViewRelated::UiController>(controllers, "UiController", app);
+    auto& uiController = AddController<Brawnex::Scripts::ViewRelated::UiController>(
+        controllers, "UiController", app);
+    // The passage to the muscle game plays with or without a screen to show it on.
+    uiController.readyMuscleBuildingView =
+        &scene.CreateObject("ReadyMuscleBuilding")
+             .AddComponent<Brawnex::Scripts::ViewRelated::ReadyMuscleBuildingView>();
     Platform::SceneObject& gameplayElements = scene.CreateObject("Gameplay");
     gameplay.exerciseOrderElement = &gameplayElements.CreateChild("ExerciseOrder")
                                          .AddComponent<Controllers::ExerciseOrderElement>();

@@ -12,6 +12,7 @@
 #include "game/views/BodyViews.hpp"
 #include "game/views/ExerciseViews.hpp"
 #include "game/views/PopUpViews.hpp"
+#include "game/views/ReadyMuscleBuildingView.hpp"
 #include "game/views/SectionViews.hpp"
 #include "game/views/TapperView.hpp"
 #include "game/views/UnlockViews.hpp"
@@ -54,6 +55,14 @@ void UiController::OnNotificationReceived(Notification notification,
                                           const Dovrak::Engine::Core::NotificationParam* param) {
     if (notification == Notification::SetUi) {
         SetUi();
+        return;
+    }
+    // The passage to the muscle game plays with or without a screen to show it on.
+    if (notification == Notification::SetUpMuscleGame || notification == Notification::FatThinned) {
+        if (ReadyMuscleBuildingView* view = readyMuscleBuildingView.Get()) {
+            notification == Notification::SetUpMuscleGame ? view->ChangeGameMode()
+                                                          : view->WeightLossComplete();
+        }
         return;
     }
     if (HandlePopUp(notification, param)) {

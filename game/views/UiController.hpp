@@ -7,8 +7,11 @@
 
 #include "engine/core/Controller.hpp"
 #include "engine/editable/PopUpType.hpp"
+#include "platform/core/Ref.hpp"
 
 namespace Brawnex::Scripts::ViewRelated {
+
+class ReadyMuscleBuildingView;
 
 enum class AddRemoveAction : std::int32_t { Add = 0, Remove = 1 };
 
@@ -17,6 +20,9 @@ public:
     using PopUpType = Dovrak::Engine::Editable::DataRelated::PopUpType;
 
     UiController() { type = Dovrak::Engine::Core::ControllerType::UiController; }
+
+    // Scene data.
+    Platform::Ref<ReadyMuscleBuildingView> readyMuscleBuildingView;
 
     void OnNotificationReceived(Dovrak::Engine::Core::Notification notification,
                                 const Dovrak::Engine::Core::NotificationParam* param) override;

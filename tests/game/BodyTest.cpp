@@ -165,6 +165,23 @@ TEST_F(Body, TheLastWeightLossMeltsFourPoundsEverySecondFrame) {
     EXPECT_EQ(Count(Notification::FatThinned), 1u);
 }
 
+TEST_F(Body, AnOpenedMuscleGameMeltsTheLastFatThenSwitchesTheMode) {
+    Idle().minWeightToLose = 150;
+    Current().weightOfPlayer = 158;
+    Current().mode = Idle::IdleLevelType::FatBurning;
+    delivered.clear();
+    scene.app->Notify(Notification::MuscleGameUnlocked);
+    EXPECT_TRUE(Delivered(Notification::ReadyToThinFat));
+    EXPECT_EQ(Current().mode, Idle::IdleLevelType::FatBurning);
+    Frames(6);
+    EXPECT_EQ(Current().weightOfPlayer, 150.0f);
+    const auto thinned = std::find(delivered.begin(), delivered.end(), Notification::FatThinned);
+    ASSERT_NE(thinned, delivered.end());
+    EXPECT_NE(std::find(thinned, delivered.end(), Notification::SetUpMuscleGamePlay),
+              delivered.end());
+    EXPECT_EQ(Current().mode, Idle::IdleLevelType::MuscleBuilding);
+}
+
 TEST_F(Body, AGameOpenedByWeightIsNotChargedOnConfirmation) {
     Current().isMuscleUnlocked = false;
     Current().diamondsForMuscleGame = IdleCurrency(100);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/GameFixture.hpp"
+#include "game/data/TuningLoader.hpp"
 #include "game/data/TutorialData.hpp"
 
 namespace {
@@ -83,6 +84,22 @@ TEST_F(LevelData, TextRoundTripKeepsTheState) {
     Level().SetPopularity(IdleCurrency(1.0));
     Level().SetData(text);
     EXPECT_EQ(Level().Popularity().Value, IdleCurrency(321.0).Value);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelData, AnUnlockPriceShownMustBeThePriceCharged) {
+    Boot();
+    std::string error;
+    EXPECT_TRUE(Brawnex::Scripts::Data::CheckUnlockPrices(Level(), Idle(), error)) << error;
+    auto& info =
+        *Idle().idleLevels[1].GetCorrectInfo(Dovrak::IdleGameEngine::IdleUnitType::Cycling);
+    info.unlockCost = Level().cyclingCost + Dovrak::IdleGameEngine::IdleCurrency(1);
+    EXPECT_FALSE(Brawnex::Scripts::Data::CheckUnlockPrices(Level(), Idle(), error));
+    EXPECT_NE(error.find("idleLevels[1]"), std::string::npos) << error;
+    EXPECT_NE(error.find("level_common.json charges"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -1,0 +1,136 @@
+// Boot and frame stepping of the headless game, and the player's actions.
+#include "apps/cli/HeadlessGame.hpp"
+
+#include <chrono>
+#include <cmath>
+
+#include "engine/core/ApplicationGame.hpp"
+#include "engine/core/Controller.hpp"
+#include "engine/core/NotificationCenter.hpp"
+#include "engine/core/NotificationParam.hpp"
+#include "engine/editable/ButtonScript.hpp"
+#include "platform/cloud/LocalRemoteConfigService.hpp"
+
+namespace Brawnex::Cli {
+namespace {
+
+std::int64_t MillisOf(double seconds) {
+    return std::llround(seconds * 1000.0);
+}
+
+}  // namespace
+
+HeadlessGame::HeadlessGame(HeadlessGameOptions options)
+    : options_(std::move(options)),
+      clock_(std::make_shared<Platform::FakeClock>(options_.start)),
+      runtime_(Platform::RuntimeOptions{
+          .clock = clock_, .seed = options_.seed, .dataFolder = options_.dataDir}) {}
+
+HeadlessGame::~HeadlessGame() = default;
+
+bool HeadlessGame::Boot(std::string& error) {
+    Scripts::SetupRelated::MainSceneOptions sceneOptions;
+    if (options_.assets) {
+        sceneOptions.assetsFolder = *options_.assets;
+    }
+    // Remote values come from "remote_config.json" in the data folder when
+    // present; the last activated ones are kept there between runs.
+    Platform::LocalRemoteConfigOptions remote;
+    remote.dataFolder = runtime_.GetStorage().Folder();
+    remote.answerReadinessOnWorkerThread = false;
+    sceneOptions.remoteConfig =
+        std::make_shared<Platform::LocalRemoteConfigService>(runtime_.GetMainThreadQueue(), remote);
+    scene_ = Scripts::SetupRelated::BuildMainScene(runtime_, sceneOptions);
+    if (!scene_.error.empty()) {
+        error = scene_.error;
+        return false;
+    }
+    // Presses take a player's path: a button whose script hands its type to
+    // the button controller, so a paused game ignores them. It has no rect,
+    // so nothing draws it or hits it.
+    Platform::SceneObject& pressObject = runtime_.GetScene()->CreateObject("ScriptButton");
+    pressButton_ = &pressObject.AddComponent<Platform::Button>();
+    pressScript_ = &pressObject.AddComponent<Dovrak::Engine::Editable::ButtonScript>();
+    scene_.notificationCenter->SetDeliveryObserver(
+        [this](Notification n, const Dovrak::Engine::Core::NotificationParam* param, int depth) {
+            if (observer_) {
+                observer_(n, param, depth);
+            }
+        });
+    return true;
+}
+
+void HeadlessGame::Frame(double dt) {
+    runtime_.Frame(dt);
+    played_ += dt;
+    // Whole milliseconds of the total, so fractions of frames do not drift.
+    const std::int64_t total = MillisOf(played_);
+    clock_->Advance(std::chrono::milliseconds(total - clockMillis_));
+    clockMillis_ = total;
+}
+
+void HeadlessGame::Press(Dovrak::Engine::Editable::ButtonType button) {
+    Platform::Button* b = pressButton_.Get();
+    Dovrak::Engine::Editable::ButtonScript* script = pressScript_.Get();
+    if (b == nullptr || script == nullptr) {
+        return;
+    }
+    script->type = button;
+    b->Click();
+}
+
+void HeadlessGame::PressTutorial(Scripts::Data::TutorialType step) {
+    NotifyInt(Notification::TutorialButtonPressed, static_cast<std::int32_t>(step));
+}
+
+void HeadlessGame::ChooseClient(Dovrak::IdleGameEngine::IdleLevelClientType client, bool first) {
+    NotifyInt(first ? Notification::ChooseClientInitially : Notification::ClientSelected,
+              static_cast<std::int32_t>(client));
+}
+
+void HeadlessGame::Background(double seconds) {
+    ++backgrounds_;
+    runtime_.SetApplicationPaused(true);
+    MoveClock(seconds);
+    runtime_.SetApplicationPaused(false);
+}
+
+void HeadlessGame::MoveClock(double seconds) {
+    clock_->Advance(std::chrono::milliseconds(MillisOf(seconds)));
+}
+
+void HeadlessGame::Notify(Notification notification) {
+    if (scene_.app != nullptr) {
+        scene_.app->Notify(notification);
+    }
+}
+
+void HeadlessGame::NotifyInt(Notification notification, std::int32_t value) {
+    if (scene_.app == nullptr) {
+        return;
+    }
+    Dovrak::Engine::Core::NotificationParam param(0);
+    param.intData.Add(value);
+    scene_.app->Notify(notification, &param);
+}
+
+std::string HeadlessGame::WhyPressIgnored(Dovrak::Engine::Editable::ButtonType button) const {
+    using Dovrak::Engine::Core::ControllerType;
+    const Dovrak::Engine::Editable::ButtonScript* script = pressScript_.Get();
+    if (script == nullptr || scene_.app == nullptr) {
+        return "the scene has no press button";
+    }
+    if (!script->HasStarted()) {
+        return "the scene has not started yet";
+    }
+    if (scene_.app->GetController(ControllerType::ButtonController) == nullptr) {
+        return std::string("the scene has no button controller to press ") +
+               std::string(Dovrak::Engine::Editable::ButtonTypeName(button));
+    }
+    if (scene_.app->IsGamePaused()) {
+        return "the game is paused";
+    }
+    return {};
+}
+
+}  // namespace Brawnex::Cli

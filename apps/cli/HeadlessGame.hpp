@@ -1,0 +1,100 @@
+// The game without a window: one boot, frame stepping with a fake wall clock
+// that follows play time, and the things a player can do. `run`, `sim` and
+// `screenshot` all play through this class, so they play the same game.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Notification.hpp"
+#include "engine/editable/ButtonType.hpp"
+#include "game/data/TutorialElement.hpp"
+#include "game/scenes/MainScene.hpp"
+#include "idle_engine/IdleEnums.hpp"
+#include "platform/core/Button.hpp"
+#include "platform/core/Clock.hpp"
+#include "platform/core/Runtime.hpp"
+
+namespace Dovrak::Engine::Core {
+struct NotificationParam;
+}
+namespace Dovrak::Engine::Editable {
+class ButtonScript;
+}
+
+namespace Brawnex::Cli {
+
+struct HeadlessGameOptions {
+    std::uint64_t seed = 0;
+    std::filesystem::path dataDir = "brawnex-data";
+    std::optional<std::filesystem::path> assets;  // the build's assets/ when empty
+    Platform::LocalTime start;                    // the wall clock at the first frame
+};
+
+// One game. It must be created, played and destroyed on one thread (the
+// object table, App() and Runtime::Current() belong to the thread); games on
+// different threads do not share anything.
+class HeadlessGame {
+public:
+    using Notification = Dovrak::Engine::Core::Notification;
+    using Observer = std::function<void(Notification,
+                                        const Dovrak::Engine::Core::NotificationParam*, int depth)>;
+
+    explicit HeadlessGame(HeadlessGameOptions options);
+    ~HeadlessGame();
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    // False (with the reason in `error`) when the scene data cannot be loaded.
+    bool Boot(std::string& error);
+    // Called for every notification delivered, nested ones with their depth.
+    // Keep it cheap: it runs tens of thousands of times per simulated minute.
+    void SetObserver(Observer observer) { observer_ = std::move(observer); }
+
+    // One frame of `dt` real seconds; the wall clock moves with play time.
+    void Frame(double dt);
+
+    // A tap on a button: its type goes to the button controller, which
+    // ignores it while the game is paused (as it does a player's tap).
+    void Press(Dovrak::Engine::Editable::ButtonType button);
+    // A tap on the tutorial's own button of a step.
+    void PressTutorial(Scripts::Data::TutorialType step);
+    // The choice in the client pop-up (first choice, or a switch later).
+    void ChooseClient(Dovrak::IdleGameEngine::IdleLevelClientType client, bool first);
+    // The app goes to the background, the wall clock moves on, the app comes back.
+    void Background(double seconds);
+    void MoveClock(double seconds);
+    void SetClock(Platform::LocalTime time) { clock_->Set(time); }
+    void Notify(Notification notification);
+    void NotifyInt(Notification notification, std::int32_t value);
+    // A phone closes an app by sending it to the background first; the game saves.
+    void Close() { runtime_.SetApplicationPaused(true); }
+
+    // Why a press would change nothing (the game stays silent), or empty.
+    std::string WhyPressIgnored(Dovrak::Engine::Editable::ButtonType button) const;
+
+    double Played() const { return played_; }
+    std::uint64_t Backgrounds() const { return backgrounds_; }
+    Dovrak::Engine::Core::ApplicationGame* App() const { return scene_.app; }
+    Platform::Runtime& GetRuntime() { return runtime_; }
+    const Platform::Runtime& GetRuntime() const { return runtime_; }
+    const Platform::FakeClock& GetClock() const { return *clock_; }
+
+private:
+    HeadlessGameOptions options_;
+    std::shared_ptr<Platform::FakeClock> clock_;
+    Platform::Runtime runtime_;
+    Scripts::SetupRelated::MainScene scene_;
+    Platform::Ref<Platform::Button> pressButton_;
+    Platform::Ref<Dovrak::Engine::Editable::ButtonScript> pressScript_;
+    Observer observer_;
+    double played_ = 0;
+    std::int64_t clockMillis_ = 0;  // wall-clock milliseconds already added for play time
+    std::uint64_t backgrounds_ = 0;
+};
+
+}  // namespace Brawnex::Cli
