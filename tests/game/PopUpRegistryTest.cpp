@@ -240,3 +240,32 @@ TEST_F(PlayScreenFixture, TheSettingsSwitchesTurnTheSettingsAndShowTheirState) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayScreenFixture, TheUnlockHandPointsOnceAndThePickersHandEachTimeItOpens) {
+    ASSERT_TRUE(Press("PopUps/ChooseClient/Panel/ChooseMale"));
+    Frames(2);
+    const auto* cross =
+        Current().GetCorrectInfo(Dovrak::IdleGameEngine::IdleUnitType::CrossTraining);
+    const auto* cycling = Current().GetCorrectInfo(Dovrak::IdleGameEngine::IdleUnitType::Cycling);
+    ASSERT_TRUE(cross != nullptr && cycling != nullptr);
+    ASSERT_TRUE(cross->unlockCost < cycling->unlockCost);
+    Current().unit = cross->unlockCost;  // enough for cross training only
+    scene.app->Notify(Notification::UnitsUpdated);
+    EXPECT_TRUE(Object("UnlockHand")->IsActiveSelf());
+    for (int round = 0; round < 2; ++round) {
+        scene.app->Notify(Notification::ExpandExercise);
+        EXPECT_FALSE(Object("UnlockHand")->IsActiveSelf());
+        EXPECT_TRUE(Object("ExerciseList/Panel/CrossTraining/Hand")->IsActiveSelf()) << round;
+        EXPECT_FALSE(Object("ExerciseList/Panel/Cycling/Hand")->IsActiveSelf()) << round;
+        scene.app->Notify(Notification::CollapseExercise);
+        scene.app->Notify(Notification::UnitsUpdated);
+        EXPECT_FALSE(Object("UnlockHand")->IsActiveSelf()) << "the main hand points once";
+    }
+    Current().unit = cycling->unlockCost;  // a further exercise becomes affordable
+    scene.app->Notify(Notification::UnitsUpdated);
+    EXPECT_TRUE(Object("UnlockHand")->IsActiveSelf());
+}
+
+}  // namespace
