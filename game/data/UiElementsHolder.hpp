@@ -32,6 +32,7 @@ class CoolDownPopUpView;
 class DiamondsAddedPopUpView;
 class AnimateSection;
 class SpinXView;
+class WeekView;
 class Spinner;
 }  // namespace Brawnex::Scripts::ViewRelated
 
@@ -72,6 +73,8 @@ public:
     Ref<V::CoolDownPopUpView> coolDownPopUp;
     Ref<V::MiscellaneousPopUpView> noAdsAvailablePopUp;
     Ref<V::DiamondsAddedPopUpView> diamondsAddedPopUp;
+    Ref<V::MiscellaneousPopUpView> claimWeekPopUp;
+    Ref<V::WeekView> weekView;
 
     // Plain objects and object groups
     ObjRef weightText;
@@ -80,6 +83,8 @@ public:
     ObjRefs objectToHideWhenShowingPopUp;
     ObjRef weightParticle;
     ObjRefs bottomSectionObject, tapperSectionParent, topSectionParent, restOfUI;
+    ObjRefs weekCardioElements, weekMuscleElements;
+    ObjRefs weekText;  // the week pop-up's text
 };
 
 }  // namespace Brawnex::Scripts::Data

@@ -70,9 +70,31 @@ void PlayerBodyView::ShowPlayerBody(Dovrak::IdleGameEngine::IdleLevelClientType 
     }
 }
 
+void MachineMotionView::Update() {
+    const Platform::Animator* a = animator.Get();
+    Platform::SceneObject* o = moving.Get();
+    if (a == nullptr || o == nullptr || period <= 0 || !a->GetBool("start")) {
+        return;
+    }
+    o->localPosition.x =
+        std::fmod(o->localPosition.x - a->speed * pixelsPerSecond * GetTime().deltaTime, period);
+}
+
+Platform::Routine ClientFigureView::ReportStopped() {
+    co_await Platform::WaitForSeconds{windDownSeconds};
+    const Platform::Animator* a = animator.Get();
+    if (a != nullptr && !a->GetBool(exercisingBool)) {
+        App()->Notify(Dovrak::Engine::Core::Notification::ExerciseStopped);
+    }
+}
+
 void ClientFigureView::Update() {
     const Platform::Animator* a = animator.Get();
     const bool exercising = a != nullptr && a->GetBool(exercisingBool) && a->IsPlaying();
+    if (wasExercising_ && !exercising) {
+        StartRoutine(ReportStopped());
+    }
+    wasExercising_ = exercising;
     if (exercising) {
         phase_ += GetTime().deltaTime * a->speed * stepsPerSecond * 2 * std::numbers::pi_v<float>;
         phase_ = std::fmod(phase_, 2 * std::numbers::pi_v<float>);

@@ -53,15 +53,18 @@ public:
 };
 
 // Moves the figure's limbs while its animator says it exercises. What moves
-// and how far is a look of our own screen, not game state.
+// and how far is a look of our own screen, not game state. When the
+// exercise is stopped the figure winds down, then reports ExerciseStopped,
+// as the end of a stop animation does.
 class ClientFigureView : public Dovrak::Engine::Core::GameElement {
 public:
     Platform::Ref<Platform::Animator> animator;
     std::string exercisingBool = "isRunning";
     ObjRef body, legLeft, legRight, armLeft, armRight;
-    float stride = 26;            // canvas pixels of limb travel at full swing
-    float bob = 8;                // canvas pixels the body rises and falls
-    float stepsPerSecond = 1.6f;  // at playback speed 1
+    float stride = 26;              // canvas pixels of limb travel at full swing
+    float bob = 8;                  // canvas pixels the body rises and falls
+    float stepsPerSecond = 1.6f;    // at playback speed 1
+    float windDownSeconds = 0.75f;  // game time from the stop to ExerciseStopped
 
     float Phase() const { return phase_; }
 
@@ -69,7 +72,22 @@ protected:
     void Update() override;
 
 private:
+    Platform::Routine ReportStopped();
     float phase_ = 0;
+    bool wasExercising_ = false;
+};
+
+// Slides a machine's moving part (the treadmill's belt marks) while the
+// machine's animator runs its "start", at the animator's playback speed.
+class MachineMotionView : public Dovrak::Engine::Core::GameElement {
+public:
+    Platform::Ref<Platform::Animator> animator;
+    ObjRef moving;
+    float pixelsPerSecond = 240;  // at playback speed 1
+    float period = 80;            // canvas pixels after which the marks repeat
+
+protected:
+    void Update() override;
 };
 
 }  // namespace Brawnex::Scripts::ViewRelated

@@ -65,6 +65,12 @@ public:
     ObjRef on, off, face;
 
 protected:
+    // The switch's looks are found once its children exist (the layout makes
+    // a button before the nodes below it).
+    void Init() override {
+        on = GetSceneObject().Find("On");
+        off = GetSceneObject().Find("Off");
+    }
     void LateUpdate() override {
         Platform::SceneObject* s = source.Get();
         Platform::SceneObject* sourceOn = s == nullptr ? nullptr : s->Find("On");
@@ -149,6 +155,12 @@ void BindExercises(const ViewBinder& b, Data::UiElementsHolder& ui) {
     figure.armLeft = b.Object("Gym/Client/ArmLeft");
     figure.armRight = b.Object("Gym/Client/ArmRight");
 
+    auto& belt = AddView<MachineMotionView>(b, "Gym/Machines/Treadmill");
+    belt.animator = b.Object("Gym/Machines/Treadmill")
+                        ? b.Object("Gym/Machines/Treadmill")->GetComponent<Platform::Animator>()
+                        : nullptr;
+    belt.moving = b.Object("Gym/Machines/Treadmill/Belt/Marks");
+
     auto& hands = AddView<UnlockExerciseReadyView>(b, "ExerciseList");
     hands.Bind(b);
     ui.unlockExerciseIndicatorView = &hands;
@@ -164,6 +176,12 @@ void BindGymFloor(const ViewBinder& b, Data::UiElementsHolder& ui) {
                        {SpinX::X3, b.Object("Gym/SpeedSelector/X3")},
                        {SpinX::Pause, b.Object("Gym/SpeedSelector/Pause")}};
     ui.spinButtonView = &selector;
+
+    auto& week = AddView<WeekView>(b, "Status/Week");
+    week.weekContentHolders = b.Objects({"Status/Week"});
+    week.hideWhenWeekIsIncomplete = b.Objects({"Status/Week/Claim"});
+    week.showOnCompleteWeekBeforePress = b.Objects({"Status/Week/Done"});
+    ui.weekView = &week;
 
     auto& top = AddView<AnimateSection>(b, "Top");
     top.portion = b.Object("Top");
@@ -246,6 +264,11 @@ void BindPopUps(const ViewBinder& b, Data::UiElementsHolder& ui) {
     auto& diamondsAdded = AddView<DiamondsAddedPopUpView>(b, "PopUps/DiamondsAdded");
     diamondsAdded.Bind(b, "PopUps/DiamondsAdded");
     ui.diamondsAddedPopUp = &diamondsAdded;
+    auto& week = AddView<MiscellaneousPopUpView>(b, "PopUps/WeekClaim");
+    week.Bind(b, "PopUps/WeekClaim");
+    ui.claimWeekPopUp = &week;
+    ui.weekText = b.Objects({"PopUps/WeekClaim/Panel/Body"});
+    ui.weekCardioElements = b.Objects({"PopUps/WeekClaim/Panel/Stamina"});
     if (auto* tappers = ui.tapperView.Get()) {
         tappers->coolDownPopUpText = b.Object("PopUps/CoolDown/Panel/Body");
     }
@@ -284,8 +307,6 @@ void BindPlayScreen(Dovrak::Engine::Core::ApplicationGame& app, Platform::SceneO
 void BindToggleMirror(Platform::SceneObject& layoutSwitch, Platform::SceneObject& toggle) {
     auto& mirror = layoutSwitch.AddComponent<ToggleMirror>();
     mirror.source = &toggle;
-    mirror.on = layoutSwitch.Find("On");
-    mirror.off = layoutSwitch.Find("Off");
     mirror.face = &layoutSwitch;
 }
 

@@ -30,6 +30,23 @@ void Spinner::Update() {
     o->localPosition.x = std::fmod(o->localPosition.x - step, period);
 }
 
+void WeekView::ResetWeek() {
+    for (const ObjRef& holder : weekContentHolders) {
+        PauseAnimations(holder);
+        SetScale(holder, 1);
+    }
+    HideAll(hideWhenWeekIsIncomplete);
+    HideAll(showOnCompleteWeekBeforePress);
+}
+
+void WeekView::ShowWeekOver() {
+    ShowAll(hideWhenWeekIsIncomplete);
+    for (const ObjRef& holder : weekContentHolders) {
+        RestartAnimation(holder, "scale");
+    }
+    ShowAll(showOnCompleteWeekBeforePress);
+}
+
 void SpinXView::ShowXView(SpinX x) {
     for (const XView& view : xViews) {
         Dovrak::Engine::Core::Hide(view.xButton.Get());

@@ -44,6 +44,18 @@ protected:
     void Update() override;
 };
 
+// The week panel's look when a week is over: its content pulses ("scale")
+// and the claim shows, until the claim resets it.
+class WeekView : public Dovrak::Engine::Core::GameElement {
+public:
+    ObjRefs weekContentHolders;
+    ObjRefs hideWhenWeekIsIncomplete;
+    ObjRefs showOnCompleteWeekBeforePress;
+
+    void ResetWeek();
+    void ShowWeekOver();
+};
+
 enum class SpinX : std::int32_t { X1 = 0, X2 = 1, X3 = 2, Pause = 3 };
 
 class SpinXView : public Dovrak::Engine::Core::GameElement {

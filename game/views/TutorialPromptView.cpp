@@ -61,12 +61,9 @@ void TutorialPromptView::CountPresses(Platform::SceneObject& button, TutorialTyp
     Platform::Ref<TutorialPromptView> self(this);
     clickable->AddListener([self, step] {
         TutorialPromptView* view = self.Get();
-        if (view == nullptr || view->CurrentStep() != step) {
-            return;
+        if (view != nullptr && view->CurrentStep() == step) {
+            view->pressed_.push_back(step);
         }
-        Dovrak::Engine::Core::NotificationParam param(0);
-        param.intData.Add(static_cast<std::int32_t>(step));
-        view->App()->Notify(Notification::TutorialButtonPressed, &param);
     });
 }
 
@@ -79,6 +76,14 @@ void TutorialPromptView::Init() {
 }
 
 void TutorialPromptView::LateUpdate() {
+    // Taken out first: a count may start the next step, whose presses come later.
+    std::vector<TutorialType> pressed;
+    pressed.swap(pressed_);
+    for (TutorialType step : pressed) {
+        Dovrak::Engine::Core::NotificationParam param(0);
+        param.intData.Add(static_cast<std::int32_t>(step));
+        App()->Notify(Notification::TutorialButtonPressed, &param);
+    }
     const TutorialType current = CurrentStep();
     if (current == shown_ && !firstFrame_) {
         return;
@@ -109,6 +114,7 @@ void TutorialPromptView::Bind(const ViewBinder& b) {
         {TutorialType::TapSpeed, "Tappers/Speed/Tap"},
         {TutorialType::UpgradeSpeed, "Upgrades/Treadmill/Enabled"},
         {TutorialType::Hydration, "Tappers/Hydration/Tap"},
+        {TutorialType::TimeTravel, nullptr},
     };
     prompts.clear();
     for (const Step& step : kSteps) {

@@ -32,7 +32,8 @@ public:
 
     void OnNotificationReceived(Dovrak::Engine::Core::Notification notification,
                                 const Dovrak::Engine::Core::NotificationParam* param) override;
-    // A press of `button` counts for `step` when that step is the current one.
+    // A press of `button` counts for `step` when that step is the current one;
+    // the count is sent after the frame's presses, so the button acts first.
     void CountPresses(Platform::SceneObject& button, Data::TutorialType step);
     // Prompts below "Tutorial/<StepName>"; presses counted on the screen's buttons.
     void Bind(const ViewBinder& binder);
@@ -49,6 +50,7 @@ private:
     };
     std::vector<Counted> counted_;
     std::vector<Data::TutorialType> startedEvents_;
+    std::vector<Data::TutorialType> pressed_;
     Data::TutorialType shown_ = Data::TutorialType::None;
     bool firstFrame_ = true;
 };

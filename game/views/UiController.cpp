@@ -130,6 +130,11 @@ void UiController::SetUi() {
     app->Notify(Notification::ObjectivesRefreshed);
     app->Notify(Notification::PopularityChanged);
     app->Notify(Notification::ClientUpdated);
+    if (ui != nullptr) {
+        if (auto* week = ui->weekView.Get()) {
+            week->ResetWeek();
+        }
+    }
     app->Notify(Notification::UpdateRewardStatus);
     if (ui != nullptr) {
         for (std::int32_t section : {kBottomAndQuotes, kBottomTapper, kTop, kRestOfUi}) {
@@ -311,6 +316,14 @@ void UiController::HandleScreen(Notification n,
                 exerciseView()->StopExercise();
             }
             break;
+        case Notification::ExerciseStopped:
+            // The screen's stop button leaves the way back to the start button open.
+            if (handler != nullptr && level != nullptr &&
+                level->currentExercise != Idle::IdleUnitType::None &&
+                !app->GetIdleData()->isExercising) {
+                handler->ShowStartButton();
+            }
+            break;
         case Notification::HydrationUpdated:
             withLabels(mode() == 1 ? &UpdateScreenElements::SetEnergyFill
                                    : &UpdateScreenElements::SetDehydration);
@@ -379,11 +392,24 @@ void UiController::HandleScreen(Notification n,
             break;
         case Notification::WeekCompleted:
             withLabels(&UpdateScreenElements::UpdateWeekEarningText);
+            if (auto* week = ui->weekView.Get()) {
+                week->ShowWeekOver();
+            }
             break;
         case Notification::WeekUpgradePressed:
+            if (auto* week = ui->weekView.Get()) {
+                week->ResetWeek();
+            }
             app->Notify(Notification::ShowWeekCompleted);
             withLabels(&UpdateScreenElements::UpdateWeek);
             withLabels(&UpdateScreenElements::UpdateWeekNumber);
+            break;
+        case Notification::WeekClaimedView:
+            app->Notify(Notification::ShowStaminaAnimation);
+            break;
+        case Notification::ShowStaminaAnimation:
+            // The flying stamina of the claim is not on this screen.
+            app->Notify(Notification::CloseAllPopUp);
             break;
         case Notification::MuscleWeightUpdated:
             withLabels(&UpdateScreenElements::SetMuscleText);

@@ -146,7 +146,6 @@ constexpr PlainRow kPlainRows[] = {
     {Notification::OpenBodyScoreSection, Notification::CloseBodyScoreSection,
      PopUpType::BodyScoreSection},
     {Notification::OpenSurePopUp, Notification::CloseSurePopUp, PopUpType::SurePopUp},
-    {Notification::ShowWeekCompleted, Notification::HideWeekCompleted, PopUpType::WeekClaimPopUp},
     {Notification::OpenTrainerPopUp, Notification::CloseTrainerPopUp, PopUpType::TrainerPopUp},
     {Notification::RateUsShow, Notification::RateUsHide, PopUpType::RateUsPopUp},
     {Notification::OpenMusicPopUp, Notification::CloseMusicPopUp, PopUpType::MusicPopUp},
@@ -282,6 +281,9 @@ void UiController::ShowPopUpOnTop(PopUpType popUp) {
             break;
         case PopUpType::DiamondsAdded:
             view = ui->diamondsAddedPopUp.Get();
+            break;
+        case PopUpType::WeekClaimPopUp:
+            view = ui->claimWeekPopUp.Get();
             break;
         default:
             break;  // views of features not on this screen
@@ -540,6 +542,25 @@ bool UiController::HandlePopUp(Notification n, const Dovrak::Engine::Core::Notif
             PopUpAction(PopUpType::DiamondsAdded, A::Remove);
             if (ui != nullptr) {
                 OnView(ui->diamondsAddedPopUp, [](auto& v) { v.HidePopUp(); });
+            }
+            return true;
+        case Notification::ShowWeekCompleted:
+            if (ui != nullptr) {
+                SetActiveAll(ui->weekCardioElements, mode == 0);
+                SetActiveAll(ui->weekMuscleElements, mode == 1);
+                if (level != nullptr) {
+                    SetTexts(ui->weekText, "You have completed\n<color=#90F682>Day " +
+                                               std::to_string(level->week + 1) +
+                                               "</color> of Training!");
+                }
+                OnView(ui->claimWeekPopUp, [](auto& v) { v.ShowPopUp(); });
+            }
+            PopUpAction(PopUpType::WeekClaimPopUp, A::Add);
+            return true;
+        case Notification::HideWeekCompleted:
+            PopUpAction(PopUpType::WeekClaimPopUp, A::Remove);
+            if (ui != nullptr) {
+                OnView(ui->claimWeekPopUp, [](auto& v) { v.HidePopUp(); });
             }
             return true;
         case Notification::StoreOpenTimeMachine:

@@ -336,6 +336,7 @@ void UpdateScreenElements::Bind(const ViewBinder& b) {
     dehydrationSection = b.Object("Status/Hydration");
     weekFill = b.Objects({"Status/Week/Bar/Fill"});
     weekText = b.Objects({"Status/Week/Day"});
+    weekEarnText = b.Objects({"PopUps/WeekClaim/Panel/Stamina/Earned"});
     hydrationPrice = b.Objects({"Tappers/Hydration/Tap/Price"});
     currentStaminaTexts = b.Objects({"Upgrades/Stamina/Current"});
     nextStaminaUpgradeValueTexts = b.Objects({"Upgrades/Stamina/Next"});

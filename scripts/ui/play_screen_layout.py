@@ -119,14 +119,20 @@ status = node("Status", (0, 190, 1080, 270), [
     node("Weight", (28, 14, 500, 120), [
         label("Title", (26, 8, 300, 44), "WEIGHT", 36, color=MUTED, align="left", bold=True),
         node("Value", (26, 50, 460, 66), text=txt("0 lbs", 56, TEXT, "left", bold=True),
-             tweens=[{"id": "out", "kind": "scale", "from": 1.12, "to": 1, "duration": 0.35,
+             tweens=[{"id": "out", "kind": "scale", "from": 1.06, "to": 1, "duration": 0.3,
                       "ease": "outBack", "time": "real"}]),
     ], image=img(PANEL, "rounded", 30)),
     node("Week", (552, 14, 500, 120), [
         label("Day", (26, 8, 300, 48), "DAY-1", 40, bold=True, align="left", color=GOLD),
         label("Title", (250, 8, 226, 48), "training", 36, color=MUTED, align="right"),
         bar("Bar", (26, 72, 448, 28), [("Fill", GOLD, 0.0, True)]),
-    ], image=img(PANEL, "rounded", 30)),
+        label("Done", (250, 8, 226, 48), "done!", 38, bold=True, color=GREEN, align="right",
+              active=False),
+        button("Claim", (250, 56, 224, 58), "WeekButton", GOLD, "CLAIM", 38,
+               text_color="#3A2A00", radius=29, active=False),
+    ], image=img(PANEL, "rounded", 30),
+       tweens=[{"id": "scale", "kind": "scale", "from": 1, "to": 1.04, "duration": 0.5,
+                "ease": "inOutSine", "loops": 0, "loop": "yoyo", "time": "real"}]),
     node("Hydration", (28, 146, 1024, 110), [
         icon("Drop", (20, 20, 60, 70), "drop", BLUE),
         label("Title", (92, 0, 220, 110), "WATER", 38, bold=True, align="left", color=MUTED),
@@ -151,8 +157,12 @@ def treadmill():
             node("Screen", (14, 12, 122, 46), image=img("#4FD1E8", "rounded", 10)),
         ], image=img("#3B4656", "rounded", 18)),
         node("Base", (0, 200, 680, 54), image=img("#3B4656", "rounded", 24)),
-        node("Belt", (24, 182, 620, 34), image=img("#15191F", "rounded", 16)),
-        node("Roller", (24, 186, 26, 26), image=img("#8896A8", "ellipse")),
+        node("Belt", (24, 182, 620, 34), [
+            node("Marks", (60, 13, 560, 8), [node("M%d" % i, (i * 80, 0, 36, 8),
+                                                  image=img("#3B4656", "rounded", 4))
+                                             for i in range(7)]),
+        ], image=img("#15191F", "rounded", 16)),
+        node("Roller", (24, 184, 30, 30), image=img("#8896A8", "ellipse")),
     ], animator={"speed": 1})
 
 
@@ -583,6 +593,15 @@ popups = node("PopUps", (0, 0, 1080, 1920), [
         label("Amount", (50, 310, 800, 90), "", 60, bold=True, color=CYAN),
         ok_button("Ok", "HideDiamondAdded", "GREAT", y=440),
     ], title="DIAMONDS!"),
+    popup("WeekClaim", 760, [
+        icon("Star", (370, 140, 160, 160), "star", GOLD),
+        node("Body", (50, 320, 800, 140), text=txt("", 48, TEXT, bold=True, wrap=True)),
+        node("Stamina", (0, 470, 900, 100), [
+            icon("Bolt", (330, 25, 44, 52), "bolt", ORANGE),
+            label("Earned", (385, 0, 400, 100), "0", 56, bold=True, color=ORANGE, align="left"),
+        ]),
+        ok_button("Claim", "WeekClaim", "CLAIM", y=600),
+    ], title="WELL DONE!"),
     node("Loading", (0, 0, 1080, 1920), [
         label("Text", (0, 900, 1080, 120), "Loading\u2026", 56, bold=True)],
         image=img("#0D1522E6"), active=False),
@@ -608,7 +627,7 @@ def prompt(step, text, pointer=None, action=None, caption=None, y=1050):
 
 
 tutorial = node("Tutorial", (0, 0, 1080, 1920), [
-    prompt("HelpGetSlim", "Max weighs 500 lbs. Help him get slim!", action="Tutorial",
+    prompt("HelpGetSlim", "Help your client lose the weight and get slim!", action="Tutorial",
            caption="LET'S GO"),
     prompt("StartExercise", "Open the exercises", arrow((300, 1140, 100, 90))),
     prompt("StartTreadmill", "Pick the treadmill", arrow((960, 780, 90, 90), "\u25C0"),
@@ -621,6 +640,9 @@ tutorial = node("Tutorial", (0, 0, 1080, 1920), [
     prompt("UpgradeSpeed", "Make the treadmill faster", action="TreadmillUpgrade",
            caption="BUY"),
     prompt("Hydration", "Thirsty! Give your client a drink", arrow((830, 1600, 100, 90))),
+    prompt("TimeTravel", "Short of stamina? Jump ahead in time!",
+           action="TimeTravelTutorialPopUpShow",
+           caption="TRAVEL"),
 ])
 
 root = node("PlayScreen", (0, 0, 1080, 1920),

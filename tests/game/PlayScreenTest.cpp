@@ -6,6 +6,7 @@
 #include "engine/core/NotificationParam.hpp"
 #include "game/PlayScreenFixture.hpp"
 #include "game/data/TutorialElement.hpp"
+#include "game/views/PlayScreenBindings.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "platform/core/view/SkinnedMesh.hpp"
 #include "platform/sdl/Offscreen.hpp"
@@ -120,6 +121,60 @@ TEST_F(PlayScreenFixture, TheFirstThirstPromptsTheDrinkAndTheDrinkEndsThatStep) 
     EXPECT_TRUE(scene.app->GetTutorialData()->IsTutorialComplete(TutorialType::Hydration));
     EXPECT_FALSE(Object("Tutorial/Hydration")->IsActiveSelf());
     EXPECT_TRUE(Object("Tutorial/HelpGetSlim")->IsActiveSelf()) << "the sequence resumes";
+}
+
+}  // namespace
+
+namespace {
+
+class BareScreen : public GameFixture {};
+
+TEST_F(BareScreen, ViewsBoundToALayoutWithoutTheirObjectsLogThemAndTheGamePlaysOn) {
+    Build();
+    Platform::SceneObject& root = runtime->GetScene()->CreateObject("PlayScreen");
+    Brawnex::Scripts::ViewRelated::BindPlayScreen(*scene.app, root);
+    Frames(5);
+    Dovrak::Engine::Core::NotificationParam client(0);
+    client.intData.Add(1);
+    scene.app->Notify(Notification::ChooseClientInitially, &client);
+    scene.app->Notify(Notification::SettingsOpen);
+    scene.app->Notify(Notification::CyclingLockButtonPressed);
+    scene.app->Notify(Notification::ShowDehydrationPopUp);
+    Frames(60);
+    EXPECT_TRUE(Delivered(Notification::UiSet));
+    EXPECT_GE(std::count(debugLog.begin(), debugLog.end(), "the object Top/Stamina/Value is null"),
+              1);
+    using PopUpType = Dovrak::Engine::Editable::DataRelated::PopUpType;
+    EXPECT_EQ(Level().popUps,
+              (std::vector<PopUpType>{PopUpType::Settings, PopUpType::UnlockNewExercise,
+                                      PopUpType::DehydrationPopUp}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayScreenFixture, AFirstPressOnATooDearUpgradeOffersATimeTravelThatPaysOut) {
+    ASSERT_TRUE(Press("PopUps/ChooseClient/Panel/ChooseMale"));
+    Frames(2);
+    Level().SetIsSequentialTutorialsOver(true);
+    scene.app->Notify(Notification::DisabledUpgradePressed);
+    Frames(2);
+    ASSERT_TRUE(Object("Tutorial/TimeTravel")->IsActiveSelf());
+    Frames(1);  // a shown button listens from the next frame on
+    ASSERT_TRUE(Press("Tutorial/TimeTravel/Banner/Action"));
+    Frames(15);
+    using PopUpType = Dovrak::Engine::Editable::DataRelated::PopUpType;
+    ASSERT_EQ(Level().popUps, std::vector<PopUpType>{PopUpType::TimeTravelTutorialPopUp});
+    const auto before = Current().unit.RealValue();
+    ASSERT_TRUE(Press("PopUps/TimeTravelOffer/Panel/Start"));
+    Frames(static_cast<int>((Level().ttShowTime + 1) * 30));
+    EXPECT_EQ(Level().popUps, std::vector<PopUpType>{PopUpType::TimeTravelFinished});
+    EXPECT_GT(Current().unit.RealValue(), before);
+    ASSERT_TRUE(Press("PopUps/TimeTravelFinished/Panel/Ok"));
+    Frames(1);
+    EXPECT_TRUE(Level().popUps.empty());
+    EXPECT_TRUE(Object("Controls")->IsActiveSelf());
 }
 
 }  // namespace

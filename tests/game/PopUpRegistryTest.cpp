@@ -189,3 +189,83 @@ TEST_F(PlayScreenFixture, TheSpeedSelectorCyclesThroughItsFourStates) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayScreenFixture, AFinishedWeekIsClaimedFromItsPanelAndItsPopUp) {
+    scene.app->Notify(Notification::CloseAllPopUp);
+    EXPECT_FALSE(Object("Status/Week/Claim")->IsActiveSelf());
+    Current().weekPercentage = 1;
+    Level().weekEarning1x = Dovrak::IdleGameEngine::IdleCurrency(200);
+    scene.app->Notify(Notification::WeekCompleted);
+    Frames(2);
+    ASSERT_TRUE(Object("Status/Week/Claim")->IsActiveSelf());
+    const auto before = Current().unit.RealValue();
+    const int week = Current().week;
+    ASSERT_TRUE(Press("Status/Week/Claim"));
+    Frames(15);
+    EXPECT_EQ(Current().week, week + 1);
+    EXPECT_DOUBLE_EQ(Current().unit.RealValue(), before + 200);
+    EXPECT_FALSE(Object("Status/Week/Claim")->IsActiveSelf());
+    EXPECT_EQ(Level().popUps, std::vector<PopUpType>{PopUpType::WeekClaimPopUp});
+    // The day counted is the level's week once the claim has moved it on.
+    EXPECT_EQ(Text("PopUps/WeekClaim/Panel/Body"), "You have completed\n<color=#90F682>Day " +
+                                                       std::to_string(Current().week + 1) +
+                                                       "</color> of Training!");
+    EXPECT_EQ(Text("Status/Week/Day"), "DAY-" + std::to_string(Current().week + 1));
+    ASSERT_TRUE(Press("PopUps/WeekClaim/Panel/Claim"));
+    Frames(1);
+    EXPECT_TRUE(Level().popUps.empty());
+    EXPECT_FALSE(Object("PopUps/WeekClaim")->IsActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayScreenFixture, TheSettingsSwitchesTurnTheSettingsAndShowTheirState) {
+    scene.app->Notify(Notification::CloseAllPopUp);
+    ASSERT_TRUE(Press("Top/Settings"));
+    Frames(15);
+    ASSERT_EQ(Level().popUps, std::vector<PopUpType>{PopUpType::Settings});
+    const bool before = Level().IsMusicOn();
+    ASSERT_TRUE(Press("PopUps/Settings/Panel/Rows/MusicToggle/Switch"));
+    Frames(1);
+    EXPECT_EQ(Level().IsMusicOn(), !before);
+    EXPECT_EQ(Object("PopUps/Settings/Panel/Rows/MusicToggle/Switch/On")->IsActiveSelf(), !before);
+    EXPECT_EQ(Object("PopUps/Settings/Panel/Rows/MusicToggle/Switch/Off")->IsActiveSelf(), before);
+    ASSERT_TRUE(Press("PopUps/Settings/Panel/Close"));
+    Frames(1);
+    EXPECT_TRUE(Level().popUps.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayScreenFixture, TheUnlockHandPointsOnceAndThePickersHandEachTimeItOpens) {
+    ASSERT_TRUE(Press("PopUps/ChooseClient/Panel/ChooseMale"));
+    Frames(2);
+    const auto* cross =
+        Current().GetCorrectInfo(Dovrak::IdleGameEngine::IdleUnitType::CrossTraining);
+    const auto* cycling = Current().GetCorrectInfo(Dovrak::IdleGameEngine::IdleUnitType::Cycling);
+    ASSERT_TRUE(cross != nullptr && cycling != nullptr);
+    ASSERT_TRUE(cross->unlockCost < cycling->unlockCost);
+    Current().unit = cross->unlockCost;  // enough for cross training only
+    scene.app->Notify(Notification::UnitsUpdated);
+    EXPECT_TRUE(Object("UnlockHand")->IsActiveSelf());
+    for (int round = 0; round < 2; ++round) {
+        scene.app->Notify(Notification::ExpandExercise);
+        EXPECT_FALSE(Object("UnlockHand")->IsActiveSelf());
+        EXPECT_TRUE(Object("ExerciseList/Panel/CrossTraining/Hand")->IsActiveSelf()) << round;
+        EXPECT_FALSE(Object("ExerciseList/Panel/Cycling/Hand")->IsActiveSelf()) << round;
+        scene.app->Notify(Notification::CollapseExercise);
+        scene.app->Notify(Notification::UnitsUpdated);
+        EXPECT_FALSE(Object("UnlockHand")->IsActiveSelf()) << "the main hand points once";
+    }
+    Current().unit = cycling->unlockCost;  // a further exercise becomes affordable
+    scene.app->Notify(Notification::UnitsUpdated);
+    EXPECT_TRUE(Object("UnlockHand")->IsActiveSelf());
+}
+
+}  // namespace
