@@ -318,10 +318,10 @@ void UiController::HandleScreen(Notification n,
             break;
         case Notification::ExerciseStopped:
             // The screen's stop button leaves the way back to the start button open.
-            if (handler != nullptr && level != nullptr &&
-                level->currentExercise != Idle::IdleUnitType::None &&
+            if (handler() != nullptr && level() != nullptr &&
+                level()->currentExercise != Idle::IdleUnitType::None &&
                 !app->GetIdleData()->isExercising) {
-                handler->ShowStartButton();
+                handler()->ShowStartButton();
             }
             break;
         case Notification::HydrationUpdated:

@@ -546,11 +546,11 @@ bool UiController::HandlePopUp(Notification n, const Dovrak::Engine::Core::Notif
             return true;
         case Notification::ShowWeekCompleted:
             if (ui != nullptr) {
-                SetActiveAll(ui->weekCardioElements, mode == 0);
-                SetActiveAll(ui->weekMuscleElements, mode == 1);
-                if (level != nullptr) {
+                SetActiveAll(ui->weekCardioElements, mode() == 0);
+                SetActiveAll(ui->weekMuscleElements, mode() == 1);
+                if (level() != nullptr) {
                     SetTexts(ui->weekText, "You have completed\n<color=#90F682>Day " +
-                                               std::to_string(level->week + 1) +
+                                               std::to_string(level()->week + 1) +
                                                "</color> of Training!");
                 }
                 OnView(ui->claimWeekPopUp, [](auto& v) { v.ShowPopUp(); });
