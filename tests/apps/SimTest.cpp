@@ -57,6 +57,22 @@ protected:
         return o;
     }
 
+    // A copy of the scene data in the test's folder, for a test to break.
+    std::filesystem::path CopyOfAssets() {
+        const auto assets = dir / "assets";
+        std::filesystem::copy(Brawnex::Scripts::SetupRelated::DefaultAssets(), assets,
+                              std::filesystem::copy_options::recursive);
+        return assets;
+    }
+    // Rewrites one tuning file of that copy.
+    template <class Change>
+    void Edit(const std::string& file, Change change) {
+        const auto path = dir / "assets" / "tuning" / file;
+        nlohmann::json json = nlohmann::json::parse(ReadText(path));
+        change(json);
+        std::ofstream(path) << json.dump(2);
+    }
+
     std::filesystem::path dir;
 };
 
@@ -118,15 +134,8 @@ TEST_F(SimTest, ACasualAbsenceCreditsWhatTheOfflineRulesCredit) {
 // No income and the first upgrade priced out of reach: the tutorial waits
 // for a purchase that can never come.
 TEST_F(SimTest, TuningWithNoIncomeAndNoAffordableUpgradeIsADeadEnd) {
-    const auto assets = dir / "assets";
-    std::filesystem::copy(Brawnex::Scripts::SetupRelated::DefaultAssets(), assets,
-                          std::filesystem::copy_options::recursive);
-    const auto edit = [&](const std::string& file, auto change) {
-        nlohmann::json json = nlohmann::json::parse(ReadText(assets / "tuning" / file));
-        change(json);
-        std::ofstream(assets / "tuning" / file) << json.dump(2);
-    };
-    edit("idle_holder.json", [](nlohmann::json& j) {
+    const auto assets = CopyOfAssets();
+    Edit("idle_holder.json", [](nlohmann::json& j) {
         for (auto& [key, value] : j.items()) {
             if (value.is_object() && value.contains("defaultUnitPerSecond")) {
                 value["defaultUnitPerSecond"] = 0;
@@ -134,7 +143,7 @@ TEST_F(SimTest, TuningWithNoIncomeAndNoAffordableUpgradeIsADeadEnd) {
         }
         j["unitData"]["defaultCost"] = 1e12;
     });
-    edit("idle_common.json", [](nlohmann::json& j) { j["levelTemplate"]["unitPerSecond"] = 0; });
+    Edit("idle_common.json", [](nlohmann::json& j) { j["levelTemplate"]["unitPerSecond"] = 0; });
 
     auto options = Options("greedy", 2, "broken");
     options.assets = assets;
@@ -152,20 +161,13 @@ TEST_F(SimTest, TuningWithNoIncomeAndNoAffordableUpgradeIsADeadEnd) {
 // parts that cap within seconds: the greedy player must move on to the next
 // unlocked part instead of tapping one that grows no more.
 TEST_F(SimTest, TheGreedyPlayerMovesOnFromABodyPartAtItsCap) {
-    const auto assets = dir / "assets";
-    std::filesystem::copy(Brawnex::Scripts::SetupRelated::DefaultAssets(), assets,
-                          std::filesystem::copy_options::recursive);
-    const auto edit = [&](const std::string& file, auto change) {
-        nlohmann::json json = nlohmann::json::parse(ReadText(assets / "tuning" / file));
-        change(json);
-        std::ofstream(assets / "tuning" / file) << json.dump(2);
-    };
-    edit("idle_common.json", [](nlohmann::json& j) {
+    const auto assets = CopyOfAssets();
+    Edit("idle_common.json", [](nlohmann::json& j) {
         j["levelTemplate"]["weightOfPlayer"] = 151.0;
         j["maxMuscleIndividualWeight"] = 0.05;
         j["maxMuscleWeight"] = 0.3;
     });
-    edit("level_common.json", [](nlohmann::json& j) { j["addMuscleWeightPerRep"] = 0.01; });
+    Edit("level_common.json", [](nlohmann::json& j) { j["addMuscleWeightPerRep"] = 0.01; });
 
     auto options = Options("greedy", 0.25, "capped");
     options.assets = assets;
