@@ -22,7 +22,8 @@ int RunScreenshot(const ScreenshotOptions& options, std::ostream& out, std::ostr
         if (options.layout) {
             return Platform::LoadUiLayout(scene, *options.layout).error;
         }
-        return Scripts::ViewRelated::BuildPlayScreen(runtime, scene);
+        return Scripts::ViewRelated::BuildPlayScreen(runtime, scene,
+                                                     options.run.assets.value_or(""));
     };
     hooks.beforeClose = [&](Platform::Runtime& runtime) {
         const Platform::Scene* scene = runtime.GetScene();

@@ -43,8 +43,8 @@ int main(int argc, char** argv) {
         std::cerr << "brawnex: the scene data cannot be loaded: " << scene.error << "\n";
         return 2;
     }
-    if (const std::string error =
-            Brawnex::Scripts::ViewRelated::BuildPlayScreen(runtime, *runtime.GetScene());
+    if (const std::string error = Brawnex::Scripts::ViewRelated::BuildPlayScreen(
+            runtime, *runtime.GetScene(), sceneOptions.assetsFolder);
         !error.empty()) {
         std::cerr << "brawnex: the screens cannot be built: " << error << "\n";
     }

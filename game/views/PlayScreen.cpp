@@ -53,11 +53,13 @@ std::optional<Dovrak::IdleGameEngine::IdleLevelClientType> ClientOfChooser(std::
 
 }  // namespace
 
-std::filesystem::path PlayScreenLayout() {
-    return Data::DefaultAssetsFolder() / "ui" / "play_screen.json";
+std::filesystem::path PlayScreenLayout(const std::filesystem::path& assetsFolder) {
+    return (assetsFolder.empty() ? Data::DefaultAssetsFolder() : assetsFolder) / "ui" /
+           "play_screen.json";
 }
 
-std::string BuildPlayScreen(Platform::Runtime& /*runtime*/, Platform::Scene& scene) {
+std::string BuildPlayScreen(Platform::Runtime& /*runtime*/, Platform::Scene& scene,
+                            const std::filesystem::path& assetsFolder) {
     ApplicationGame* app = scene.FindObjectOfType<ApplicationGame>();
     if (app == nullptr || app->GetUiElements() == nullptr) {
         return "the scene has no hub with a UI elements holder to bind the screen to";
@@ -106,7 +108,7 @@ std::string BuildPlayScreen(Platform::Runtime& /*runtime*/, Platform::Scene& sce
         script.type = *type;
         script.button = object.GetComponent<Platform::Button>();
     };
-    const auto layout = PlayScreenLayout();
+    const auto layout = PlayScreenLayout(assetsFolder);
     const Platform::UiLayoutResult result = Platform::LoadUiLayout(scene, layout, nullptr, hooks);
     if (!result.Ok()) {
         return result.error;

@@ -3,6 +3,7 @@
 // screenshot command call it after BuildMainScene and before the first frame.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace Platform {
@@ -13,7 +14,9 @@ class Scene;
 namespace Brawnex::Scripts::ViewRelated {
 
 // Returns why the screens could not be built (the game then runs without
-// them), or an empty text.
-std::string BuildPlayScreen(Platform::Runtime& runtime, Platform::Scene& scene);
+// them), or an empty text. The layout is read from `assetsFolder`/ui (the
+// build's assets when empty), the folder the scene data came from.
+std::string BuildPlayScreen(Platform::Runtime& runtime, Platform::Scene& scene,
+                            const std::filesystem::path& assetsFolder = {});
 
 }  // namespace Brawnex::Scripts::ViewRelated

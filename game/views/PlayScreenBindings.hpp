@@ -14,8 +14,8 @@ class SceneObject;
 
 namespace Brawnex::Scripts::ViewRelated {
 
-// The layout file of the play screen in the build's assets.
-std::filesystem::path PlayScreenLayout();
+// The layout file of the play screen in `assetsFolder` (the build's assets when empty).
+std::filesystem::path PlayScreenLayout(const std::filesystem::path& assetsFolder = {});
 
 // Creates the views on the layout under `root`, fills the hub's UI elements
 // holder and adds the upgrade buttons' controller to the hub's list. A
