@@ -87,6 +87,21 @@ struct IdleLevel {
     std::int32_t numberOfTimeTravels = 0;
     std::vector<AccessorySaveData> accessoriesData;
 
+    // A full gauge; the gauges are not clamped below 0.
+    static constexpr float kFullGauge = 100;
+    // The mode's gauge: hydration in fat burning, the energy gauge in muscle
+    // building; null in neither mode.
+    float* Gauge() {
+        switch (mode) {
+            case IdleLevelType::FatBurning:
+                return &hydrationValue;
+            case IdleLevelType::MuscleBuilding:
+                return &energyValue;
+        }
+        return nullptr;
+    }
+    const float* Gauge() const { return const_cast<IdleLevel*>(this)->Gauge(); }
+
     // The first of idleInfos with that type, or null. The pointer lives as
     // long as idleInfos is not resized.
     IdleInfo* GetCorrectInfo(IdleUnitType type) {

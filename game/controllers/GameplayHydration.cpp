@@ -37,17 +37,7 @@ IdleCurrency DrinkPrice(const std::vector<Idle::UnitData>& table, std::int32_t i
     return price < IdleCurrency(1) ? defaultPrice : price;
 }
 
-constexpr float kFullGauge = 100;
-
-float* GaugeOf(Idle::IdleLevel& level) {
-    switch (level.mode) {
-        case IdleLevelType::FatBurning:
-            return &level.hydrationValue;
-        case IdleLevelType::MuscleBuilding:
-            return &level.energyValue;
-    }
-    return nullptr;
-}
+constexpr float kFullGauge = Idle::IdleLevel::kFullGauge;
 
 }  // namespace
 
@@ -62,7 +52,7 @@ bool GameplayController::HandleHydration(Notification notification) {
             return true;
         case Notification::HydrationRefilled:
             if (Idle::IdleLevel* level = Level()) {
-                if (float* gauge = GaugeOf(*level)) {
+                if (float* gauge = level->Gauge()) {
                     *gauge = kFullGauge;
                 }
             }
@@ -116,7 +106,7 @@ void GameplayController::HandleUpdateForExercising() {
     auto* data = app->GetLevelData();
     auto* idle = app->GetIdleData();
     Idle::IdleLevel* level = Level();
-    float* gauge = level != nullptr ? GaugeOf(*level) : nullptr;
+    float* gauge = level != nullptr ? level->Gauge() : nullptr;
     if (gauge == nullptr) {
         return;
     }
@@ -157,9 +147,8 @@ void GameplayController::PutHydrationNotice() {
     if (level == nullptr) {
         return;
     }
-    const float gauge =
-        level->mode == IdleLevelType::MuscleBuilding ? level->energyValue : level->hydrationValue;
-    if (gauge <= 0.05f) {
+    const float* gauge = level->Gauge();
+    if ((gauge != nullptr ? *gauge : level->hydrationValue) <= 0.05f) {
         HandleDehydration();
     } else {
         HydrationRefilled();

@@ -22,7 +22,7 @@ namespace {
 
 // A fixed ceiling of the scale, not the client's own heaviest weight.
 constexpr float kHeaviestWeight = 500;
-constexpr float kFullGauge = 100;
+constexpr float kFullGauge = Idle::IdleLevel::kFullGauge;
 
 }  // namespace
 
@@ -133,9 +133,7 @@ void GameplayController::GainOfflineHydration(float timeElapsedOffline) {
     if (level == nullptr) {
         return;
     }
-    float* gauge = level->mode == IdleLevelType::FatBurning       ? &level->hydrationValue
-                   : level->mode == IdleLevelType::MuscleBuilding ? &level->energyValue
-                                                                  : nullptr;
+    float* gauge = level->Gauge();
     if (gauge == nullptr) {
         return;
     }

@@ -19,49 +19,25 @@ struct ExerciseRow {
     U exercise;
     std::string_view name;
     ExerciseButtons buttons;
-    IdleCurrency Dovrak::Engine::Editable::LevelCommonData::*unlockCost;  // null: never locked
 };
 
-// Every exercise with its buttons and, for those that start locked, its price.
+// Every exercise with its buttons.
 const std::array<ExerciseRow, 11> kExercises{{
-    {U::Treadmill, "Treadmill", {B::TreadmillButton, B::TreadmillUpgrade, B::None}, nullptr},
+    {U::Treadmill, "Treadmill", {B::TreadmillButton, B::TreadmillUpgrade, B::None}},
     {U::CrossTraining,
      "CrossTraining",
-     {B::CrossTrainingButton, B::CrossTrainingUpgrade, B::CrossTrainingUnlock},
-     &Dovrak::Engine::Editable::LevelCommonData::crossTrainingCost},
-    {U::Cycling,
-     "Cycling",
-     {B::CyclingButton, B::CyclingUpgrade, B::CyclingUnlock},
-     &Dovrak::Engine::Editable::LevelCommonData::cyclingCost},
-    {U::Skipping,
-     "Skipping",
-     {B::SkippingButton, B::SkippingUpgrade, B::SkippingUnlock},
-     &Dovrak::Engine::Editable::LevelCommonData::skippingCost},
+     {B::CrossTrainingButton, B::CrossTrainingUpgrade, B::CrossTrainingUnlock}},
+    {U::Cycling, "Cycling", {B::CyclingButton, B::CyclingUpgrade, B::CyclingUnlock}},
+    {U::Skipping, "Skipping", {B::SkippingButton, B::SkippingUpgrade, B::SkippingUnlock}},
     {U::StairClimbing,
      "StairClimbing",
-     {B::StairClimbingButton, B::StairsClimbingUpgrade, B::StairClimbingUnlock},
-     &Dovrak::Engine::Editable::LevelCommonData::stairClimbingCost},
-    {U::Arms, "Arms", {B::Arms, B::ArmsUpgrade, B::None}, nullptr},
-    {U::Legs,
-     "Legs",
-     {B::Legs, B::LegsUpgrade, B::LegsUnlock},
-     &Dovrak::Engine::Editable::LevelCommonData::legsCost},
-    {U::Abs,
-     "Abs",
-     {B::Abs, B::AbsUpgrade, B::AbsUnlock},
-     &Dovrak::Engine::Editable::LevelCommonData::absCost},
-    {U::Chest,
-     "Chest",
-     {B::Chest, B::ChestUpgrade, B::ChestUnlock},
-     &Dovrak::Engine::Editable::LevelCommonData::chestCost},
-    {U::Back,
-     "Back",
-     {B::Back, B::BackUpgrade, B::BackUnlock},
-     &Dovrak::Engine::Editable::LevelCommonData::backCost},
-    {U::Shoulders,
-     "Shoulders",
-     {B::Shoulder, B::ShouldersUpgrade, B::ShoulderUnlock},
-     &Dovrak::Engine::Editable::LevelCommonData::shoulderCost},
+     {B::StairClimbingButton, B::StairsClimbingUpgrade, B::StairClimbingUnlock}},
+    {U::Arms, "Arms", {B::Arms, B::ArmsUpgrade, B::None}},
+    {U::Legs, "Legs", {B::Legs, B::LegsUpgrade, B::LegsUnlock}},
+    {U::Abs, "Abs", {B::Abs, B::AbsUpgrade, B::AbsUnlock}},
+    {U::Chest, "Chest", {B::Chest, B::ChestUpgrade, B::ChestUnlock}},
+    {U::Back, "Back", {B::Back, B::BackUpgrade, B::BackUnlock}},
+    {U::Shoulders, "Shoulders", {B::Shoulder, B::ShouldersUpgrade, B::ShoulderUnlock}},
 }};
 
 const ExerciseRow* RowOf(U exercise) {
@@ -279,11 +255,12 @@ std::vector<Offer> Player::Offers() const {
         }
         const auto& rows = table->idleInfoDataList;
         if (!Unlocked(info)) {
-            if (row->unlockCost == nullptr) {
+            const IdleCurrency* unlockCost = data.UnlockCost(info.unitType);
+            if (unlockCost == nullptr) {
                 continue;
             }
             // An unlock has no affordability flag: its handler tests the balance.
-            const IdleCurrency price = data.*(row->unlockCost);
+            const IdleCurrency price = *unlockCost;
             const double out = Output(info.unitType, rows.front());
             offers.push_back({.kind = Offer::Kind::Unlock,
                               .button = row->buttons.unlock,
