@@ -9,7 +9,7 @@
 #include "platform/core/view/Animator.hpp"
 #include "platform/core/view/ParticleEffect.hpp"
 #include "platform/core/view/ScrollView.hpp"
-#include "platform/core/view/UiLayoutSpec.hpp"
+#include "platform/core/view/UiLayoutNodes.hpp"
 
 namespace Platform {
 namespace {

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "platform/core/view/Easing.hpp"
-#include "platform/core/view/UiLayoutSpec.hpp"
+#include "platform/core/view/UiLayoutNodes.hpp"
 
 namespace Platform {
 namespace {
