@@ -207,7 +207,7 @@ TEST_F(Spending, TheLastRowSellsOnceAndACompleteUpgradeChargesNothing) {
              const auto steps = t.Holder().treadmillData.idleInfoDataList.size();
              record->currentIndex = static_cast<std::int32_t>(steps) - 1;
              record->idleActivation.isComplete = false;
-             t.Current().unit = IdleCurrency(1e30);
+             t.Current().unit = t.Holder().treadmillData.idleInfoDataList.back().cost * 2;
          },
          {Notification::TreadmillUpdated},
          [](Spending& t) { return Plain(t.Current().unit); },
@@ -254,8 +254,9 @@ struct UnlockOrder {
 };
 
 TEST_F(Spending, AMuscleGameOpenedByWeightOrVideosNeverChargesDiamonds) {
+    // Ten pounds lost take the last video off the price while diamonds are still asked.
     const auto openByWeight = [](Spending& t) {
-        t.Current().weightOfPlayer = t.Idle().minWeightToLose;
+        t.Current().weightOfPlayer = t.Idle().maxWeight - 10;
         t.Notify(Notification::PlayGame);
     };
     const auto chooseDiamonds = [](Spending& t) {
@@ -273,7 +274,9 @@ TEST_F(Spending, AMuscleGameOpenedByWeightOrVideosNeverChargesDiamonds) {
     for (const UnlockOrder& row : rows) {
         SCOPED_TRACE(row.name);
         Boot();
+        Level().videosForMuscleGame = 1;
         Current().isMuscleUnlocked = false;
+        Current().currentAdsWatchedForMuscleGame = 0;
         Current().weightOfPlayer = Idle().maxWeight;
         Notify(Notification::PlayGame);
         ASSERT_FALSE(Current().isMuscleUnlocked);
@@ -423,15 +426,18 @@ TEST_F(Spending, AWeekOfNStepsCompletesOnItsNthStep) {
 }
 
 TEST_F(Spending, ExpandingAndCollapsingThePanelStartsOnlyWhatWasRunning) {
-    // Exercising, the panel opens, another exercise is chosen (which collapses it).
+    // Exercising, the panel opens and an unlock selects another exercise; the
+    // panel closes by itself a moment later, with the client standing still.
     Current().hydrationValue = 100;
+    Current().unit = Level().crossTrainingCost;
     Notify(Notification::ExerciseStarted);
     ASSERT_TRUE(Idle().isExercising);
     Notify(Notification::ExpandExercise);
-    Notify(Notification::CyclingButtonPressed);
-    Notify(Notification::ExerciseStopped);
+    Notify(Notification::CrossTrainingUnlock);
+    Frames(15);
+    ASSERT_EQ(Current().currentExercise, IdleUnitType::CrossTraining);
     ASSERT_FALSE(Idle().isExercising);
-    // A later opening and closing, with the client standing still.
+    // A later opening and closing of the panel.
     Notify(Notification::ExpandExercise);
     delivered.clear();
     Notify(Notification::CollapseExercise);
