@@ -167,10 +167,10 @@ private:
         // The parser accepts only names of the enumeration.
         refusedBy_.reset();
         if (const std::string refused = game_.Press(button); !refused.empty()) {
-            out_ << "    refused: " << refused << "; nothing spent" << LevelLine() << "\n";
+            out_ << "    refused: " << refused << "; nothing spent, now" << LevelLine() << "\n";
         } else if (refusedBy_) {
             out_ << "    refused by the game ("
-                 << Dovrak::Engine::Core::NotificationName(*refusedBy_) << "); nothing spent"
+                 << Dovrak::Engine::Core::NotificationName(*refusedBy_) << "); nothing spent, now"
                  << LevelLine() << "\n";
         }
     }
