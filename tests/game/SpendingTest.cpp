@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/NotificationParam.hpp"
 #include "game/GameFixture.hpp"
-#include "game/data/TuningLoader.hpp"
 #include "idle_engine/IdleHolderData.hpp"
 #include "platform/core/TextLabel.hpp"
 
@@ -19,7 +20,6 @@ namespace {
 using namespace TestSupport;
 using Dovrak::Engine::Core::Notification;
 namespace Idle = Dovrak::IdleGameEngine;
-namespace Data = Brawnex::Scripts::Data;
 using Idle::IdleCurrency;
 using Idle::IdleLevelType;
 using Idle::IdleUnitType;
@@ -454,23 +454,39 @@ TEST_F(Spending, TheVersionLabelShowsAfterBoot) {
 
 struct OrderCase {
     const char* name;
-    std::function<void(Dovrak::Engine::Editable::LevelCommonData&)> change;
+    std::function<void(nlohmann::json&)> change;  // of level_common.json
 };
 
 TEST_F(Spending, AnExerciseOrderUnlikeTheRecordsIsRefusedAtLoad) {
-    std::string error;
-    ASSERT_TRUE(Data::CheckExerciseOrder(Level(), Idle(), error)) << error;
     const OrderCase rows[] = {
-        {"one entry short", [](auto& l) { l.muscleExerciseOrder.pop_back(); }},
+        {"one entry short", [](nlohmann::json& j) { j["muscleExerciseOrder"].erase(0); }},
         {"two entries swapped",
-         [](auto& l) { std::swap(l.cardioExerciseOrder[0], l.cardioExerciseOrder[1]); }},
+         [](nlohmann::json& j) {
+             std::swap(j["cardioExerciseOrder"][0], j["cardioExerciseOrder"][1]);
+         }},
     };
     for (const OrderCase& row : rows) {
         SCOPED_TRACE(row.name);
-        Boot();
-        row.change(Level());
-        error.clear();
-        EXPECT_FALSE(Data::CheckExerciseOrder(Level(), Idle(), error));
+        const auto assets = dataDir / "assets";
+        std::filesystem::remove_all(assets);
+        std::filesystem::copy(Brawnex::Scripts::SetupRelated::DefaultAssets(), assets,
+                              std::filesystem::copy_options::recursive);
+        const auto file = assets / "tuning" / "level_common.json";
+        nlohmann::json json;
+        std::ifstream(file) >> json;
+        row.change(json);
+        std::ofstream(file) << json.dump(2);
+
+        runtime.reset();
+        Platform::RuntimeOptions options;
+        options.clock = clock;
+        options.dataFolder = dataDir;
+        runtime = std::make_unique<Platform::Runtime>(options);
+        Brawnex::Scripts::SetupRelated::MainSceneOptions sceneOptions;
+        sceneOptions.assetsFolder = assets;
+        sceneOptions.remoteConfig = std::make_shared<Platform::FakeRemoteConfigService>();
+        const auto built = Brawnex::Scripts::SetupRelated::BuildMainScene(*runtime, sceneOptions);
+        const std::string& error = built.error;
         EXPECT_NE(error.find("level_common.json"), std::string::npos) << error;
         EXPECT_NE(error.find("idle_common.json"), std::string::npos) << error;
         EXPECT_NE(error.find("cardioExerciseOrder + muscleExerciseOrder ["), std::string::npos)
