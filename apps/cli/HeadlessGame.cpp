@@ -9,6 +9,8 @@
 #include "engine/core/NotificationCenter.hpp"
 #include "engine/core/NotificationParam.hpp"
 #include "engine/editable/ButtonScript.hpp"
+#include "idle_engine/IdleCommonData.hpp"
+#include "idle_engine/IdleHolderData.hpp"
 #include "platform/cloud/LocalRemoteConfigService.hpp"
 
 namespace Brawnex::Cli {
@@ -16,6 +18,43 @@ namespace {
 
 std::int64_t MillisOf(double seconds) {
     return std::llround(seconds * 1000.0);
+}
+
+// The upgrade a button buys, as the play screen's upgrade buttons name it.
+std::optional<Dovrak::IdleGameEngine::IdleUnitType> UpgradeOfButton(
+    Dovrak::Engine::Editable::ButtonType button) {
+    using B = Dovrak::Engine::Editable::ButtonType;
+    using T = Dovrak::IdleGameEngine::IdleUnitType;
+    switch (button) {
+        case B::StaminaIncrementButton:
+            return T::StaminaIncrement;
+        case B::EnergyIncrementButton:
+            return T::EnergyIncrement;
+        case B::TreadmillUpgrade:
+            return T::Treadmill;
+        case B::CrossTrainingUpgrade:
+            return T::CrossTraining;
+        case B::CyclingUpgrade:
+            return T::Cycling;
+        case B::SkippingUpgrade:
+            return T::Skipping;
+        case B::StairsClimbingUpgrade:
+            return T::StairClimbing;
+        case B::ArmsUpgrade:
+            return T::Arms;
+        case B::LegsUpgrade:
+            return T::Legs;
+        case B::ChestUpgrade:
+            return T::Chest;
+        case B::AbsUpgrade:
+            return T::Abs;
+        case B::BackUpgrade:
+            return T::Back;
+        case B::ShouldersUpgrade:
+            return T::Shoulders;
+        default:
+            return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -69,14 +108,72 @@ void HeadlessGame::Frame(double dt) {
     clockMillis_ = total;
 }
 
-void HeadlessGame::Press(Dovrak::Engine::Editable::ButtonType button) {
+std::string HeadlessGame::Press(Dovrak::Engine::Editable::ButtonType button) {
     Platform::Button* b = pressButton_.Get();
     Dovrak::Engine::Editable::ButtonScript* script = pressScript_.Get();
     if (b == nullptr || script == nullptr) {
-        return;
+        return "the scene has no press button";
+    }
+    if (std::string why = WhyPressRefused(button); !why.empty()) {
+        return why;
     }
     script->type = button;
     b->Click();
+    return {};
+}
+
+std::string HeadlessGame::WhyPressRefused(Dovrak::Engine::Editable::ButtonType button) const {
+    namespace Idle = Dovrak::IdleGameEngine;
+    const auto* idle = scene_.app != nullptr ? scene_.app->GetIdleData() : nullptr;
+    const auto* holder = scene_.app != nullptr ? scene_.app->GetIdleHolderData() : nullptr;
+    const Idle::IdleLevel* level = idle != nullptr ? idle->GetCurrentLevel() : nullptr;
+    const auto upgrade = UpgradeOfButton(button);
+    if (!upgrade || level == nullptr || holder == nullptr) {
+        return {};
+    }
+    const std::string name(Dovrak::Engine::Editable::ButtonTypeName(button));
+    const auto text = [](Idle::IdleCurrency amount) { return amount.ToShortString("#.##"); };
+    if (*upgrade == Idle::IdleUnitType::StaminaIncrement ||
+        *upgrade == Idle::IdleUnitType::EnergyIncrement) {
+        const bool stamina = *upgrade == Idle::IdleUnitType::StaminaIncrement;
+        if (stamina ? level->isUnitBoostAffordable : level->isEnergyBoostAffordable) {
+            return {};
+        }
+        if (stamina ? level->isUnitBoostCompleted : level->isEnergyBoostCompleted) {
+            return name + " is complete";
+        }
+        const auto& rows =
+            stamina ? holder->unitData.idleUnitDataList : holder->muscleUnitData.idleUnitDataList;
+        const auto index = static_cast<std::size_t>(stamina ? level->currentIndexOfUnit
+                                                            : level->currentIndexOfEnergyUnit);
+        const Idle::IdleCurrency balance = stamina ? level->unit : level->energyUnit;
+        return name + " is disabled: " +
+               (index < rows.size() ? "it costs " + text(rows[index].cost) + " and " : "") +
+               "the balance is " + text(balance);
+    }
+    const Idle::IdleInfo* info = level->GetCorrectInfo(*upgrade);
+    if (info == nullptr) {
+        return name + " has no exercise record";
+    }
+    const Idle::IdleActivation& activation = info->idleActivation;
+    if (activation.isComplete) {
+        return name + " is complete";
+    }
+    if (!activation.isUnlocked) {
+        return name + " is locked";
+    }
+    if (activation.isAffordable) {
+        return {};
+    }
+    const Idle::IdleInfoData* table = holder->GetCorrectInfoData(*upgrade);
+    const auto index = static_cast<std::size_t>(info->currentIndex);
+    const Idle::IdleCurrency balance =
+        Idle::IsMuscleExercise(*upgrade) ? level->energyUnit : level->unit;
+    return name + " is disabled: " +
+           (table != nullptr && index < table->idleInfoDataList.size()
+                ? "it costs " + text(table->idleInfoDataList[index].cost) + " and "
+                : "") +
+           "the balance is " + text(balance);
 }
 
 void HeadlessGame::PressTutorial(Scripts::Data::TutorialType step) {

@@ -59,8 +59,13 @@ public:
     void Frame(double dt);
 
     // A tap on a button: its type goes to the button controller, which
-    // ignores it while the game is paused (as it does a player's tap).
-    void Press(Dovrak::Engine::Editable::ButtonType button);
+    // ignores it while the game is paused (as it does a player's tap). An
+    // upgrade button that the screen shows disabled, locked or complete is not
+    // pressed (a player's tap cannot buy through it): the reason is returned,
+    // empty when the tap was delivered.
+    std::string Press(Dovrak::Engine::Editable::ButtonType button);
+    // Why the screen would refuse a tap on this button now, or empty.
+    std::string WhyPressRefused(Dovrak::Engine::Editable::ButtonType button) const;
     // A tap on the tutorial's own button of a step.
     void PressTutorial(Scripts::Data::TutorialType step);
     // The choice in the client pop-up (first choice, or a switch later).

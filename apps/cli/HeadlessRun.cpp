@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <iomanip>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <variant>
@@ -48,6 +49,11 @@ public:
                 }
                 if (n == Notification::ShowOfflineTimer) {
                     out_ << OfflineLine();
+                }
+                if (n == Notification::NotEnoughStaminaShow ||
+                    n == Notification::NotEnoughDiamondsShow ||
+                    n == Notification::NotEnoughPopularityShow) {
+                    refusedBy_ = n;
                 }
                 if (options_.trace) {
                     const auto& time = game_.GetRuntime().GetTime();
@@ -158,7 +164,15 @@ private:
         if (const std::string why = game_.WhyPressIgnored(button); !why.empty()) {
             out_ << "    ignored: " << why << "\n";
         }
-        game_.Press(button);  // the parser accepts only names of the enumeration
+        // The parser accepts only names of the enumeration.
+        refusedBy_.reset();
+        if (const std::string refused = game_.Press(button); !refused.empty()) {
+            out_ << "    refused: " << refused << "; nothing spent, now" << LevelLine() << "\n";
+        } else if (refusedBy_) {
+            out_ << "    refused by the game ("
+                 << Dovrak::Engine::Core::NotificationName(*refusedBy_) << "); nothing spent, now"
+                 << LevelLine() << "\n";
+        }
     }
     void Do(const BackgroundAction& a) { game_.Background(a.seconds); }
     void Do(const ClockMoveAction& a) { game_.MoveClock(a.seconds); }
@@ -171,6 +185,7 @@ private:
     HeadlessGame game_;
     std::size_t delivered_ = 0;
     std::size_t ticks_ = 0;
+    std::optional<Notification> refusedBy_;  // a refused look sent during the press
 };
 
 }  // namespace

@@ -43,7 +43,8 @@ void CheckRate(const std::vector<Idle::UnitData>& table, std::int32_t index,
                const IdleCurrency& balance, bool afterIncrement, bool& isAffordable,
                bool& isCompleted) {
     const auto rows = static_cast<std::int32_t>(table.size());
-    if (afterIncrement && index >= rows - 1) {
+    // The last row is still for sale until its purchase marks the table complete.
+    if (afterIncrement && (index >= rows || (index == rows - 1 && isCompleted))) {
         isAffordable = false;
         isCompleted = true;
         return;

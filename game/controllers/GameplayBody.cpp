@@ -47,7 +47,11 @@ bool GameplayController::HandleBody(Notification notification) {
             app->Notify(Notification::WeekClaimedView);
             return true;
         case Notification::UnlockMuscleGameDiamonds:
-            if (level != nullptr && data->Diamonds() >= level->diamondsForMuscleGame) {
+            if (level != nullptr && level->isMuscleUnlocked) {
+                // Opened by weight or videos already: confirming costs nothing.
+                data->muscleGameUnlockType = Data::MuscleGameUnlockType::Video;
+                app->Notify(Notification::OpenSurePopUp);
+            } else if (level != nullptr && data->Diamonds() >= level->diamondsForMuscleGame) {
                 data->muscleGameUnlockType = Data::MuscleGameUnlockType::Diamonds;
                 app->Notify(Notification::OpenSurePopUp);
             } else {
@@ -80,8 +84,14 @@ bool GameplayController::HandleBody(Notification notification) {
             MuscleGameAdViewed();
             return true;
         case Notification::UnlockMuscleGame:
-            if (level != nullptr &&
+            // A game already opened by weight or by videos is never charged, whatever
+            // the last choice was and in whichever order the notifications came.
+            if (level != nullptr && !level->isMuscleUnlocked &&
                 data->muscleGameUnlockType == Data::MuscleGameUnlockType::Diamonds) {
+                if (!CanPay(data->Diamonds(), level->diamondsForMuscleGame,
+                            "the muscle game for diamonds", Notification::NotEnoughDiamondsShow)) {
+                    return true;
+                }
                 data->SetDiamonds(data->Diamonds() - level->diamondsForMuscleGame);
                 level->isMuscleUnlocked = true;
                 NotificationParam spend(Mode::stringData);
@@ -276,7 +286,9 @@ void GameplayController::UpdateWeek() {
         return;
     }
     level->weekPercentage += data->fractionOfWeekPerSecond;
-    if (level->weekPercentage > 1) {
+    // A sum of N steps of 1/N lands a rounding error off 1, on either side: the
+    // week is full once less than half a step is left.
+    if (level->weekPercentage > 1 - 0.5f * data->fractionOfWeekPerSecond) {
         level->weekPercentage = 1;
         if (!data->isClockRunning) {
             if (level->mode == IdleLevelType::FatBurning) {
@@ -284,7 +296,7 @@ void GameplayController::UpdateWeek() {
                 data->weekEarning5x = level->unitPerSecond * 200 * 5;
             } else if (level->mode == IdleLevelType::MuscleBuilding) {
                 data->weekEarning1x = level->energyUnitPerSecond * 200;
-                data->weekEarning5x = level->energyUnitPerSecond * 200 * 4;
+                data->weekEarning5x = level->energyUnitPerSecond * 200 * 5;
             }
             data->isClockRunning = true;
             data->isWeekStopped = true;

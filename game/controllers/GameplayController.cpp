@@ -78,6 +78,21 @@ bool IsLockButton(Notification n) {
 
 }  // namespace
 
+bool GameplayController::CanPay(const IdleCurrency& balance, const IdleCurrency& price,
+                                const std::string& what, Notification refusedLook) {
+    if (IdleCurrency::Compare(price, balance) <= 0) {
+        return true;
+    }
+    IdleCurrency shownPrice = price;
+    IdleCurrency shownBalance = balance;
+    Dovrak::Utilities::D::LogWarning(what + " refused: it costs " +
+                                         shownPrice.ToShortString("#.##") + " and the balance is " +
+                                         shownBalance.ToShortString("#.##"),
+                                     this);
+    App()->Notify(refusedLook);
+    return false;
+}
+
 Idle::IdleLevel* GameplayController::Level() const {
     return App()->GetIdleData()->GetCurrentLevel();
 }
@@ -225,8 +240,9 @@ void GameplayController::OnNotificationReceived(Notification notification,
             for (auto& level : app->GetIdleData()->idleLevels) {
                 level.unit = level.unit + data->cheatStamina;
                 level.energyUnit = level.energyUnit + data->cheatEnergy;
-                data->SetPopularity(data->Popularity() + IdleCurrency(data->cheatPopularity));
             }
+            // Popularity belongs to the player, not to a client: it is given once.
+            data->SetPopularity(data->Popularity() + IdleCurrency(data->cheatPopularity));
             app->Notify(Notification::HapticWarning);
             app->Notify(Notification::PopularityChanged);
             app->Notify(Notification::DiamondsChanged);

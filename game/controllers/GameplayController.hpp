@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Controller.hpp"
 #include "idle_engine/IdleCurrency.hpp"
@@ -146,6 +147,11 @@ private:
     Platform::Routine SendOfflineAnalyticsAfterWait(
         Dovrak::Engine::Core::NotificationParam payload);
     void RaiseOfflineCredit(const Dovrak::IdleGameEngine::IdleCurrency& extra);
+    // True when `balance` covers `price`. Otherwise nothing is spent: the refusal is
+    // logged once, `refusedLook` is sent for the screen, and the caller grants nothing.
+    bool CanPay(const Dovrak::IdleGameEngine::IdleCurrency& balance,
+                const Dovrak::IdleGameEngine::IdleCurrency& price, const std::string& what,
+                Dovrak::Engine::Core::Notification refusedLook);
 };
 
 }  // namespace Brawnex::Scripts::ControllerRelated

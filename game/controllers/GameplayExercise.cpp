@@ -1,6 +1,8 @@
 // The exercising loop of the gameplay controller: buying rates and speed
 // steps, unlocking exercises, starting and stopping, the raised game speed
 // and the tap-driven repetitions of muscle building.
+#include <string>
+
 #include "engine/core/ApplicationGame.hpp"
 #include "engine/core/D.hpp"
 #include "engine/core/NotificationParam.hpp"
@@ -174,19 +176,27 @@ void GameplayController::BuyRate(bool energy) {
         Dovrak::Utilities::D::LogError("rate index outside its table", this);
         return;
     }
-    const auto& row = table[static_cast<std::size_t>(index)];
-    if (index < rows - 1) {
-        currency = currency - row.cost;
-        rate = row.staminaIncrement;
-        copy = row.staminaIncrement;
-        index += 1;
-    } else {
-        if (!completed) {
-            currency = currency - row.cost;
-            rate = row.staminaIncrement;
-            copy = row.staminaIncrement;
-        }
+    // Every row is bought once, the last one too; the index stops on the last
+    // row and the completed flag says it has been bought.
+    const bool last = index == rows - 1;
+    if (last && completed) {
         app->Notify(Notification::CompleteButton);
+        return;
+    }
+    const auto& row = table[static_cast<std::size_t>(index)];
+    if (!CanPay(currency, row.cost, energy ? "the energy rate" : "the stamina rate",
+                Notification::NotEnoughStaminaShow)) {
+        return;
+    }
+    currency = currency - row.cost;
+    rate = row.staminaIncrement;
+    copy = row.staminaIncrement;
+    if (last) {
+        (energy ? level->isEnergyBoostCompleted : level->isUnitBoostCompleted) = true;
+        (energy ? level->isEnergyBoostAffordable : level->isUnitBoostAffordable) = false;
+        app->Notify(Notification::CompleteButton);
+    } else {
+        index += 1;
     }
     UpdateHydrationPrice();
     app->Notify(energy ? Notification::EnergyBoosted : Notification::StaminaBoosted);
@@ -206,16 +216,21 @@ void GameplayController::BuyStep(IdleUnitType unitType) {
     const std::int32_t i = std::clamp(record->currentIndex, 0, rows - 1);
     const IdleCurrency& cost = table->idleInfoDataList[static_cast<std::size_t>(i)].cost;
     if (record->currentIndex < rows - 1) {
+        if (!CanPay(currency, cost,
+                    "the next step of exercise " + std::to_string(static_cast<int>(unitType)),
+                    Notification::NotEnoughStaminaShow)) {
+            return;
+        }
         currency = currency - cost;
         record->currentIndex += 1;
         app->Notify(Notification::UpdateInfoButton);
     } else {
+        // The last row is reached by the step before it: there is nothing left
+        // to sell, so a press on a complete exercise charges nothing.
         if (Idle::IsMuscleExercise(unitType)) {
             app->GetIdleData()->isMuscleExerciseSpeedUpdated = true;
         }
-        if (!record->idleActivation.isComplete) {
-            currency = currency - cost;
-        }
+        record->idleActivation.isComplete = true;
         app->Notify(Notification::CompleteButton);
     }
     app->Notify(Notification::UpdateExerciseSpeed);
@@ -232,16 +247,23 @@ void GameplayController::Unlock(IdleUnitType unitType) {
     if (price == nullptr) {
         return;
     }
+    Idle::IdleInfo* record = level->GetCorrectInfo(unitType);
+    if (record == nullptr) {
+        Dovrak::Utilities::D::LogError("no exercise record to unlock", this);
+        return;
+    }
+    if (record->isUnlocked) {
+        return;  // bought already: a second press charges nothing
+    }
     IdleCurrency& currency = Idle::IsMuscleExercise(unitType) ? level->energyUnit : level->unit;
-    if (currency < *price) {
-        app->Notify(Notification::NotEnoughStaminaShow);
+    if (!CanPay(currency, *price,
+                "the unlock of exercise " + std::to_string(static_cast<int>(unitType)),
+                Notification::NotEnoughStaminaShow)) {
         return;
     }
     currency = currency - *price;
-    if (Idle::IdleInfo* record = level->GetCorrectInfo(unitType)) {
-        record->isUnlocked = true;
-        record->idleActivation.isUnlocked = true;
-    }
+    record->isUnlocked = true;
+    record->idleActivation.isUnlocked = true;
     app->Notify(Notification::ExerciseUnlocked);
     app->Notify(Notification::CloseAllPopUp);
     SetCurrentExercise(unitType);
@@ -298,6 +320,8 @@ void GameplayController::ExpandExercise() {
     }
     currentExercise = static_cast<std::int32_t>(level->currentExercise);
     idle->isExerciseExpansionOn = true;
+    // Only what runs now may resume on the collapse, never a choice of an earlier opening.
+    wasExercising = false;
     if (idle->isExercising) {
         wasExercising = true;
         if (level->mode == IdleLevelType::MuscleBuilding) {
@@ -313,10 +337,12 @@ void GameplayController::CollapseExercisePanel() {
     auto* app = App();
     app->GetIdleData()->isExerciseExpansionOn = false;
     const Idle::IdleLevel* level = Level();
-    if (level != nullptr && static_cast<std::int32_t>(level->currentExercise) == currentExercise &&
-        wasExercising) {
-        wasExercising = false;
-        currentExercise = 0;
+    const bool resume = wasExercising && level != nullptr &&
+                        static_cast<std::int32_t>(level->currentExercise) == currentExercise;
+    // The opening is over either way: a later collapse must not resume it.
+    wasExercising = false;
+    currentExercise = 0;
+    if (resume) {
         app->Notify(Notification::ExerciseStarted);
     }
 }

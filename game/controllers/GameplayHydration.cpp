@@ -1,6 +1,7 @@
 // Hydration (the energy gauge in muscle building): the drain while the client
 // exercises, the refills, the drink price and whether it is affordable, and
 // what a dry gauge does.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/ApplicationGame.hpp"
@@ -59,16 +60,25 @@ bool GameplayController::HandleHydration(Notification notification) {
             HydrationRefilled();
             return true;
         case Notification::HydrationTapperTapped:
-            // The price is not checked here: the drink is offered only while enableHydration holds.
+            // The drink is offered only while enableHydration holds, but a press that
+            // arrives after the balance fell must not be served on credit.
             if (Idle::IdleLevel* level = Level()) {
                 if (level->mode == IdleLevelType::FatBurning) {
+                    if (!CanPay(level->unit, data->hydrationCurrency, "the drink",
+                                Notification::NotEnoughStaminaShow)) {
+                        return true;
+                    }
                     level->unit = level->unit - data->hydrationCurrency;
-                    level->hydrationValue = std::min(
-                        level->hydrationValue + data->hydrationTapperIncrement, kFullGauge);
+                    level->hydrationValue = std::clamp(
+                        level->hydrationValue + data->hydrationTapperIncrement, 0.0f, kFullGauge);
                 } else if (level->mode == IdleLevelType::MuscleBuilding) {
+                    if (!CanPay(level->energyUnit, data->muscleRecoveryCurrency, "the energy drink",
+                                Notification::NotEnoughStaminaShow)) {
+                        return true;
+                    }
                     level->energyUnit = level->energyUnit - data->muscleRecoveryCurrency;
-                    level->energyValue =
-                        std::min(level->energyValue + data->hydrationTapperIncrement, kFullGauge);
+                    level->energyValue = std::clamp(
+                        level->energyValue + data->hydrationTapperIncrement, 0.0f, kFullGauge);
                 }
             }
             app->Notify(Notification::UnitsUpdated);
@@ -76,8 +86,8 @@ bool GameplayController::HandleHydration(Notification notification) {
             return true;
         case Notification::EnergyDrinkTapperTapped:
             if (Idle::IdleLevel* level = Level()) {
-                level->energyValue =
-                    std::min(level->energyValue + data->hydrationTapperIncrement, kFullGauge);
+                level->energyValue = std::clamp(level->energyValue + data->hydrationTapperIncrement,
+                                                0.0f, kFullGauge);
             }
             app->Notify(Notification::HydrationUpdated);
             return true;
@@ -129,7 +139,9 @@ void GameplayController::HandleUpdateForExercising() {
         app->Notify(Notification::HydrationUpdated);
     } else {
         // Whole points only: a faster game drains more per step as well as more often.
-        *gauge -= std::trunc(data->dehydrationDecayPerSecond * time.timeScale);
+        // An empty gauge stays at 0: the exercise stops there, and a refill starts from it.
+        *gauge = std::clamp(*gauge - std::trunc(data->dehydrationDecayPerSecond * time.timeScale),
+                            0.0f, kFullGauge);
     }
     idle->currentSecondFraction = 0;
     auto* tutorial = app->GetTutorialData();

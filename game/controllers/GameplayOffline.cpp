@@ -84,10 +84,12 @@ void GameplayController::GainOfflineStamina(float timeElapsedOffline) {
     if (level == nullptr) {
         return;
     }
-    // The stamina rate in both modes: energy has no production while away.
+    // The rate of the currency credited: energy is paid from the energy rate.
+    const IdleCurrency* rate = Rate();
     const float credited = std::min(timeElapsedOffline, data->maximumOfflineSeconds);
     const IdleCurrency credit =
-        level->unitPerSecond * credited * (data->maximumOfflineStaminaPercentage * 0.01f);
+        rate != nullptr ? *rate * credited * (data->maximumOfflineStaminaPercentage * 0.01f)
+                        : IdleCurrency();
     data->staminaOffline = credit;
     if (IdleCurrency* currency = Currency()) {
         *currency = *currency + credit;
@@ -137,7 +139,8 @@ void GameplayController::GainOfflineHydration(float timeElapsedOffline) {
     if (gauge == nullptr) {
         return;
     }
-    data->lastDehydration = static_cast<std::int32_t>(*gauge);
+    // A gauge saved out of its range is read back within it.
+    data->lastDehydration = static_cast<std::int32_t>(std::clamp(*gauge, 0.0f, kFullGauge));
     // Whole points, and a long absence cannot overflow the integer on its way to the cap.
     const double recovered = std::trunc(static_cast<double>(timeElapsedOffline) / 60.0 *
                                         static_cast<double>(data->dehydrationGainPerMinuteOffline));

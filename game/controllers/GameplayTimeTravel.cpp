@@ -84,6 +84,12 @@ void GameplayController::StartFloatingRewardTimeTravel() {
 void GameplayController::StartTimeTravel() {
     auto* app = App();
     auto* data = app->GetLevelData();
+    // The price was checked when the tier was chosen; diamonds spent since then
+    // must not turn the jump into credit.
+    if (!CanPay(data->Diamonds(), data->currentTTDiamondCost, "the time travel",
+                Notification::NotEnoughDiamondsShow)) {
+        return;
+    }
     data->SetDiamonds(data->Diamonds() - data->currentTTDiamondCost);
     app->Notify(Notification::DiamondsChanged);
     if (IdleCurrency* currency = Currency()) {

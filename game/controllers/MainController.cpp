@@ -53,7 +53,7 @@ void MainController::ChooseClient(Notification notification,
                     data->SetCurrentLevel(index);
                     app->Notify(Notification::PopularityChanged);
                     app->Notify(Notification::CloseAllPopUp);
-                    app->Notify(Notification::LevelChanged);
+                    // The LevelChanged below starts the unlocked client's game, once.
                 } else {
                     app->Notify(Notification::NotEnoughPopularityShow);
                 }

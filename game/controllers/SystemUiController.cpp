@@ -14,13 +14,17 @@ void SystemUiController::OnNotificationReceived(
     Platform::SceneObject* object = label != nullptr ? &label->GetSceneObject() : nullptr;
     switch (notification) {
         case Notification::GameLoaded:
-            Dovrak::Engine::Core::Hide(object);
+            if (!isVersionShown_) {
+                Dovrak::Engine::Core::Hide(object);
+            }
+            isVersionShown_ = false;
             break;
         case Notification::VersionUpdated:
             if (label != nullptr) {
                 label->text = "v" + App()->GetLevelData()->Version();
             }
             Dovrak::Engine::Core::Show(object);
+            isVersionShown_ = true;
             break;
         default:
             break;

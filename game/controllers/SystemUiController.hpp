@@ -13,6 +13,11 @@ public:
 
     void OnNotificationReceived(Dovrak::Engine::Core::Notification notification,
                                 const Dovrak::Engine::Core::NotificationParam* param) override;
+
+private:
+    // The version was written during the load's own delivery: the migration runs
+    // inside GameLoaded, so the load may reach this controller after the version.
+    bool isVersionShown_ = false;
 };
 
 }  // namespace Brawnex::Scripts::ControllerRelated

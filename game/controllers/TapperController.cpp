@@ -168,11 +168,13 @@ void TapperController::UpdateTapperPerSecond() {
             if (tapper.isCoolingDown) {
                 continue;
             }
-            // No cap here: the last step may end a little above a full supply.
+            // The last step stops at a full supply.
             if (tapper.tapperValue < maxTaps) {
-                tapper.tapperValue += tapper.tapperValue < static_cast<float>(data->midTapLimit)
-                                          ? data->incrementOfTapPerSecond
-                                          : data->incrementOfTapPerSecondMid;
+                tapper.tapperValue = std::min(
+                    tapper.tapperValue + (tapper.tapperValue < static_cast<float>(data->midTapLimit)
+                                              ? data->incrementOfTapPerSecond
+                                              : data->incrementOfTapPerSecondMid),
+                    maxTaps);
             }
             tapper.lastTapperUpdateDT = now;
         }

@@ -498,4 +498,40 @@ bool CheckUnlockPrices(const Dovrak::Engine::Editable::LevelCommonData& level,
     return true;
 }
 
+namespace {
+
+template <class Types>
+std::string ListOfTypes(const Types& types) {
+    std::string text = "[";
+    for (const auto type : types) {
+        text += (text.size() > 1 ? ", " : "") + std::to_string(static_cast<int>(type));
+    }
+    return text + "]";
+}
+
+}  // namespace
+
+bool CheckExerciseOrder(const Dovrak::Engine::Editable::LevelCommonData& level,
+                        const Dovrak::IdleGameEngine::IdleCommonData& idle, std::string& error) {
+    std::vector<Dovrak::IdleGameEngine::IdleUnitType> order = level.cardioExerciseOrder;
+    order.insert(order.end(), level.muscleExerciseOrder.begin(), level.muscleExerciseOrder.end());
+    for (std::size_t l = 0; l < idle.idleLevels.size(); ++l) {
+        std::vector<Dovrak::IdleGameEngine::IdleUnitType> records;
+        for (const auto& info : idle.idleLevels[l].idleInfos) {
+            records.push_back(info.unitType);
+        }
+        if (records == order) {
+            continue;
+        }
+        // Without a match the play screen would never be set up.
+        error = "level_common.json: cardioExerciseOrder + muscleExerciseOrder " +
+                ListOfTypes(order) + " (" + std::to_string(order.size()) +
+                " entries) does not match idle_common.json: idleLevels[" + std::to_string(l) +
+                "].idleInfos " + ListOfTypes(records) + " (" + std::to_string(records.size()) +
+                " records)";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace Brawnex::Scripts::Data

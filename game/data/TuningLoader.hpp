@@ -64,4 +64,11 @@ bool LoadBodyScoreTuning(const std::filesystem::path& assetsFolder, IdleCardioBo
 bool CheckUnlockPrices(const Dovrak::Engine::Editable::LevelCommonData& level,
                        const Dovrak::IdleGameEngine::IdleCommonData& idle, std::string& error);
 
+// The exercise order (cardioExerciseOrder then muscleExerciseOrder of
+// tuning/level_common.json) fills the exercise slots by position, so it must
+// list the exercise records of every client of tuning/idle_common.json, in
+// their order; an error names the file and both lists when one does not.
+bool CheckExerciseOrder(const Dovrak::Engine::Editable::LevelCommonData& level,
+                        const Dovrak::IdleGameEngine::IdleCommonData& idle, std::string& error);
+
 }  // namespace Brawnex::Scripts::Data

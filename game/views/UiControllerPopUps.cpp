@@ -548,9 +548,10 @@ bool UiController::HandlePopUp(Notification n, const Dovrak::Engine::Core::Notif
             if (ui != nullptr) {
                 SetActiveAll(ui->weekCardioElements, mode() == 0);
                 SetActiveAll(ui->weekMuscleElements, mode() == 1);
+                // Shown on the claim, which has already counted the day just trained.
                 if (level() != nullptr) {
                     SetTexts(ui->weekText, "You have completed\n<color=#90F682>Day " +
-                                               std::to_string(level()->week + 1) +
+                                               std::to_string(std::max(level()->week, 1)) +
                                                "</color> of Training!");
                 }
                 OnView(ui->claimWeekPopUp, [](auto& v) { v.ShowPopUp(); });

@@ -136,3 +136,35 @@ TEST_F(HeadlessRunTest, RefusesBadInputWithExitCodeTwo) {
 }
 
 }  // namespace
+
+namespace {
+
+struct RefusedPress {
+    const char* button;
+    const char* said;
+};
+
+// A fresh game has 1 stamina after a second: every one of these is out of reach.
+TEST_F(HeadlessRunTest, APressThePlayerCouldNotAffordIsRefusedAndSaysWhy) {
+    const RefusedPress rows[] = {
+        {"StaminaIncrementButton", "refused: StaminaIncrementButton is disabled: it costs 5"},
+        {"TreadmillUpgrade", "refused: TreadmillUpgrade is disabled: it costs 5"},
+        {"CrossTrainingUnlock", "refused by the game (NotEnoughStaminaShow)"},
+    };
+    for (const RefusedPress& row : rows) {
+        SCOPED_TRACE(row.button);
+        out.str("");
+        std::filesystem::remove_all(options.dataDir);
+        options.seconds = 2;
+        options.script = WriteScript(std::string("1 press ") + row.button + "\n");
+        ASSERT_EQ(Run(), 0) << err.str();
+        const std::string text = out.str();
+        const auto said = text.find(row.said);
+        ASSERT_NE(said, std::string::npos) << text;
+        EXPECT_NE(text.find("nothing spent, now client=1 stamina=1 rate=1/s", said),
+                  std::string::npos)
+            << text;
+    }
+}
+
+}  // namespace

@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         Boot();
-        // Ten rows: row 9's rate is never bought.
+        // Ten rows: row 9 is the last one for sale.
         Holder().unitData.idleUnitDataList.resize(10);
         Holder().muscleUnitData.idleUnitDataList.resize(10);
     }
@@ -33,19 +33,22 @@ protected:
 struct RateRow {
     bool energy;
     std::int32_t index;
+    bool boughtBefore;  // the completed flag as the last purchase left it
     bool affordable;
     bool completed;
 };
 
-TEST_F(Activation, RateButtonIsCompleteOnTheLastRowOfItsTable) {
+TEST_F(Activation, RateButtonIsCompleteOnceTheLastRowOfItsTableIsBought) {
     const RateRow rows[] = {
-        {false, 8, true, false},
-        {false, 9, false, true},
-        {true, 8, true, false},
-        {true, 9, false, true},
+        {false, 8, false, true, false}, {false, 9, false, true, false},
+        {false, 9, true, false, true},  {true, 8, false, true, false},
+        {true, 9, false, true, false},  {true, 9, true, false, true},
     };
     for (const RateRow& row : rows) {
-        SCOPED_TRACE(std::string(row.energy ? "energy " : "stamina ") + std::to_string(row.index));
+        SCOPED_TRACE(std::string(row.energy ? "energy " : "stamina ") + std::to_string(row.index) +
+                     (row.boughtBefore ? " bought" : ""));
+        (row.energy ? Current().isEnergyBoostCompleted : Current().isUnitBoostCompleted) =
+            row.boughtBefore;
         std::int32_t& index =
             row.energy ? Current().currentIndexOfEnergyUnit : Current().currentIndexOfUnit;
         IdleCurrency& balance = row.energy ? Current().energyUnit : Current().unit;

@@ -103,7 +103,7 @@ TEST_F(Exercising, TreadmillUpgradeFromButtonToNewSpeed) {
     EXPECT_EQ(sequence, expected);
 }
 
-TEST_F(Exercising, LastSpeedStepPaysAgainUntilMarkedComplete) {
+TEST_F(Exercising, LastSpeedStepChargesNothingAndIsMarkedComplete) {
     auto* arms = Current().GetCorrectInfo(IdleUnitType::Arms);
     const auto& table = Holder().armsData.idleInfoDataList;
     const auto last = static_cast<std::int32_t>(table.size()) - 1;
@@ -112,8 +112,9 @@ TEST_F(Exercising, LastSpeedStepPaysAgainUntilMarkedComplete) {
     Current().energyUnit = table.back().cost * 2;
     Notify(Notification::ArmsUpdated);
     EXPECT_EQ(arms->currentIndex, last);
-    EXPECT_NEAR(Plain(Current().energyUnit), Plain(table.back().cost),
+    EXPECT_NEAR(Plain(Current().energyUnit), 2 * Plain(table.back().cost),
                 1e-6 * Plain(table.back().cost));
+    EXPECT_TRUE(arms->idleActivation.isComplete);
     EXPECT_TRUE(Idle().isMuscleExerciseSpeedUpdated);
 }
 

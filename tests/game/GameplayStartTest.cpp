@@ -89,7 +89,7 @@ TEST_F(Gameplay, UnlockingAClientNeedsThePopularityAndRestartsPlay) {
     Send(Notification::ClientLockedPressed, static_cast<std::int32_t>(type));
     EXPECT_FALSE(locked.isLocked);
     EXPECT_EQ(Current().playerClientType, type);
-    EXPECT_EQ(Count(Notification::LevelChanged), 2u);
+    EXPECT_EQ(Count(Notification::LevelChanged), 1u);  // the unlocked client starts once
     EXPECT_NEAR(Plain(Level().Popularity()), 5.0, 1e-9);
 }
 
@@ -118,11 +118,11 @@ TEST_F(Gameplay, RowsThatWaitForTheTutorials) {
     EXPECT_TRUE(Delivered(Notification::StartTriviaTimer));
 }
 
-TEST_F(Gameplay, CheatAddsPopularityOncePerClient) {
+TEST_F(Gameplay, CheatAddsPopularityOnce) {
     Boot();
     Level().SetPopularity(IdleCurrency(0.0));
     scene.app->Notify(Notification::CheatActivated);
-    const double expected = Level().cheatPopularity * static_cast<double>(Idle().idleLevels.size());
+    const double expected = Level().cheatPopularity;
     EXPECT_NEAR(Plain(Level().Popularity()), expected, 1e-9 * expected);
 }
 

@@ -69,7 +69,7 @@ TEST_P(DrainStep, RemovesWholePointsScaledByTheGameSpeed) {
     EXPECT_FLOAT_EQ(Current().hydrationValue, row.expected);
     EXPECT_FLOAT_EQ(Idle().currentSecondFraction, 0);
     EXPECT_TRUE(Delivered(Notification::HydrationUpdated));
-    // A dry gauge (no lower clamp) ends the exercise and offers the refills.
+    // A dry gauge (held at 0) ends the exercise and offers the refills.
     const bool dry = row.expected <= 0.05f;
     EXPECT_EQ(Idle().isExercising, !dry);
     EXPECT_EQ(Delivered(Notification::ShowDehydrationPopUp), dry);
@@ -82,7 +82,7 @@ TEST_P(DrainStep, RemovesWholePointsScaledByTheGameSpeed) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, DrainStep,
                          ::testing::Values(DrainRow{1.5f, 1, 50, 49}, DrainRow{1.5f, 2, 50, 47},
-                                           DrainRow{0.8f, 1, 50, 50}, DrainRow{4, 1, 3, -1}));
+                                           DrainRow{0.8f, 1, 50, 50}, DrainRow{4, 1, 3, 0}));
 
 TEST_F(Hydration, NothingDrainsBeforeTheIntervalOrWhileResting) {
     Level().dehydrationDecayPerSecond = 5;

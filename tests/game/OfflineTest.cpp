@@ -127,13 +127,13 @@ TEST_P(OfflineGauge, RecoversByWholePointsUpToFull) {
 INSTANTIATE_TEST_SUITE_P(Rows, OfflineGauge,
                          ::testing::Values(GaugeRow{30, 85}, GaugeRow{120, 100}, GaugeRow{3, 44}));
 
-TEST_F(Offline, TheMuscleGameIsCreditedInEnergyFromTheStaminaRateAndGainsNoWeight) {
+TEST_F(Offline, TheMuscleGameIsCreditedInEnergyFromTheEnergyRateAndGainsNoWeight) {
     Current().mode = IdleLevelType::MuscleBuilding;
     Current().energyUnit = IdleCurrency(0.0);
     Current().energyUnitPerSecond = IdleCurrency(1000);
     Current().energyValue = 10;
     Away(std::chrono::minutes(10));
-    EXPECT_NEAR(Plain(Current().energyUnit), 2.0 * 600 * 0.5, 1e-6);
+    EXPECT_NEAR(Plain(Current().energyUnit), 1000.0 * 600 * 0.5, 1e-6);
     EXPECT_NEAR(Plain(Current().unit), 0, 1e-9);
     EXPECT_FLOAT_EQ(Current().weightOfPlayer, 300);
     EXPECT_FALSE(Level().isWeightAffectedOffline);

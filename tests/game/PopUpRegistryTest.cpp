@@ -208,9 +208,9 @@ TEST_F(PlayScreenFixture, AFinishedWeekIsClaimedFromItsPanelAndItsPopUp) {
     EXPECT_DOUBLE_EQ(Current().unit.RealValue(), before + 200);
     EXPECT_FALSE(Object("Status/Week/Claim")->IsActiveSelf());
     EXPECT_EQ(Level().popUps, std::vector<PopUpType>{PopUpType::WeekClaimPopUp});
-    // The day counted is the level's week once the claim has moved it on.
+    // The pop-up names the day just trained: the claim has already counted it.
     EXPECT_EQ(Text("PopUps/WeekClaim/Panel/Body"), "You have completed\n<color=#90F682>Day " +
-                                                       std::to_string(Current().week + 1) +
+                                                       std::to_string(week + 1) +
                                                        "</color> of Training!");
     EXPECT_EQ(Text("Status/Week/Day"), "DAY-" + std::to_string(Current().week + 1));
     ASSERT_TRUE(Press("PopUps/WeekClaim/Panel/Claim"));

@@ -104,7 +104,7 @@ TEST_F(Tappers, EachSecondRefillsFasterOrSlowerAroundTheMiddleLimit) {
     const RefillRow rows[] = {
         {9.5f, 10.5f},    // below the limit: the low-supply rate
         {10.0f, 10.25f},  // at the limit: the upper rate
-        {19.9f, 20.15f},  // no cap on the last step
+        {19.9f, 20.0f},   // the last step stops at a full supply
         {20.0f, 20.0f},   // full: unchanged
     };
     Idle::TapperData& tapper = Tapper(TapperType::Speed);

@@ -331,8 +331,8 @@ bool Player::Press(ButtonType button) {
     if (!Allowed()) {
         return false;
     }
-    game_.Press(button);
-    return true;
+    // A button the screen shows disabled is not pressed, as a player's tap would not buy.
+    return game_.Press(button).empty();
 }
 
 bool Player::Buy(const Offer& offer) {
