@@ -3,7 +3,9 @@
 // SetUpRemoteConfig with RemoteConfigSet in every case.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,7 +86,12 @@ private:
     void SetRemoteValues(const Platform::RemoteConfigValues& values);
     void ApplyAbTest(const std::string& group);
     void ApplyTriviaUrl(const std::string& url);
-    void ApplyOfflineRC(const std::string& text);
+    void ApplyOfflineRC(const std::string& key, const std::string& text);
+    // The remote whole number of `entry` when it lies in the entry's range;
+    // else nothing, logged with the key, the value and `inForce`, which stays.
+    static std::optional<std::int32_t> RemoteInteger(const RCValueDefault& entry,
+                                                     const Platform::RemoteConfigValues& values,
+                                                     std::int32_t inForce);
     double RealNow() const;
     double StepTimeout() const;
 

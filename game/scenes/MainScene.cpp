@@ -123,7 +123,8 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
         !Data::LoadTutorialTuning(assetsFolder, *app.GetTutorialData(), error) ||
         !Data::LoadBodyScoreTuning(assetsFolder, *app.GetBodyScoreData(),
                                    *app.GetBodyScoreDataMuscle(), error) ||
-        !Data::CheckUnlockPrices(*app.GetLevelData(), *app.GetIdleData(), error)) {
+        !Data::CheckUnlockPrices(*app.GetLevelData(), *app.GetIdleData(), error) ||
+        !Data::CheckCurrentLevel(*app.GetLevelData(), *app.GetIdleData(), error)) {
         return {&app, app.GetNotificationCenter(), error};
     }
 
