@@ -117,7 +117,9 @@ private:
                 path += (path.empty() ? "" : ".") + o.key;
             }
         }
-        return path;
+        // A path thousands of levels long says no more than its start.
+        constexpr std::size_t kLongest = 120;
+        return path.size() <= kLongest ? path : path.substr(0, kLongest) + "...";
     }
 
     std::size_t maxDepth_;
