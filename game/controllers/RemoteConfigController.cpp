@@ -335,8 +335,7 @@ void RemoteConfigController::ApplyTriviaUrl(const std::string& url) {
 }
 
 std::optional<std::int32_t> RemoteConfigController::RemoteInteger(
-    const RCValueDefault& entry, const Platform::RemoteConfigValues& values,
-    std::int32_t inForce) {
+    const RCValueDefault& entry, const Platform::RemoteConfigValues& values, std::int32_t inForce) {
     const auto range = IntegerRangeFor(entry.type);
     // Read as text first, so that a value with no whole-number reading is
     // refused and named rather than read as 0.

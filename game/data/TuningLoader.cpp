@@ -95,8 +95,8 @@ constexpr double kMostDiamonds = 1e9;
 // holds, the remote-configurable values within the ranges a remote value is
 // held to, and an offline weight table the time away can use.
 std::string CheckLevelAmounts(const Dovrak::Engine::Editable::LevelCommonData& l) {
-    using Dovrak::IdleGameEngine::IdleCurrency;
     using Dovrak::Engine::Core::FloatText;
+    using Dovrak::IdleGameEngine::IdleCurrency;
     const IdleCurrency most(kMostDiamonds);
     const std::pair<const char*, const IdleCurrency*> prices[] = {
         {"tt1Cost", &l.tt1Cost},
@@ -156,8 +156,9 @@ std::string CheckLevelAmounts(const Dovrak::Engine::Editable::LevelCommonData& l
             return std::string(key) + ": diamonds lie between 0 and 1000000000";
         }
     }
-    for (const auto& [key, range] : {std::pair{"diamondRewardMinMax", l.diamondRewardMinMax},
-                                     std::pair{"popularityRewardMinMax", l.popularityRewardMinMax}}) {
+    for (const auto& [key, range] :
+         {std::pair{"diamondRewardMinMax", l.diamondRewardMinMax},
+          std::pair{"popularityRewardMinMax", l.popularityRewardMinMax}}) {
         if (range.x < 0 || static_cast<double>(range.y) > kMostDiamonds) {
             return std::string(key) + ": rewards lie between 0 and 1000000000";
         }

@@ -534,11 +534,11 @@ UiLayoutParse ParseUiLayout(std::string_view text) {
     const JsonParseResult document = ParseJsonText(text, kMaxDocumentDepth);
     if (!document.Ok()) {
         if (document.syntaxError) {
-            return {std::nullopt, "(root): not valid JSON at byte " + std::to_string(document.byte)};
+            return {std::nullopt,
+                    "(root): not valid JSON at byte " + std::to_string(document.byte)};
         }
-        return {std::nullopt,
-                (document.path.empty() ? std::string("(root)") : document.path) + ": " +
-                    document.error};
+        return {std::nullopt, (document.path.empty() ? std::string("(root)") : document.path) +
+                                  ": " + document.error};
     }
     try {
         return {ParseNode(*document.value, "", 0), {}};

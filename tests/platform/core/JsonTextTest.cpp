@@ -34,7 +34,8 @@ TEST(JsonText, RefusesWhatCannotBeReadSafelyNamingWhere) {
     const Row rows[] = {
         {R"({"a": [1, {"b": "x"}]})", 64, "", "", false},
         {Lists(64), 64, "", "", false},
-        {Lists(65), 64, "lists and objects nested deeper than 64 levels", FirstOf(40) + "...", false},
+        {Lists(65), 64, "lists and objects nested deeper than 64 levels", FirstOf(40) + "...",
+         false},
         {std::string(100000, '['), 64, "lists and objects nested deeper than 64 levels",
          FirstOf(40) + "...", false},
         {R"({"a": {"b": [[{"c": []}]]}})", 4, "lists and objects nested deeper than 4 levels",
