@@ -500,6 +500,7 @@ UiNodeSpec ParseNode(const json& j, const std::string& p, int depth) {
         // A path names one object: two siblings of one name would hide the second.
         std::unordered_set<std::string> names;
         names.reserve(list.size());
+        n.children.reserve(list.size());
         for (std::size_t i = 0; i < list.size(); ++i) {
             const std::string cp = Index(Key(p, "children"), i);
             UiNodeSpec child = ParseNode(list[i], cp, depth + 1);

@@ -293,8 +293,8 @@ TEST(RemoteConfigReadings, EachValueKindReadsAsTextNumberAndTruth) {
     }
 }
 
-// Override files made here, too large to keep: each is refused whole (the
-// values in force stay) or read whole.
+// Override files made here, too large to keep: each is refused whole and the
+// values in force stay. (Files of many keys: bench/HostileInputBench.cpp.)
 TEST_F(LocalRemoteConfig, HostileOverrideFileIsRefusedAndTheValuesInForceStay) {
     struct Row {
         const char* name;
@@ -331,27 +331,6 @@ TEST_F(LocalRemoteConfig, HostileOverrideFileIsRefusedAndTheValuesInForceStay) {
         EXPECT_EQ(service->GetLong("fs_timer"), 30);
         EXPECT_FALSE(Storage::Exists(folder / "remote_config_active.json"));
     }
-}
-
-TEST_F(LocalRemoteConfig, HalfAMillionKeysAreFetchedActivatedAndKept) {
-    constexpr int kKeys = 500000;
-    std::string text = "{";
-    for (int i = 0; i < kKeys; ++i) {
-        text += (i > 0 ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
-    }
-    WriteOverride(text + R"(,"fs_timer":301})");
-    {
-        auto first = Make();
-        first->SetDefaults(Defaults());
-        ASSERT_TRUE(first->Fetch()->IsCompleted());
-        ASSERT_TRUE(first->Activate()->IsCompleted());
-    }
-    std::filesystem::remove(folder / "remote_config.json");
-    auto second = Make();
-    EXPECT_EQ(second->GetLong("fs_timer"), 301);
-    EXPECT_EQ(second->GetLong("k0"), 0);
-    EXPECT_EQ(second->GetLong("k499999"), 499999);
-    EXPECT_EQ(second->GetLong("k250000"), 250000);
 }
 
 }  // namespace

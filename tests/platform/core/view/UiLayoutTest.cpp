@@ -195,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
                "children[1].alpha: number overflow parsing '-1e999'"}),
     RowName{});
 
-// Documents too large to write out: made here, each refused whole and quickly.
+// Documents too large to write out: made here, each refused whole. (Many
+// siblings: bench/HostileInputBench.cpp.)
 struct HugeRow {
     const char* name;
     std::string (*make)();
@@ -216,16 +217,6 @@ std::string Nested(int depth) {
         text += "]}";
     }
     return text;
-}
-
-// 100,000 siblings, the last one named as the first.
-std::string Siblings() {
-    std::string text = R"({"name": "A", "children": [)";
-    for (int i = 0; i < 100000; ++i) {
-        text += R"({"name": "N)" + std::to_string(i == 99999 ? 0 : i) + "\"}";
-        text += i == 99999 ? "" : ",";
-    }
-    return text + "]}";
 }
 
 class UiLayoutHuge : public UiLayoutLoad, public ::testing::WithParamInterface<HugeRow> {};
@@ -250,9 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   return R"({"name": "A", "rect": )" + std::string(100000, '[') +
                                          "]}";
                               },
-                              "rect[0][0]"},
-                      HugeRow{"OneHundredThousandSiblings", Siblings,
-                              "children[99999].name: a sibling is already called \"N0\""}),
+                              "rect[0][0]"}),
     RowName{});
 
 TEST_F(UiLayoutLoad, AMissingFileIsAnErrorNamingIt) {
