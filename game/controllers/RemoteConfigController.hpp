@@ -29,6 +29,11 @@ namespace Brawnex::Scripts::ControllerRelated {
 // `rcDefaultValues` is written into LevelCommonData; HideServerFetch;
 // RemoteConfigSet.
 //
+// A remote value comes from outside the build, so it meets the rules of its
+// entry (RCValueBounds.hpp): a whole number outside its range, or an offline
+// weight table that breaks them, is logged with its key and value, and the
+// value in force (the authored one) stays.
+//
 // The boot never waits without end: a wait that lasts `stepTimeoutSeconds`
 // of real time ends it. A suite that is not ready by then, or no service at
 // all, gives the authored defaults; a step that does not answer counts as
