@@ -2,7 +2,9 @@
 
 #include <set>
 
+#include "game/controllers/RCValueBounds.hpp"
 #include "game/controllers/RemoteConfigController.hpp"
+#include "platform/core/JsonText.hpp"
 #include "platform/core/Storage.hpp"
 
 namespace Brawnex::Scripts::ControllerRelated {
@@ -48,40 +50,18 @@ std::string CheckEntry(const RCValueDefault& entry) {
                std::to_string(static_cast<std::int32_t>(ValueTypeFor(entry.type))) +
                " for this kind";
     }
-    switch (entry.type) {
-        case RCType::FSTimerAfterRV:
-        case RCType::FSFrquency:
-        case RCType::FSLaunchDelay:
-            if (entry.intValue < 0) {
-                return "intValue: seconds must not be negative";
-            }
-            break;
-        case RCType::DayTimerDuration:
-        case RCType::TappersLimit:
-        case RCType::TriviaInterval:
-            if (entry.intValue <= 0) {
-                return "intValue: must be above 0";
-            }
-            break;
-        case RCType::OfflineRC: {
-            std::vector<Data::OfflineWeightInfo> bands;
-            std::string why;
-            if (!RemoteConfigController::ParseOfflineWeightInfo(entry.stringValue, bands, why)) {
-                return "stringValue: " + why;
-            }
-            for (std::size_t i = 0; i < bands.size(); ++i) {
-                const std::string band = "stringValue: Items[" + std::to_string(i) + "]";
-                if (!(bands[i].timeInSeconds > 0)) {
-                    return band + ".timeInSeconds: must be a number above 0";
-                }
-                if (bands[i].limitIntervalL > bands[i].limitIntervalU) {
-                    return band + ".limitIntervalL: must not exceed limitIntervalU";
-                }
-            }
-            break;
+    if (const auto range = IntegerRangeFor(entry.type); range && !range->Holds(entry.intValue)) {
+        return "intValue: is " + std::to_string(entry.intValue) + ", must be " + RangeText(*range);
+    }
+    if (entry.type == RCType::OfflineRC) {
+        std::vector<Data::OfflineWeightInfo> bands;
+        std::string why;
+        if (!RemoteConfigController::ParseOfflineWeightInfo(entry.stringValue, bands, why)) {
+            return "stringValue: " + why;
         }
-        default:
-            break;
+        if (const std::string problem = CheckOfflineWeightBands(bands); !problem.empty()) {
+            return "stringValue: " + problem;
+        }
     }
     return {};
 }
@@ -150,12 +130,17 @@ bool LoadRemoteConfigTuning(const std::filesystem::path& assetsFolder,
         error = file.string() + ": cannot be read";
         return false;
     }
-    const ReadJson document = ReadJson::parse(*text, nullptr, /*allow_exceptions=*/false);
-    if (document.is_discarded()) {
-        error = file.string() + ": not JSON";
+    const Platform::JsonParseResult parsed = Platform::ParseJsonText(*text);
+    if (!parsed.Ok()) {
+        error = file.string() + ": " + parsed.Describe();
         return false;
     }
-    return ReadRCDefaultValues(document, file.string(), values, error);
+    try {
+        return ReadRCDefaultValues(*parsed.value, file.string(), values, error);
+    } catch (const std::exception& e) {
+        error = file.string() + ": " + e.what();
+        return false;
+    }
 }
 
 }  // namespace Brawnex::Scripts::ControllerRelated

@@ -11,7 +11,10 @@
 #include "engine/core/JsonRecord.hpp"
 #include "engine/core/NotificationParam.hpp"
 #include "engine/editable/LevelCommonData.hpp"
+#include "game/controllers/RCValueBounds.hpp"
 #include "game/launch/RemoteConfigDataHolder.hpp"
+#include "platform/core/JsonText.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/Time.hpp"
 
@@ -68,6 +71,12 @@ float NumberFromText(const ReadJson& item, const char* member) {
         return 0;
     }
     return value;
+}
+
+// A remote text as it goes into a log line: long texts are cut.
+std::string ForLog(const std::string& text) {
+    constexpr std::size_t kLongest = 120;
+    return text.size() <= kLongest ? text : text.substr(0, kLongest) + "...";
 }
 
 // Waiting is over once the step has answered or its time is up.
@@ -234,32 +243,39 @@ void RemoteConfigController::SetRemoteValues(const Platform::RemoteConfigValues&
     if (level == nullptr) {
         D::LogError("RemoteConfig: no LevelCommonData; no remote value applied", this);
     } else {
-        // "Integer" is the 64-bit reading cut to 32 bits.
-        const auto integer = [&values](const std::string& key) {
-            return static_cast<std::int32_t>(values.GetLong(key));
+        // A whole number is taken only within the range of its entry; the
+        // value in force (the authored one) stays otherwise.
+        const auto integer = [&](const RCValueDefault& entry, std::int32_t& target) {
+            if (const auto read = RemoteInteger(entry, values, target)) {
+                target = *read;
+                return true;
+            }
+            return false;
         };
         for (const RCValueDefault& entry : rcDefaultValues) {
             const std::string& key = entry.nameOfField;
             switch (entry.type) {
                 case RCType::FSTimerAfterRV:
-                    level->maxCoolDownAfterRVSeconds = integer(key);
+                    integer(entry, level->maxCoolDownAfterRVSeconds);
                     break;
                 case RCType::FSFrquency:
-                    level->maxFSSeconds = integer(key);
+                    integer(entry, level->maxFSSeconds);
                     break;
                 case RCType::FSLaunchDelay:
-                    level->maxGapOnLaunchSeconds = integer(key);
+                    integer(entry, level->maxGapOnLaunchSeconds);
                     break;
                 case RCType::FloatingRVFrequency:
-                    level->rrvIntervalSecondsFixed = integer(key);
+                    integer(entry, level->rrvIntervalSecondsFixed);
                     break;
                 case RCType::DayTimerDuration:
-                    level->secondsPerWeek = integer(key);
-                    level->secondsToCalculateEarning = level->secondsPerWeek / 2;
+                    if (integer(entry, level->secondsPerWeek)) {
+                        level->secondsToCalculateEarning = level->secondsPerWeek / 2;
+                    }
                     break;
                 case RCType::TappersLimit:
-                    level->maxTaps = integer(key);
-                    level->midTapLimit = level->maxTaps / 2;
+                    if (integer(entry, level->maxTaps)) {
+                        level->midTapLimit = level->maxTaps / 2;
+                    }
                     break;
                 case RCType::AbTest:
                     ApplyAbTest(values.GetString(key));
@@ -272,11 +288,11 @@ void RemoteConfigController::SetRemoteValues(const Platform::RemoteConfigValues&
                     D::Log(std::string("TriviaOn ") + (level->isTriviaOn ? "true" : "false"), this);
                     break;
                 case RCType::TriviaInterval:
-                    level->maxTriviaTime = integer(key);
+                    integer(entry, level->maxTriviaTime);
                     D::Log("TriviaInterval " + std::to_string(level->maxTriviaTime), this);
                     break;
                 case RCType::OfflineRC:
-                    ApplyOfflineRC(values.GetString(key));
+                    ApplyOfflineRC(key, values.GetString(key));
                     break;
                 case RCType::None:
                 default:
@@ -318,12 +334,33 @@ void RemoteConfigController::ApplyTriviaUrl(const std::string& url) {
     }
 }
 
-void RemoteConfigController::ApplyOfflineRC(const std::string& text) {
+std::optional<std::int32_t> RemoteConfigController::RemoteInteger(
+    const RCValueDefault& entry, const Platform::RemoteConfigValues& values, std::int32_t inForce) {
+    const auto range = IntegerRangeFor(entry.type);
+    // Read as text first, so that a value with no whole-number reading is
+    // refused and named rather than read as 0.
+    const std::string text = values.GetString(entry.nameOfField);
+    const auto number = Platform::RemoteConfigRead::AsInt64(Platform::RemoteConfigValue(text));
+    if (range && number && range->Holds(*number)) {
+        return static_cast<std::int32_t>(*number);
+    }
+    Platform::Log::Warning("remote configuration: " + entry.nameOfField + " = \"" + ForLog(text) +
+                           "\" refused: must be " +
+                           (range ? RangeText(*range) : std::string("a whole number")) + "; " +
+                           std::to_string(inForce) + " stays");
+    return std::nullopt;
+}
+
+void RemoteConfigController::ApplyOfflineRC(const std::string& key, const std::string& text) {
     std::string why;
     std::vector<Data::OfflineWeightInfo> bands;
-    if (!ParseOfflineWeightInfo(text, bands, why)) {
-        D::LogError("RemoteConfig: OfflineRC " + why + "; the authored offline weight table stays",
-                    this);
+    if (ParseOfflineWeightInfo(text, bands, why)) {
+        why = CheckOfflineWeightBands(bands);
+    }
+    if (!why.empty()) {
+        Platform::Log::Warning("remote configuration: " + key + " = \"" + ForLog(text) +
+                               "\" refused: OfflineRC " + why +
+                               "; the authored offline weight table stays");
         return;
     }
     App()->GetLevelData()->offlineWeightInfo = std::move(bands);
@@ -332,11 +369,12 @@ void RemoteConfigController::ApplyOfflineRC(const std::string& text) {
 bool RemoteConfigController::ParseOfflineWeightInfo(std::string_view text,
                                                     std::vector<Data::OfflineWeightInfo>& bands,
                                                     std::string& why) {
-    const ReadJson document = ReadJson::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (document.is_discarded()) {
-        why = "is not JSON";
+    const Platform::JsonParseResult parsed = Platform::ParseJsonText(text);
+    if (!parsed.Ok()) {
+        why = parsed.syntaxError ? std::string("is not JSON") : "is refused: " + parsed.Describe();
         return false;
     }
+    const ReadJson& document = *parsed.value;
     const auto items = document.is_object() ? document.find("Items") : document.end();
     if (!document.is_object() || items == document.end() || !items->is_array()) {
         why = "has no \"Items\" list";

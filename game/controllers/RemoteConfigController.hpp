@@ -3,7 +3,9 @@
 // SetUpRemoteConfig with RemoteConfigSet in every case.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +28,11 @@ namespace Brawnex::Scripts::ControllerRelated {
 // frame at a time, defaults → fetch → activate; then every entry of
 // `rcDefaultValues` is written into LevelCommonData; HideServerFetch;
 // RemoteConfigSet.
+//
+// A remote value comes from outside the build, so it meets the rules of its
+// entry (RCValueBounds.hpp): a whole number outside its range, or an offline
+// weight table that breaks them, is logged with its key and value, and the
+// value in force (the authored one) stays.
 //
 // The boot never waits without end: a wait that lasts `stepTimeoutSeconds`
 // of real time ends it. A suite that is not ready by then, or no service at
@@ -84,7 +91,12 @@ private:
     void SetRemoteValues(const Platform::RemoteConfigValues& values);
     void ApplyAbTest(const std::string& group);
     void ApplyTriviaUrl(const std::string& url);
-    void ApplyOfflineRC(const std::string& text);
+    void ApplyOfflineRC(const std::string& key, const std::string& text);
+    // The remote whole number of `entry` when it lies in the entry's range;
+    // else nothing, logged with the key, the value and `inForce`, which stays.
+    static std::optional<std::int32_t> RemoteInteger(const RCValueDefault& entry,
+                                                     const Platform::RemoteConfigValues& values,
+                                                     std::int32_t inForce);
     double RealNow() const;
     double StepTimeout() const;
 

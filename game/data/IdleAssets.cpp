@@ -16,6 +16,7 @@
 #include "engine/core/JsonRecord.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "idle_engine/IdleHolderData.hpp"
+#include "platform/core/JsonText.hpp"
 #include "platform/core/Storage.hpp"
 
 namespace Brawnex::Scripts::Data {
@@ -33,6 +34,13 @@ constexpr const char* kHolderFile = "tuning/idle_holder.json";
 constexpr const char* kCommonFile = "tuning/idle_common.json";
 // A generated table longer than this is a typo, not a design.
 constexpr std::int32_t kMaxGeneratedRows = 10000;
+// Calories (per second of an exercise, or counted towards the next pound)
+// past this would take off more weight in a second than a client has.
+constexpr float kMostCalories = 1e6f;
+// Pounds: far above any client, and where a float still counts in small steps.
+constexpr float kHeaviestWeight = 1e5f;
+// Diamonds are shown whole and pass through a float, exact to here.
+constexpr double kMostDiamonds = 1e9;
 
 [[noreturn]] void Fail(const std::string& key, const std::string& reason) {
     throw JsonRecordError(key + ": " + reason);
@@ -133,6 +141,12 @@ void CheckAtLeast(float value, float bound, const std::string& key) {
     }
 }
 
+void CheckAtMost(float value, float bound, const std::string& key) {
+    if (!(value <= bound)) {
+        Fail(key, "is " + Text(value) + ", must be at most " + Text(bound));
+    }
+}
+
 void CheckWithin(float value, float low, float high, const std::string& key) {
     if (!(value >= low && value <= high)) {
         Fail(key, "is " + Text(value) + ", must lie between " + Text(low) + " and " + Text(high));
@@ -192,6 +206,7 @@ void ReadInfoTable(const ReadJson& j, Idle::IdleInfoData& table, const std::stri
                             "an exercise needs at least one step");
         CheckGrowth(table.costMultiplier, table.numberOfUpdates, key + ".costMultiplier");
         CheckAtLeast(table.caloriesMultiplier, 0, key + ".caloriesMultiplier");
+        CheckWithin(table.defaultCaloriesBurnt, 0, kMostCalories, key + ".defaultCaloriesBurnt");
         CheckNotNegative(table.defaultCost, key + ".defaultCost");
         table.PopulateData();
     }
@@ -204,7 +219,7 @@ void ReadInfoTable(const ReadJson& j, Idle::IdleInfoData& table, const std::stri
             Fail(At(list, i) + ".speed", "is " + Text(row.speed) + ", must be above 0" + from);
         }
         CheckNotNegative(row.cost, At(list, i) + ".cost");
-        CheckAtLeast(row.caloriesBurnt, 0, At(list, i) + ".caloriesBurnt");
+        CheckWithin(row.caloriesBurnt, 0, kMostCalories, At(list, i) + ".caloriesBurnt" + from);
     }
     if (table.idleInfoDataList.empty()) {
         Fail(list, "no rows: an exercise needs at least one step");
@@ -266,7 +281,8 @@ void ReadLevelData(const ReadJson& j, Idle::IdleLevelData& data, const std::stri
     ReadStrict(j, data, key);
     CheckAbove(data.defaultWeight, 0, key + ".defaultWeight");
     CheckAtLeast(data.defaultMuscle, 0, key + ".defaultMuscle");
-    CheckAtLeast(data.defaultCalories, 0, key + ".defaultCalories");
+    CheckWithin(data.defaultCalories, 0, kMostCalories, key + ".defaultCalories");
+    CheckAtMost(data.defaultWeight, kHeaviestWeight, key + ".defaultWeight");
     CheckAtLeast(data.weightToStartMuscleTraining, 0, key + ".weightToStartMuscleTraining");
     CheckNotNegative(data.unlockCost, key + ".unlockCost");
     CheckNotNegative(data.defaultUnit, key + ".defaultUnit");
@@ -343,6 +359,10 @@ constexpr auto CommonTuning() {
 void CheckTuning(const Idle::IdleCommonData& c) {
     CheckAtLeast(c.minWeightToLose, 0, "minWeightToLose");
     CheckAbove(c.maxWeight, c.minWeightToLose, "maxWeight");
+    CheckAtMost(c.maxWeight, kHeaviestWeight, "maxWeight");
+    CheckAtMost(c.maxMuscleWeight, kHeaviestWeight, "maxMuscleWeight");
+    // Time scales divide and multiply game time; none may stop it.
+    CheckAbove(c.timescaleMinValue, 0, "timescaleMinValue");
     CheckWithin(c.weightToStartMuscleTraining, c.minWeightToLose, c.maxWeight,
                 "weightToStartMuscleTraining");
     CheckAbove(c.weightLossQuantum, 0, "weightLossQuantum");
@@ -397,6 +417,17 @@ void CheckInfos(const Idle::IdleLevel& level, const Idle::IdleHolderData& holder
     }
 }
 
+// The body of a client and its diamond price: amounts the screen shows and a
+// float carries without losing them.
+void CheckLevelBody(const Idle::IdleLevel& level, const std::string& key) {
+    CheckWithin(level.weightOfPlayer, 0, kHeaviestWeight, key + ".weightOfPlayer");
+    CheckWithin(level.muscleOfPlayer, 0, kHeaviestWeight, key + ".muscleOfPlayer");
+    CheckWithin(level.caloriesOfPlayerBurnt, 0, kMostCalories, key + ".caloriesOfPlayerBurnt");
+    if (level.diamondsForMuscleGame > Idle::IdleCurrency(kMostDiamonds)) {
+        Fail(key + ".diamondsForMuscleGame", "diamonds lie between 0 and 1000000000");
+    }
+}
+
 void CheckLevel(const Idle::IdleLevel& level, std::size_t position,
                 const Idle::IdleCommonData& tuning, const Idle::IdleHolderData& holder,
                 const std::string& key) {
@@ -415,6 +446,7 @@ void CheckLevel(const Idle::IdleLevel& level, std::size_t position,
         CheckWithin(level.weightOfPlayer, tuning.minWeightToLose, tuning.maxWeight,
                     key + ".weightOfPlayer");
     }
+    CheckLevelBody(level, key);
     for (const auto& [amount, name] :
          {std::pair{level.unit, "unit"}, std::pair{level.unitPerSecond, "unitPerSecond"},
           std::pair{level.energyUnit, "energyUnit"},
@@ -519,13 +551,13 @@ bool WithFile(const std::filesystem::path& file, std::string& error, Read read) 
         error = name + ": cannot be read";
         return false;
     }
-    const ReadJson root = ReadJson::parse(*text, nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded()) {
-        error = name + ": not JSON";
+    const Platform::JsonParseResult parsed = Platform::ParseJsonText(*text);
+    if (!parsed.Ok()) {
+        error = name + ": " + parsed.Describe();
         return false;
     }
     try {
-        read(root);
+        read(*parsed.value);
         return true;
     } catch (const std::exception& e) {
         error = name + ": " + e.what();

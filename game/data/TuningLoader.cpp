@@ -1,9 +1,13 @@
 #include "game/data/TuningLoader.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <tuple>
 
+#include "engine/core/Helpers.hpp"
 #include "engine/editable/LevelCommonData.hpp"
+#include "game/controllers/RCValueBounds.hpp"
 #include "game/controllers/VersionController.hpp"
 #include "game/data/AccessoriesData.hpp"
 #include "game/data/IdleCardioBodyScoreData.hpp"
@@ -11,6 +15,7 @@
 #include "game/data/MusicData.hpp"
 #include "game/data/TutorialData.hpp"
 #include "idle_engine/IdleCommonData.hpp"
+#include "platform/core/JsonText.hpp"
 #include "platform/core/Storage.hpp"
 
 namespace Brawnex::Scripts::Data {
@@ -31,12 +36,12 @@ std::optional<ReadJson> ReadJsonAsset(const std::filesystem::path& file, std::st
         error = file.string() + ": cannot be read";
         return std::nullopt;
     }
-    ReadJson j = ReadJson::parse(*text, nullptr, /*allow_exceptions=*/false);
-    if (j.is_discarded()) {
-        error = file.string() + ": not JSON";
+    Platform::JsonParseResult parsed = Platform::ParseJsonText(*text);
+    if (!parsed.Ok()) {
+        error = file.string() + ": " + parsed.Describe();
         return std::nullopt;
     }
-    return j;
+    return std::move(parsed.value);
 }
 
 namespace {
@@ -81,6 +86,120 @@ std::string CheckLevelTuning(const Dovrak::Engine::Editable::LevelCommonData& l)
     return {};
 }
 
+// The most diamonds an amount of the tuning may hold: the balance is shown
+// whole and goes through a float in places, which is exact to here.
+constexpr double kMostDiamonds = 1e9;
+
+// The first amount of the tuning the game cannot charge, grant or show, as
+// "key: reason", or empty: prices above nothing, diamond amounts a float
+// holds, the remote-configurable values within the ranges a remote value is
+// held to, and an offline weight table the time away can use.
+std::string CheckLevelAmounts(const Dovrak::Engine::Editable::LevelCommonData& l) {
+    using Dovrak::Engine::Core::FloatText;
+    using Dovrak::IdleGameEngine::IdleCurrency;
+    const IdleCurrency most(kMostDiamonds);
+    const std::pair<const char*, const IdleCurrency*> prices[] = {
+        {"tt1Cost", &l.tt1Cost},
+        {"tt2Cost", &l.tt2Cost},
+        {"tt3Cost", &l.tt3Cost},
+        {"tt4Cost", &l.tt4Cost},
+        {"rehydrationDiamondCurrency", &l.rehydrationDiamondCurrency},
+        {"offlineDiamondCost", &l.offlineDiamondCost},
+        {"tapperDiamondValue", &l.tapperDiamondValue},
+        {"defaultPopularityPriceForClients", &l.defaultPopularityPriceForClients},
+        {"crossTrainingCost", &l.crossTrainingCost},
+        {"cyclingCost", &l.cyclingCost},
+        {"skippingCost", &l.skippingCost},
+        {"stairClimbingCost", &l.stairClimbingCost},
+        {"legsCost", &l.legsCost},
+        {"chestCost", &l.chestCost},
+        {"absCost", &l.absCost},
+        {"backCost", &l.backCost},
+        {"shoulderCost", &l.shoulderCost},
+    };
+    for (const auto& [key, price] : prices) {
+        if (!(price->Sign() > 0)) {
+            return std::string(key) + ": a price must be above 0";
+        }
+    }
+    if (l.defaultHydrationPrice.Sign() < 0) {
+        return "defaultHydrationPrice: a price must not be negative";
+    }
+    if (l.rewardClaimDiamondValue <= 0) {
+        return "rewardClaimDiamondValue: a price must be above 0";
+    }
+    if (l.videosForMuscleGame < 0) {
+        return "videosForMuscleGame: must not be negative";
+    }
+    const std::pair<const char*, const IdleCurrency*> diamonds[] = {
+        {"diamondsDefault", &l.diamondsDefault},
+        {"diamond1", &l.diamond1},
+        {"diamond2", &l.diamond2},
+        {"diamond3", &l.diamond3},
+        {"diamond4", &l.diamond4},
+        {"diamond5", &l.diamond5},
+        {"diamond6", &l.diamond6},
+        {"diamondPack", &l.diamondPack},
+        {"diamondFree", &l.diamondFree},
+        {"cheatDiamonds", &l.cheatDiamonds},
+        {"diamondsForMuscleGame", &l.diamondsForMuscleGame},
+        {"tt1Cost", &l.tt1Cost},
+        {"tt2Cost", &l.tt2Cost},
+        {"tt3Cost", &l.tt3Cost},
+        {"tt4Cost", &l.tt4Cost},
+        {"rehydrationDiamondCurrency", &l.rehydrationDiamondCurrency},
+        {"offlineDiamondCost", &l.offlineDiamondCost},
+        {"tapperDiamondValue", &l.tapperDiamondValue},
+    };
+    for (const auto& [key, amount] : diamonds) {
+        if (amount->Sign() < 0 || *amount > most) {
+            return std::string(key) + ": diamonds lie between 0 and 1000000000";
+        }
+    }
+    for (const auto& [key, range] :
+         {std::pair{"diamondRewardMinMax", l.diamondRewardMinMax},
+          std::pair{"popularityRewardMinMax", l.popularityRewardMinMax}}) {
+        if (range.x < 0 || static_cast<double>(range.y) > kMostDiamonds) {
+            return std::string(key) + ": rewards lie between 0 and 1000000000";
+        }
+    }
+    for (const auto& [key, product] :
+         {std::pair{"d1", &l.d1}, std::pair{"d2", &l.d2}, std::pair{"d3", &l.d3},
+          std::pair{"d4", &l.d4}, std::pair{"d5", &l.d5}, std::pair{"d6", &l.d6},
+          std::pair{"removeAds", &l.removeAds}, std::pair{"dPack", &l.dPack},
+          std::pair{"pHydration", &l.pHydration}, std::pair{"pWeightGain", &l.pWeightGain},
+          std::pair{"ptStamina", &l.ptStamina}, std::pair{"ptSpeed", &l.ptSpeed},
+          std::pair{"ptEnergy", &l.ptEnergy}, std::pair{"ptPower", &l.ptPower}}) {
+        if (!(product->iapValue > 0) || !std::isfinite(product->iapValue)) {
+            return std::string(key) + ".iapValue: is " + FloatText(product->iapValue) +
+                   ", a price must be above 0";
+        }
+    }
+    using ControllerRelated::IntegerRangeFor;
+    using ControllerRelated::RCType;
+    const std::tuple<const char*, RCType, std::int32_t> remote[] = {
+        {"maxCoolDownAfterRVSeconds", RCType::FSTimerAfterRV, l.maxCoolDownAfterRVSeconds},
+        {"maxFSSeconds", RCType::FSFrquency, l.maxFSSeconds},
+        {"maxGapOnLaunchSeconds", RCType::FSLaunchDelay, l.maxGapOnLaunchSeconds},
+        {"rrvIntervalSecondsFixed", RCType::FloatingRVFrequency, l.rrvIntervalSecondsFixed},
+        {"secondsPerWeek", RCType::DayTimerDuration, l.secondsPerWeek},
+        {"maxTaps", RCType::TappersLimit, l.maxTaps},
+        {"maxTriviaTime", RCType::TriviaInterval, l.maxTriviaTime},
+    };
+    for (const auto& [key, type, value] : remote) {
+        if (const auto range = IntegerRangeFor(type); range && !range->Holds(value)) {
+            return std::string(key) + ": is " + std::to_string(value) + ", must be " +
+                   ControllerRelated::RangeText(*range);
+        }
+    }
+    if (const std::string problem = ControllerRelated::CheckOfflineWeightBands(l.offlineWeightInfo);
+        !problem.empty()) {
+        // The bands' message names them as the remote entry does ("Items[i]").
+        return "offlineWeightInfo" + problem.substr(std::string("Items").size());
+    }
+    return {};
+}
+
 }  // namespace
 
 bool LoadLevelCommonTuning(const std::filesystem::path& assetsFolder,
@@ -100,6 +219,10 @@ bool LoadLevelCommonTuning(const std::filesystem::path& assetsFolder,
         return false;
     }
     if (const std::string problem = CheckLevelTuning(level); !problem.empty()) {
+        error = file.string() + ": " + problem;
+        return false;
+    }
+    if (const std::string problem = CheckLevelAmounts(level); !problem.empty()) {
         error = file.string() + ": " + problem;
         return false;
     }
@@ -158,9 +281,15 @@ bool LoadMusicTuning(const std::filesystem::path& assetsFolder, MusicData& music
 bool LoadAccessoriesTuning(const std::filesystem::path& assetsFolder, AccessoriesData& accessories,
                            std::string& error) {
     const auto file = assetsFolder / "tuning" / "accessories.json";
-    if (!LoadList(file, "accessories", accessories.accessories, error)) {
+    std::vector<Accessory> read;
+    if (!LoadList(file, "accessories", read, error)) {
         return false;
     }
+    if (read.empty()) {
+        error = file.string() + ": accessories: the game needs at least one accessory";
+        return false;
+    }
+    accessories.accessories = std::move(read);
     for (std::size_t i = 0; i < accessories.accessories.size(); ++i) {
         if (accessories.accessories[i].price < 0) {
             error = file.string() + ": accessories[" + std::to_string(i) +
@@ -305,6 +434,18 @@ std::string CheckTutorialList(const char* key, const std::vector<TutorialType>& 
     return {};
 }
 
+// The first list the tutorial cannot run without that is empty, as "key: reason", or empty.
+std::string CheckTutorialNeeds(const std::vector<TutorialElement>& elements,
+                               const std::vector<TutorialType>& sequential) {
+    if (elements.empty()) {
+        return "tutorialElements: the tutorial needs at least one step";
+    }
+    if (sequential.empty()) {
+        return "sequentialTutorials: the first launch needs at least one step to show";
+    }
+    return {};
+}
+
 }  // namespace
 
 bool LoadTutorialTuning(const std::filesystem::path& assetsFolder, TutorialData& tutorial,
@@ -357,7 +498,10 @@ bool LoadTutorialTuning(const std::filesystem::path& assetsFolder, TutorialData&
         error = file.string() + ": " + e.what();
         return false;
     }
-    std::string problem = CheckTutorialElements(elements, events);
+    std::string problem = CheckTutorialNeeds(elements, sequential);
+    if (problem.empty()) {
+        problem = CheckTutorialElements(elements, events);
+    }
     if (problem.empty()) {
         problem = CheckTutorialList("sequentialTutorials", sequential, elements);
     }
@@ -377,6 +521,26 @@ bool LoadTutorialTuning(const std::filesystem::path& assetsFolder, TutorialData&
     tutorial.pauseBeforeShowingQuote = pauses[2];
     return true;
 }
+
+namespace {
+
+// The first rule the labels and bands of a record break, as "key: reason", or empty.
+std::string CheckBodyScoreLabels(const Dovrak::IdleGameEngine::BodyScoreDataInfo& record) {
+    if (record.text.size() != record.textInterval.size()) {
+        return "text: needs one label for each band of textInterval";
+    }
+    for (std::size_t i = 0; i < record.minMaxMainInterval.size(); ++i) {
+        const auto& main = record.minMaxMainInterval[i];
+        const auto& score = record.minMaxScoreInterval[i];
+        if (!std::isfinite(main.x) || !std::isfinite(main.y) || !std::isfinite(score.x) ||
+            !std::isfinite(score.y)) {
+            return "minMaxMainInterval[" + std::to_string(i) + "]: bands must be finite numbers";
+        }
+    }
+    return {};
+}
+
+}  // namespace
 
 bool LoadBodyScoreTuning(const std::filesystem::path& assetsFolder, IdleCardioBodyScoreData& cardio,
                          IdleMuscleBodyScoreData& muscle, std::string& error) {
@@ -447,6 +611,10 @@ bool LoadBodyScoreTuning(const std::filesystem::path& assetsFolder, IdleCardioBo
             error =
                 file.string() + ": " + key +
                 ".minMaxScoreInterval: needs one score band for each of at least one input band";
+            return false;
+        }
+        if (const std::string problem = CheckBodyScoreLabels(*record); !problem.empty()) {
+            error = file.string() + ": " + key + "." + problem;
             return false;
         }
         record->SetUpChanges();
@@ -529,6 +697,19 @@ bool CheckExerciseOrder(const Dovrak::Engine::Editable::LevelCommonData& level,
                 " entries) does not match idle_common.json: idleLevels[" + std::to_string(l) +
                 "].idleInfos " + ListOfTypes(records) + " (" + std::to_string(records.size()) +
                 " records)";
+        return false;
+    }
+    return true;
+}
+
+bool CheckCurrentLevel(const Dovrak::Engine::Editable::LevelCommonData& level,
+                       const Dovrak::IdleGameEngine::IdleCommonData& idle, std::string& error) {
+    const std::size_t clients = idle.idleLevels.size();
+    if (level.currentLevelDefault < 0 ||
+        static_cast<std::size_t>(level.currentLevelDefault) >= clients) {
+        error = "level_common.json: currentLevelDefault: is " +
+                std::to_string(level.currentLevelDefault) + ", but idle_common.json has " +
+                std::to_string(clients) + " client(s) in idleLevels";
         return false;
     }
     return true;

@@ -71,4 +71,10 @@ bool CheckUnlockPrices(const Dovrak::Engine::Editable::LevelCommonData& level,
 bool CheckExerciseOrder(const Dovrak::Engine::Editable::LevelCommonData& level,
                         const Dovrak::IdleGameEngine::IdleCommonData& idle, std::string& error);
 
+// The client a new game starts with (`currentLevelDefault` of
+// tuning/level_common.json) must be one of the clients of
+// tuning/idle_common.json; an error names both files when it is not.
+bool CheckCurrentLevel(const Dovrak::Engine::Editable::LevelCommonData& level,
+                       const Dovrak::IdleGameEngine::IdleCommonData& idle, std::string& error);
+
 }  // namespace Brawnex::Scripts::Data

@@ -124,7 +124,8 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
         !Data::LoadBodyScoreTuning(assetsFolder, *app.GetBodyScoreData(),
                                    *app.GetBodyScoreDataMuscle(), error) ||
         !Data::CheckUnlockPrices(*app.GetLevelData(), *app.GetIdleData(), error) ||
-        !Data::CheckExerciseOrder(*app.GetLevelData(), *app.GetIdleData(), error)) {
+        !Data::CheckExerciseOrder(*app.GetLevelData(), *app.GetIdleData(), error) ||
+        !Data::CheckCurrentLevel(*app.GetLevelData(), *app.GetIdleData(), error)) {
         return {&app, app.GetNotificationCenter(), error};
     }
 

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/core/JsonText.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Storage.hpp"
 #include "platform/net/HttpClient.hpp"
@@ -109,6 +110,7 @@ AsyncStepPtr LocalRemoteConfigService::Fetch() {
         } else if (auto values = ParseValues(*text, overrideFile.string(), error)) {
             TakeFetched(std::move(*values), *step);
         } else {
+            Log::Error("remote configuration: refused: " + error);
             step->Fail(error);
         }
         return step;
@@ -169,11 +171,14 @@ bool LocalRemoteConfigService::GetBool(std::string_view key) const {
 std::optional<RemoteConfigMap> LocalRemoteConfigService::ParseValues(std::string_view text,
                                                                      std::string_view source,
                                                                      std::string& error) {
-    const Json j = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (j.is_discarded()) {
-        error = std::string(source) + ": not JSON";
+    // Bounded: a value that is a list or an object is written out again as
+    // text, by a walk as deep as the value.
+    JsonParseResult parsed = ParseJsonText(text, kJsonDepthLimit);
+    if (!parsed.Ok()) {
+        error = std::string(source) + ": " + parsed.Describe();
         return std::nullopt;
     }
+    const Json& j = *parsed.value;
     if (!j.is_object()) {
         error =
             std::string(source) + ": expected an object of key and value, found " + j.type_name();
@@ -186,15 +191,23 @@ std::optional<RemoteConfigMap> LocalRemoteConfigService::ParseValues(std::string
             error = std::string(source) + ": " + key + ": expected a text, a number or true/false";
             return std::nullopt;
         }
-        values.emplace(key, std::move(*boxed));
+        values.emplace_hint(values.end(), key, std::move(*boxed));  // already in key order
     }
     return values;
 }
 
 std::string LocalRemoteConfigService::ValuesToJson(const RemoteConfigMap& values) {
-    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    // The map is already in key order, as a keyed object keeps it; an object
+    // that keeps insertion order would search its keys on every insertion.
+    Json j = Json::object();
+    auto hint = j.get_ref<Json::object_t&>().end();
     for (const auto& [key, value] : values) {
-        std::visit([&j, &k = key](const auto& v) { j[k] = v; }, value);
+        std::visit(
+            [&](const auto& v) {
+                hint = j.get_ref<Json::object_t&>().emplace_hint(hint, key, Json(v));
+                ++hint;
+            },
+            value);
     }
     return j.dump(2) + "\n";
 }

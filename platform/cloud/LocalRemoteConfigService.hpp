@@ -33,7 +33,8 @@ struct LocalRemoteConfigOptions {
 
 // Fetch reads "<dataFolder>/remote_config.json" when it exists, else GETs the
 // address; both hold one flat JSON object of key → text, number or true/false
-// (an object or a list as a value stands for its JSON text). With neither,
+// (an object or a list as a value stands for its JSON text), nested at most
+// kJsonDepthLimit deep and read in time linear in its size. With neither,
 // or when the source cannot be read, the fetch fails and the values in force
 // stay. Activate writes the values to "<dataFolder>/remote_config_active.json"
 // (atomically), which the constructor reads back.

@@ -4,7 +4,9 @@
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <unordered_set>
 
+#include "platform/core/JsonText.hpp"
 #include "platform/core/view/Easing.hpp"
 #include "platform/core/view/UiLayoutNodes.hpp"
 
@@ -12,6 +14,11 @@ namespace Platform {
 namespace {
 
 using nlohmann::json;
+
+// Objects may nest this deep; a node takes two levels of the document (its
+// object and its "children" list), and its components a few more.
+constexpr int kMaxNodeDepth = 64;
+constexpr std::size_t kMaxDocumentDepth = 2 * (kMaxNodeDepth + 1) + 8;
 
 // Thrown inside the parser only; ParseUiLayout turns it into the error text.
 struct Bad {
@@ -433,8 +440,8 @@ const UiNodeSpec* FindSpec(const UiNodeSpec& node, std::string_view path) {
 }
 
 UiNodeSpec ParseNode(const json& j, const std::string& p, int depth) {
-    if (depth > 64) {
-        throw Bad{p, "objects nested deeper than 64 levels"};
+    if (depth > kMaxNodeDepth) {
+        throw Bad{p, "objects nested deeper than " + std::to_string(kMaxNodeDepth) + " levels"};
     }
     ExpectObject(j, p,
                  {"name", "active", "rect", "scale", "alpha", "image", "text", "button",
@@ -490,15 +497,15 @@ UiNodeSpec ParseNode(const json& j, const std::string& p, int depth) {
         if (!list.is_array()) {
             throw Bad{Key(p, "children"), "expected a list of objects"};
         }
+        // A path names one object: two siblings of one name would hide the second.
+        std::unordered_set<std::string> names;
+        names.reserve(list.size());
+        n.children.reserve(list.size());
         for (std::size_t i = 0; i < list.size(); ++i) {
             const std::string cp = Index(Key(p, "children"), i);
             UiNodeSpec child = ParseNode(list[i], cp, depth + 1);
-            // A path names one object: two siblings of one name would hide the second.
-            for (const UiNodeSpec& sibling : n.children) {
-                if (sibling.name == child.name) {
-                    throw Bad{Key(cp, "name"),
-                              "a sibling is already called \"" + child.name + "\""};
-                }
+            if (!names.insert(child.name).second) {
+                throw Bad{Key(cp, "name"), "a sibling is already called \"" + child.name + "\""};
             }
             n.children.push_back(std::move(child));
         }
@@ -525,16 +532,22 @@ UiNodeSpec ParseNode(const json& j, const std::string& p, int depth) {
 }  // namespace
 
 UiLayoutParse ParseUiLayout(std::string_view text) {
-    json document;
-    try {
-        document = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
-        return {std::nullopt, "(root): not valid JSON at byte " + std::to_string(e.byte)};
+    const JsonParseResult document = ParseJsonText(text, kMaxDocumentDepth);
+    if (!document.Ok()) {
+        if (document.syntaxError) {
+            return {std::nullopt,
+                    "(root): not valid JSON at byte " + std::to_string(document.byte)};
+        }
+        return {std::nullopt, (document.path.empty() ? std::string("(root)") : document.path) +
+                                  ": " + document.error};
     }
     try {
-        return {ParseNode(document, "", 0), {}};
+        return {ParseNode(*document.value, "", 0), {}};
     } catch (const Bad& bad) {
         return {std::nullopt, bad.path + ": " + bad.message};
+    } catch (const std::exception& e) {
+        // A value the checks above let through and the library then refused.
+        return {std::nullopt, std::string("(root): cannot be read: ") + e.what()};
     }
 }
 

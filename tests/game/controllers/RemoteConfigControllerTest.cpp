@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <string>
 #include <thread>
@@ -16,6 +17,7 @@
 #include "game/controllers/RemoteConfigController.hpp"
 #include "game/launch/RemoteConfigDataHolder.hpp"
 #include "platform/cloud/FakeRemoteConfigService.hpp"
+#include "platform/core/Log.hpp"
 
 namespace {
 
@@ -78,6 +80,8 @@ protected:
     void SetUp() override {
         previousSink_ = D::SetSink([this](Dovrak::Utilities::DebugLevel, std::string_view message,
                                           std::string_view) { logs.emplace_back(message); });
+        previousPlatformSink_ = Platform::Log::SetSink(
+            [this](Platform::LogLevel, std::string_view message) { logs.emplace_back(message); });
         level = &game.hub->AddComponent<LevelCommonData>();
         game.app->levelCommonData = level;
         controller = &game.Add<RemoteConfigController>("RemoteConfigController");
@@ -99,7 +103,10 @@ protected:
         game.Frames(1, kFrame);
         heard.clear();
     }
-    void TearDown() override { D::SetSink(std::move(previousSink_)); }
+    void TearDown() override {
+        D::SetSink(std::move(previousSink_));
+        Platform::Log::SetSink(std::move(previousPlatformSink_));
+    }
 
     // Sends SetUpRemoteConfig and runs frames until RemoteConfigSet (at most `frames`).
     void Run(int frames = 60) {
@@ -147,6 +154,7 @@ protected:
 
 private:
     D::Sink previousSink_;
+    Platform::Log::Sink previousPlatformSink_;
 };
 
 TEST_F(RemoteConfig, RunsEveryStepAndAnswersOnceInOrder) {
@@ -194,7 +202,7 @@ TEST_F(RemoteConfig, EveryEntrySetsItsTarget) {
         {"day_timer_duration", std::int64_t{301}},
         {"tappers_limit", std::int64_t{7}},
         {"trivia_on", false},
-        {"trivia_interval", std::int64_t{4294967297}},  // 2^32 + 1: cut to 32 bits
+        {"trivia_interval", std::int64_t{45}},
     };
     Run();
     EXPECT_EQ(level->maxCoolDownAfterRVSeconds, 11);
@@ -206,7 +214,7 @@ TEST_F(RemoteConfig, EveryEntrySetsItsTarget) {
     EXPECT_EQ(level->maxTaps, 7);
     EXPECT_EQ(level->midTapLimit, 3);
     EXPECT_FALSE(level->isTriviaOn);
-    EXPECT_EQ(level->maxTriviaTime, 1);
+    EXPECT_EQ(level->maxTriviaTime, 45);
 }
 
 TEST_F(RemoteConfig, AbGroupAndFirstLaunch) {
@@ -292,9 +300,13 @@ TEST_F(RemoteConfig, OfflineWeightTable) {
                      {"limitIntervalU":28800,"limitIntervalL":3600.5,"weightGainValue":" 1 ","timeInSeconds":"7200"}]})",
          {{3600, 0, 0.5f, 3600}, {28800, 3600.5f, 1, 7200}},
          false},
-        // Unreadable members leave 0.
+        // Unreadable members leave 0, and a band of no length of time is refused.
         {R"({"Items":[{"limitIntervalU":"ten","weightGainValue":"nan","timeInSeconds":true}, 5]})",
-         {{0, 0, 0, 0}, {0, 0, 0, 0}},
+         {},
+         true},
+        // Unreadable members leave 0.
+        {R"({"Items":[{"limitIntervalU":"ten","weightGainValue":"nan","timeInSeconds":"60"}]})",
+         {{0, 0, 0, 60}},
          false},
         {"not json at all", {}, true},
         {R"({"items":[]})", {}, true},
@@ -511,6 +523,108 @@ TEST_F(RemoteConfig, ControllerDestroyedWhileWaitingStopsQuietly) {
     game.runtime.GetScene()->Destroy(controller->GetSceneObject());
     game.Frames(12, kFrame);
     EXPECT_FALSE(WasHeard("RemoteConfigSet"));
+}
+
+// A remote value comes from outside the build: one outside the range of its
+// entry leaves the value in force and is named in the log with its key.
+TEST_F(RemoteConfig, WholeNumberOutsideItsRangeKeepsTheValueInForce) {
+    using Platform::RemoteConfigValue;
+    struct Target {
+        const char* key;
+        std::int32_t LevelCommonData::*field;
+        std::int64_t min;
+        std::int64_t max;
+    };
+    const Target targets[] = {
+        {"fs_timer_after_rv", &LevelCommonData::maxCoolDownAfterRVSeconds, 0, 31536000},
+        {"fs_frequency", &LevelCommonData::maxFSSeconds, 0, 31536000},
+        {"fs_launch_delay", &LevelCommonData::maxGapOnLaunchSeconds, 0, 31536000},
+        {"floating_rv_frequency", &LevelCommonData::rrvIntervalSecondsFixed, -31536000, 31536000},
+        {"day_timer_duration", &LevelCommonData::secondsPerWeek, 1, 604800},
+        {"tappers_limit", &LevelCommonData::maxTaps, 1, 1000000},
+        {"trivia_interval", &LevelCommonData::maxTriviaTime, 1, 31536000},
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    // 2^31 and 2^32 cut to 32 bits would give -2147483648 and 0; 1e18 comes as a
+    // double; texts with no whole-number reading are refused, not read as 0.
+    const RemoteConfigValue values[] = {
+        std::int64_t{0},
+        std::int64_t{-5},
+        std::int64_t{2147483648},
+        std::int64_t{4294967296},
+        1e18,
+        -inf,
+        std::string("nan"),
+        std::string("inf"),
+        std::string("12 weeks"),
+    };
+    for (const Target& t : targets) {
+        for (const RemoteConfigValue& value : values) {
+            const auto number = Platform::RemoteConfigRead::AsInt64(value);
+            if (number && *number >= t.min && *number <= t.max) {
+                continue;  // a value this entry takes
+            }
+            const std::string text = *Platform::RemoteConfigRead::AsText(value);
+            SCOPED_TRACE(std::string(t.key) + " = " + text);
+            auto fake = std::make_shared<FakeRemoteConfigService>();
+            fake->remoteValues = {{t.key, value}};
+            controller->remoteConfigService = fake;
+            level->*t.field = 42;
+            level->secondsToCalculateEarning = 21;
+            level->midTapLimit = 21;
+            logs.clear();
+            heard.clear();
+            Run();
+            EXPECT_EQ(Count("RemoteConfigSet"), 1);
+            EXPECT_EQ(level->*t.field, 42);
+            if (t.field == &LevelCommonData::secondsPerWeek) {
+                EXPECT_EQ(level->secondsToCalculateEarning, 21);
+            }
+            if (t.field == &LevelCommonData::maxTaps) {
+                EXPECT_EQ(level->midTapLimit, 21);
+            }
+            EXPECT_TRUE(Logged(std::string(t.key) + " = \"" + text + "\" refused")) << text;
+        }
+    }
+}
+
+TEST_F(RemoteConfig, OfflineBandOutsideItsRangeKeepsTheAuthoredTable) {
+    const std::vector<OfflineWeightInfo> authored{{180, 0, 0.1f, 3600}};
+    struct Case {
+        const char* member;
+        const char* value;
+    };
+    // A negative or huge gain, or a band of no length of time, would take the
+    // weight far below zero or to infinity, which no save can hold.
+    const Case cases[] = {
+        {"weightGainValue", "-5"},         {"weightGainValue", "-10800500"},
+        {"weightGainValue", "2147483648"}, {"weightGainValue", "4294967296"},
+        {"weightGainValue", "1e18"},       {"timeInSeconds", "0"},
+        {"timeInSeconds", "-5"},           {"timeInSeconds", "nan"},
+        {"timeInSeconds", "1e-30"},        {"timeInSeconds", "1e18"},
+        {"limitIntervalL", "-5"},          {"limitIntervalU", "1e18"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.member) + " = " + c.value);
+        std::string band = R"({"limitIntervalU":"180","limitIntervalL":"0",)"
+                           R"("weightGainValue":"0.1","timeInSeconds":"3600"})";
+        const std::string member = std::string("\"") + c.member + "\":\"";
+        const auto at = band.find(member) + member.size();
+        band.replace(at, band.find('"', at) - at, c.value);
+        level->offlineWeightInfo = authored;
+        service->remoteValues = {{"offline_rc", std::string(R"({"Items":[)") + band + "]}"}};
+        logs.clear();
+        heard.clear();
+        Run();
+        EXPECT_EQ(Count("RemoteConfigSet"), 1);
+        ASSERT_EQ(level->offlineWeightInfo.size(), 1u);
+        EXPECT_EQ(level->offlineWeightInfo[0].weightGainValue, 0.1f);
+        EXPECT_EQ(level->offlineWeightInfo[0].timeInSeconds, 3600);
+        EXPECT_EQ(level->offlineWeightInfo[0].limitIntervalL, 0);
+        EXPECT_EQ(level->offlineWeightInfo[0].limitIntervalU, 180);
+        EXPECT_TRUE(Logged(std::string("Items[0].") + c.member));
+        EXPECT_TRUE(Logged("offline_rc"));
+    }
 }
 
 }  // namespace

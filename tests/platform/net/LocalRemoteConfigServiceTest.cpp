@@ -293,4 +293,44 @@ TEST(RemoteConfigReadings, EachValueKindReadsAsTextNumberAndTruth) {
     }
 }
 
+// Override files made here, too large to keep: each is refused whole and the
+// values in force stay. (Files of many keys: bench/HostileInputBench.cpp.)
+TEST_F(LocalRemoteConfig, HostileOverrideFileIsRefusedAndTheValuesInForceStay) {
+    struct Row {
+        const char* name;
+        std::string text;
+        const char* error;
+    };
+    const Row rows[] = {
+        {"a value nested 100,000 deep",
+         R"({"fs_timer": 301, "deep": )" + std::string(100000, '[') + std::string(100000, ']') +
+             "}",
+         "remote_config.json: deep"},
+        {"an object nested 100,000 deep",
+         [] {
+             std::string text;
+             for (int i = 0; i < 100000; ++i) {
+                 text += R"({"k": )";
+             }
+             return text + "1" + std::string(100000, '}');
+         }(),
+         "lists and objects nested deeper than 64 levels"},
+        {"a number past a double", R"({"fs_timer": 1e999})",
+         "remote_config.json: fs_timer: number overflow parsing '1e999'"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WriteOverride(row.text);
+        auto service = Make();
+        service->SetDefaults(Defaults());
+        const AsyncStepPtr fetch = service->Fetch();
+        ASSERT_TRUE(fetch->IsFaulted());
+        EXPECT_NE(fetch->Error().find(row.error), std::string::npos)
+            << fetch->Error().substr(0, 200);
+        service->Activate();
+        EXPECT_EQ(service->GetLong("fs_timer"), 30);
+        EXPECT_FALSE(Storage::Exists(folder / "remote_config_active.json"));
+    }
+}
+
 }  // namespace

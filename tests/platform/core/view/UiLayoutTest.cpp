@@ -186,7 +186,62 @@ INSTANTIATE_TEST_SUITE_P(
                R"({"name": "A", "children": [{"name": "B"}, {"name": "C"}, {"name": "B"}]})",
                "children[2].name: a sibling is already called \"B\""},
         BadRow{"AnimatorBoolNotBool", R"({"name": "A", "animator": {"bools": {"open": 1}}})",
-               "animator.bools.open: expected true or false"}),
+               "animator.bools.open: expected true or false"},
+        // The library refuses these while reading, past the syntax.
+        BadRow{"NumberPastADouble", R"({"name": "A", "rect": [0, 1e999, 1, 1]})",
+               "rect[1]: number overflow parsing '1e999'"},
+        BadRow{"NegativeNumberPastADouble",
+               R"({"name": "A", "children": [{"name": "B"}, {"name": "C", "alpha": -1e999}]})",
+               "children[1].alpha: number overflow parsing '-1e999'"}),
+    RowName{});
+
+// Documents too large to write out: made here, each refused whole. (Many
+// siblings: bench/HostileInputBench.cpp.)
+struct HugeRow {
+    const char* name;
+    std::string (*make)();
+    const char* error;  // a part of the error text
+};
+
+void PrintTo(const HugeRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+std::string Nested(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) {
+        text += R"({"name": "N", "children": [)";
+    }
+    text += R"({"name": "Leaf"})";
+    for (int i = 0; i < depth; ++i) {
+        text += "]}";
+    }
+    return text;
+}
+
+class UiLayoutHuge : public UiLayoutLoad, public ::testing::WithParamInterface<HugeRow> {};
+
+TEST_P(UiLayoutHuge, IsRefusedWhole) {
+    CapturedLog logged;
+    const std::size_t rootsBefore = scene.GetRoots().size();
+    const auto result = Load(GetParam().make());
+    EXPECT_FALSE(result.Ok());
+    EXPECT_NE(result.error.find(GetParam().error), std::string::npos)
+        << result.error.substr(0, 300);
+    EXPECT_EQ(result.error.rfind("ui/test.json: ", 0), 0u);
+    EXPECT_EQ(scene.GetRoots().size(), rootsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, UiLayoutHuge,
+    ::testing::Values(HugeRow{"NestedDeeperThanObjectsGo", [] { return Nested(100000); },
+                              "lists and objects nested deeper than 138 levels"},
+                      HugeRow{"ListsNestedInAValue",
+                              [] {
+                                  return R"({"name": "A", "rect": )" + std::string(100000, '[') +
+                                         "]}";
+                              },
+                              "rect[0][0]"}),
     RowName{});
 
 TEST_F(UiLayoutLoad, AMissingFileIsAnErrorNamingIt) {

@@ -1,0 +1,198 @@
+// Tuning the game cannot play with is refused at load, naming the file and
+// the key: impossible prices and amounts, empty lists the game needs, and
+// text the JSON library refuses while reading.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/editable/LevelCommonData.hpp"
+#include "game/controllers/RCValueDefault.hpp"
+#include "game/data/AccessoriesData.hpp"
+#include "game/data/IdleAssets.hpp"
+#include "game/data/IdleCardioBodyScoreData.hpp"
+#include "game/data/IdleMuscleBodyScoreData.hpp"
+#include "game/data/MusicData.hpp"
+#include "game/data/TuningLoader.hpp"
+#include "game/data/TutorialData.hpp"
+#include "idle_engine/IdleCommonData.hpp"
+#include "idle_engine/IdleHolderData.hpp"
+#include "platform/core/Storage.hpp"
+
+namespace {
+
+namespace Data = Brawnex::Scripts::Data;
+using Json = nlohmann::json;
+
+// Loads the copy at `folder` the way the scene does, as far as `file` goes.
+bool Load(const std::filesystem::path& folder, const std::string& file, std::string& error) {
+    if (file == "level_common.json") {
+        Dovrak::Engine::Editable::LevelCommonData level;
+        Dovrak::IdleGameEngine::IdleCommonData common;
+        Dovrak::IdleGameEngine::IdleHolderData holder;
+        return Data::LoadLevelCommonTuning(folder, level, error) &&
+               Data::LoadIdleAssets(folder, common, holder, error) &&
+               Data::CheckCurrentLevel(level, common, error);
+    }
+    if (file == "idle_common.json" || file == "idle_holder.json") {
+        Dovrak::IdleGameEngine::IdleCommonData common;
+        Dovrak::IdleGameEngine::IdleHolderData holder;
+        return Data::LoadIdleAssets(folder, common, holder, error);
+    }
+    if (file == "tutorial.json") {
+        Data::TutorialData tutorial;
+        return Data::LoadTutorialTuning(folder, tutorial, error);
+    }
+    if (file == "accessories.json") {
+        Data::AccessoriesData accessories;
+        return Data::LoadAccessoriesTuning(folder, accessories, error);
+    }
+    if (file == "body_scores.json") {
+        Data::IdleCardioBodyScoreData cardio;
+        Data::IdleMuscleBodyScoreData muscle;
+        return Data::LoadBodyScoreTuning(folder, cardio, muscle, error);
+    }
+    if (file == "music.json") {
+        Data::MusicData music;
+        return Data::LoadMusicTuning(folder, music, error);
+    }
+    std::vector<Brawnex::Scripts::ControllerRelated::RCValueDefault> values;
+    return Brawnex::Scripts::ControllerRelated::LoadRemoteConfigTuning(folder, values, error);
+}
+
+class TuningRefusal : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("brawnex-tuning-refusal-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::filesystem::copy(Data::DefaultAssetsFolder() / "tuning", folder / "tuning");
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    void Restore(const std::string& file) {
+        std::filesystem::copy_file(Data::DefaultAssetsFolder() / "tuning" / file,
+                                   folder / "tuning" / file,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    Json Shipped(const std::string& file) const {
+        return Json::parse(
+            *Platform::Storage::ReadAllText(Data::DefaultAssetsFolder() / "tuning" / file));
+    }
+    void Write(const std::string& file, const std::string& text) {
+        std::ofstream(folder / "tuning" / file, std::ios::trunc) << text;
+    }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(TuningRefusal, TheShippedFilesLoad) {
+    for (const char* file :
+         {"level_common.json", "idle_common.json", "tutorial.json", "accessories.json",
+          "body_scores.json", "music.json", "remote_config.json"}) {
+        std::string error;
+        EXPECT_TRUE(Load(folder, file, error)) << error;
+    }
+}
+
+TEST_F(TuningRefusal, ImpossibleValuesAreRefusedNamingTheFileAndKey) {
+    struct Row {
+        const char* file;
+        std::function<void(Json&)> change;
+        const char* key;  // what the error must name after the file
+    };
+    const Row rows[] = {
+        // Prices the player could not pay, or would be paid for paying.
+        {"level_common.json", [](Json& j) { j["tt1Cost"] = 0; }, "tt1Cost"},
+        {"level_common.json", [](Json& j) { j["crossTrainingCost"] = -5; }, "crossTrainingCost"},
+        {"level_common.json", [](Json& j) { j["rehydrationDiamondCurrency"] = 0; },
+         "rehydrationDiamondCurrency"},
+        {"level_common.json", [](Json& j) { j["defaultHydrationPrice"] = -1; },
+         "defaultHydrationPrice"},
+        {"level_common.json", [](Json& j) { j["d2"]["iapValue"] = 0; }, "d2.iapValue"},
+        // Diamonds past what a float or the balance on screen carries.
+        {"level_common.json", [](Json& j) { j["diamondsDefault"] = 1e18; }, "diamondsDefault"},
+        {"level_common.json", [](Json& j) { j["diamond3"] = 3.97e17; }, "diamond3"},
+        {"level_common.json", [](Json& j) { j["diamondRewardMinMax"]["y"] = 2147483647; },
+         "diamondRewardMinMax"},
+        // The values remote configuration sets, held to the same ranges.
+        {"level_common.json", [](Json& j) { j["secondsPerWeek"] = 2147483647; }, "secondsPerWeek"},
+        {"level_common.json", [](Json& j) { j["maxTaps"] = 2000000000; }, "maxTaps"},
+        {"level_common.json",
+         [](Json& j) { j["offlineWeightInfo"][0]["weightGainValue"] = -10800500; },
+         "offlineWeightInfo[0].weightGainValue"},
+        // A new game on a client that does not exist.
+        {"level_common.json", [](Json& j) { j["currentLevelDefault"] = 4; }, "currentLevelDefault"},
+        {"level_common.json", [](Json& j) { j["currentLevelDefault"] = -1; },
+         "currentLevelDefault"},
+        // A time scale that stops the game.
+        {"idle_common.json", [](Json& j) { j["timescaleMinValue"] = 0.0; }, "timescaleMinValue"},
+        // Calories and weights past what the body can lose or a float can count.
+        {"idle_common.json", [](Json& j) { j["maxWeight"] = 3.97e17; }, "maxWeight"},
+        {"idle_common.json", [](Json& j) { j["levelTemplate"]["caloriesOfPlayerBurnt"] = 1e18; },
+         "idleLevels[0].caloriesOfPlayerBurnt"},
+        {"idle_common.json", [](Json& j) { j["levelTemplate"]["diamondsForMuscleGame"] = 1e18; },
+         "idleLevels[0].diamondsForMuscleGame"},
+        {"idle_holder.json", [](Json& j) { j["treadmillData"]["defaultCaloriesBurnt"] = 1e18; },
+         "treadmillData.defaultCaloriesBurnt"},
+        {"idle_holder.json", [](Json& j) { j["cyclingData"]["caloriesMultiplier"] = 1.0; },
+         "cyclingData.idleInfoDataList["},
+        {"idle_holder.json", [](Json& j) { j["maleData"]["defaultCalories"] = 1e18; },
+         "maleData.defaultCalories"},
+        // Lists the game cannot run without.
+        {"tutorial.json",
+         [](Json& j) {
+             j["tutorialElements"] = Json::array();
+             j["sequentialTutorials"] = Json::array();
+             j["eventTutorials"] = Json::array();
+         },
+         "tutorialElements"},
+        {"tutorial.json", [](Json& j) { j["sequentialTutorials"] = Json::array(); },
+         "sequentialTutorials"},
+        {"accessories.json", [](Json& j) { j["accessories"] = Json::array(); }, "accessories"},
+        {"body_scores.json", [](Json& j) { j["cardio"]["maleBmi"]["text"].erase(0); },
+         "cardio.maleBmi.text"},
+    };
+    for (const Row& row : rows) {
+        Json j = Shipped(row.file);
+        row.change(j);
+        SCOPED_TRACE(std::string(row.file) + " " + row.key);
+        Write(row.file, j.dump(2));
+        std::string error;
+        EXPECT_FALSE(Load(folder, row.file, error));
+        EXPECT_NE(error.find(std::string(row.file) + ": " + row.key), std::string::npos) << error;
+        Restore(row.file);
+    }
+}
+
+TEST_F(TuningRefusal, TextTheLibraryRefusesIsNamedWithTheFileAndKey) {
+    struct Row {
+        std::string text;
+        const char* error;
+    };
+    const Row rows[] = {
+        {R"({"maxTaps": [1, 1e999]})", "maxTaps[1]: number overflow parsing '1e999'"},
+        {R"({"a": {"b": -1e999}})", "a.b: number overflow parsing '-1e999'"},
+        {std::string(100000, '['), "lists and objects nested deeper than 64 levels"},
+    };
+    for (const char* file :
+         {"level_common.json", "idle_holder.json", "idle_common.json", "tutorial.json",
+          "accessories.json", "body_scores.json", "music.json", "remote_config.json"}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(file) + " " + row.error);
+            Write(file, row.text);
+            std::string error;
+            EXPECT_FALSE(Load(folder, file, error));
+            EXPECT_NE(error.find(file), std::string::npos) << error;
+            EXPECT_NE(error.find(row.error), std::string::npos) << error;
+        }
+        Restore(file);
+    }
+}
+
+}  // namespace
