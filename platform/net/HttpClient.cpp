@@ -167,10 +167,6 @@ HttpResult Perform(const std::string& url, std::chrono::milliseconds timeout,
     return result;
 }
 
-}  // namespace
-
-namespace {
-
 HttpClientOptions WithMaxBody(std::size_t maxBodyBytes) {
     HttpClientOptions options;
     options.maxBodyBytes = maxBodyBytes;
