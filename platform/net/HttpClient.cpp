@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <condition_variable>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -13,17 +15,24 @@
 
 namespace Platform {
 
+struct HttpClient::Job {
+    std::string url;
+    std::chrono::milliseconds timeout;
+    Callback callback;
+};
+
 // State the workers and the queued results share with the client. `aborting`
 // is read by worker threads; `alive` only on the main thread (the client dies
-// there and queued results run there).
+// there and queued results run there); the rest under `mutex`.
 struct HttpClient::Shared {
     std::atomic<bool> aborting{false};
     bool alive = true;
-};
 
-struct HttpClient::Worker {
-    std::thread thread;
-    std::atomic<bool> done{false};
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<Job> waiting;
+    std::size_t idle = 0;  // threads waiting for a job
+    bool stopping = false;
 };
 
 namespace {
@@ -61,8 +70,37 @@ struct CurlDeleter {
     void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
 };
 
+std::string_view SchemeOf(std::string_view url) {
+    const std::size_t colon = url.find("://");
+    return colon == std::string_view::npos ? std::string_view() : url.substr(0, colon);
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// Which schemes the transfer may use and may be redirected to. A redirect
+// from https stays on https: following one to http would send the request,
+// and take the answer, in the clear.
+bool RestrictSchemes(CURL* c, bool secure) {
+#if LIBCURL_VERSION_NUM >= 0x075500  // 7.85.0: the text forms
+    return curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
+           curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https") ==
+               CURLE_OK;
+#else
+    const long both = CURLPROTO_HTTP | CURLPROTO_HTTPS;
+    return curl_easy_setopt(c, CURLOPT_PROTOCOLS, both) == CURLE_OK &&
+           curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS, secure ? long{CURLPROTO_HTTPS} : both) ==
+               CURLE_OK;
+#endif
+}
+
 HttpResult Perform(const std::string& url, std::chrono::milliseconds timeout,
-                   std::size_t maxBodyBytes, const std::atomic<bool>& aborting) {
+                   const HttpClientOptions& options, const std::atomic<bool>& aborting) {
+    const std::size_t maxBodyBytes = options.maxBodyBytes;
     HttpResult result;
     const std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
     if (!curl) {
@@ -77,9 +115,17 @@ HttpResult Perform(const std::string& url, std::chrono::milliseconds timeout,
     const long timeoutMs = std::max<long>(1, static_cast<long>(timeout.count()));
 
     CURL* c = curl.get();
+    if (!RestrictSchemes(c, EqualsNoCase(SchemeOf(url), "https"))) {
+        // Without the restriction a redirect could go anywhere: no transfer.
+        result.error = "cannot restrict the schemes of an HTTP transfer";
+        return result;
+    }
+    if (!options.caFile.empty() &&
+        curl_easy_setopt(c, CURLOPT_CAINFO, options.caFile.c_str()) != CURLE_OK) {
+        result.error = "cannot use the certificate authorities of " + options.caFile;
+        return result;
+    }
     curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
     // Signals cannot be used for timeouts in a program with several threads.
@@ -103,6 +149,11 @@ HttpResult Perform(const std::string& url, std::chrono::milliseconds timeout,
             result.error = "timed out after " + std::to_string(timeoutMs) + " ms";
         } else if (code == CURLE_ABORTED_BY_CALLBACK) {
             result.error = "cancelled";
+        } else if (code == CURLE_UNSUPPORTED_PROTOCOL) {
+            // The address itself was checked, so this is where a redirect led.
+            result.error =
+                "refused redirect: only http and https are followed, and only https "
+                "from https";
         } else {
             result.error = errorText[0] != '\0' ? std::string(errorText)
                                                 : std::string(curl_easy_strerror(code));
@@ -116,30 +167,34 @@ HttpResult Perform(const std::string& url, std::chrono::milliseconds timeout,
     return result;
 }
 
-std::string_view SchemeOf(std::string_view url) {
-    const std::size_t colon = url.find("://");
-    return colon == std::string_view::npos ? std::string_view() : url.substr(0, colon);
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
+HttpClientOptions WithMaxBody(std::size_t maxBodyBytes) {
+    HttpClientOptions options;
+    options.maxBodyBytes = maxBodyBytes;
+    return options;
 }
 
 }  // namespace
 
 HttpClient::HttpClient(MainThreadQueue& queue, std::size_t maxBodyBytes)
-    : queue_(queue), maxBodyBytes_(maxBodyBytes), shared_(std::make_shared<Shared>()) {
+    : HttpClient(queue, WithMaxBody(maxBodyBytes)) {}
+
+HttpClient::HttpClient(MainThreadQueue& queue, HttpClientOptions options)
+    : queue_(queue), options_(std::move(options)), shared_(std::make_shared<Shared>()) {
     InitCurlOnce();
 }
 
 HttpClient::~HttpClient() {
     shared_->alive = false;
     shared_->aborting = true;
-    for (Worker& worker : workers_) {
-        worker.thread.join();
+    std::deque<Job> dropped;
+    {
+        const std::lock_guard lock(shared_->mutex);
+        shared_->stopping = true;
+        dropped.swap(shared_->waiting);
+    }
+    shared_->wake.notify_all();
+    for (std::thread& thread : threads_) {
+        thread.join();
     }
 }
 
@@ -165,42 +220,65 @@ std::string HttpClient::ForLog(std::string_view url) {
     return prefix + std::string(rest);
 }
 
-void HttpClient::ReapFinished() {
-    for (auto it = workers_.begin(); it != workers_.end();) {
-        if (it->done.load()) {
-            it->thread.join();
-            it = workers_.erase(it);
-        } else {
-            ++it;
+void HttpClient::Deliver(Callback callback, HttpResult result) {
+    // The queue outlives the client; a result that runs after the client
+    // has gone is dropped there, on the main thread.
+    queue_.Post([shared = shared_, cb = std::move(callback), result = std::move(result)]() mutable {
+        if (shared->alive && cb) {
+            cb(std::move(result));
         }
+    });
+}
+
+void HttpClient::RunJobs() {
+    Shared& shared = *shared_;
+    std::unique_lock lock(shared.mutex);
+    while (true) {
+        ++shared.idle;
+        shared.wake.wait(lock, [&shared] { return shared.stopping || !shared.waiting.empty(); });
+        --shared.idle;
+        if (shared.stopping) {
+            return;
+        }
+        Job job = std::move(shared.waiting.front());
+        shared.waiting.pop_front();
+        lock.unlock();
+        HttpResult result = Perform(job.url, job.timeout, options_, shared.aborting);
+        Deliver(std::move(job.callback), std::move(result));
+        lock.lock();
     }
 }
 
 void HttpClient::Get(std::string url, std::chrono::milliseconds timeout, Callback callback) {
-    ReapFinished();
-    auto deliver = [shared = shared_, &queue = queue_](Callback cb, HttpResult result) {
-        queue.Post([shared, cb = std::move(cb), result = std::move(result)]() mutable {
-            if (shared->alive && cb) {
-                cb(std::move(result));
-            }
-        });
-    };
     if (!IsFetchableUrl(url)) {
         HttpResult refused;
         refused.error = "refused address " + ForLog(url) + ": only http and https are fetched";
-        deliver(std::move(callback), std::move(refused));
+        Deliver(std::move(callback), std::move(refused));
         return;
     }
-    Worker& worker = workers_.emplace_back();
-    worker.thread =
-        std::thread([&worker, deliver, url = std::move(url), timeout, cb = std::move(callback),
-                     shared = shared_, maxBody = maxBodyBytes_]() mutable {
-            HttpResult result = Perform(url, timeout, maxBody, shared->aborting);
-            // Posting after the client has gone is safe: the queue outlives the
-            // client, and the result is then dropped on the main thread.
-            deliver(std::move(cb), std::move(result));
-            worker.done = true;
-        });
+    bool full = false;
+    bool startThread = false;
+    {
+        const std::lock_guard lock(shared_->mutex);
+        full = shared_->waiting.size() >= options_.maxWaiting;
+        if (!full) {
+            shared_->waiting.push_back(Job{url, timeout, std::move(callback)});
+            // Another thread only while the pool is not full and none is free.
+            startThread = shared_->idle < shared_->waiting.size() &&
+                          threads_.size() < std::max<std::size_t>(1, options_.workers);
+        }
+    }
+    if (full) {
+        HttpResult busy;
+        busy.error = "not fetched " + ForLog(url) + ": " + std::to_string(options_.maxWaiting) +
+                     " requests already wait";
+        Deliver(std::move(callback), std::move(busy));
+        return;
+    }
+    if (startThread) {
+        threads_.emplace_back([this] { RunJobs(); });
+    }
+    shared_->wake.notify_one();
 }
 
 }  // namespace Platform

@@ -6,11 +6,11 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
-#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace Platform {
 
@@ -25,17 +25,31 @@ struct HttpResult {
     bool Succeeded() const { return error.empty() && status >= 200 && status < 300; }
 };
 
+struct HttpClientOptions {
+    // Bodies longer than this end the transfer with an error.
+    static constexpr std::size_t kDefaultMaxBodyBytes = std::size_t{8} * 1024 * 1024;
+    std::size_t maxBodyBytes = kDefaultMaxBodyBytes;
+    // Transfers that run at once, each on its own thread, started when first needed.
+    std::size_t workers = 2;
+    // Requests that may wait for a free thread; one more fails at once.
+    std::size_t maxWaiting = 16;
+    // A PEM file of certificate authorities trusted besides the system's
+    // (a server with its own authority); empty: the system's only.
+    std::string caFile;
+};
+
 class HttpClient {
 public:
     using Callback = std::function<void(HttpResult)>;
 
-    // Bodies longer than this end the transfer with an error.
-    static constexpr std::size_t kDefaultMaxBodyBytes = std::size_t{8} * 1024 * 1024;
+    static constexpr std::size_t kDefaultMaxBodyBytes = HttpClientOptions::kDefaultMaxBodyBytes;
 
     // `queue` must outlive the client (it is the runtime's queue).
     explicit HttpClient(MainThreadQueue& queue, std::size_t maxBodyBytes = kDefaultMaxBodyBytes);
-    // Aborts transfers still running and joins their threads. Callbacks that
-    // have not run yet never run, so a callback may refer to the client's owner.
+    HttpClient(MainThreadQueue& queue, HttpClientOptions options);
+    // Aborts transfers still running, drops those waiting and joins the
+    // threads. Callbacks that have not run yet never run, so a callback may
+    // refer to the client's owner.
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
@@ -44,7 +58,10 @@ public:
     // whole transfer, connection included). `callback` runs exactly once on
     // the main thread, at a frame's queue drain, unless the client is gone by
     // then. Only http:// and https:// addresses are fetched, redirects
-    // included; any other address yields an error result without a transfer.
+    // included, and a redirect from https goes to https only; any other
+    // address yields an error result without a transfer. With every thread
+    // busy the request waits its turn, or, when `maxWaiting` requests already
+    // wait, fails with an error result.
     void Get(std::string url, std::chrono::milliseconds timeout, Callback callback);
 
     // The address without its query, fragment and user part, for log lines:
@@ -56,14 +73,15 @@ public:
 
 private:
     struct Shared;
-    struct Worker;
+    struct Job;
 
-    void ReapFinished();
+    void Deliver(Callback callback, HttpResult result);
+    void RunJobs();
 
     MainThreadQueue& queue_;
-    std::size_t maxBodyBytes_;
+    const HttpClientOptions options_;
     std::shared_ptr<Shared> shared_;
-    std::list<Worker> workers_;
+    std::vector<std::thread> threads_;  // main thread only
 };
 
 }  // namespace Platform

@@ -1,6 +1,7 @@
 // A real HTTP server on 127.0.0.1, on a port the system picks, for tests of
-// the HTTP client and of what fetches through it. Handlers that would hang
-// ("/slow") wait until the server is released, so stopping never waits long.
+// the HTTP client and of what fetches through it; HTTPS when made with a
+// certificate and its key. Handlers that would hang ("/slow") wait until the
+// server is released, so stopping never waits long.
 #pragma once
 
 #include <httplib.h>
@@ -8,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -15,8 +17,19 @@
 namespace TestSupport {
 
 class LocalServer {
+    // Declared first: `server` refers to it.
+    std::unique_ptr<httplib::Server> owned_;
+    std::string scheme_;
+
 public:
-    LocalServer() {
+    LocalServer() : LocalServer(std::make_unique<httplib::Server>(), "http") {}
+    LocalServer(const std::string& certFile, const std::string& keyFile)
+        : LocalServer(std::make_unique<httplib::SSLServer>(certFile.c_str(), keyFile.c_str()),
+                      "https") {}
+
+private:
+    LocalServer(std::unique_ptr<httplib::Server> owned, std::string scheme)
+        : owned_(std::move(owned)), scheme_(std::move(scheme)), server(*owned_) {
         server.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
             ++requests;
             std::unique_lock lock(mutex_);
@@ -26,6 +39,7 @@ public:
         });
     }
 
+public:
     ~LocalServer() { Stop(); }
     LocalServer(const LocalServer&) = delete;
     LocalServer& operator=(const LocalServer&) = delete;
@@ -53,10 +67,10 @@ public:
     }
 
     std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port) + path;
+        return scheme_ + "://127.0.0.1:" + std::to_string(port) + path;
     }
 
-    httplib::Server server;
+    httplib::Server& server;
     int port = -1;
     std::atomic<int> requests{0};
 
