@@ -20,7 +20,7 @@
 #include "platform/core/Runtime.hpp"
 
 namespace Dovrak::Engine::Core {
-struct NotificationParam;
+class NotificationParam;
 }
 namespace Dovrak::Engine::Editable {
 class ButtonScript;

@@ -201,13 +201,15 @@ std::string LocalRemoteConfigService::ValuesToJson(const RemoteConfigMap& values
     // that keeps insertion order would search its keys on every insertion.
     Json j = Json::object();
     auto hint = j.get_ref<Json::object_t&>().end();
-    for (const auto& [key, value] : values) {
+    // A plain loop variable: clang before 16 cannot capture a structured binding.
+    for (const auto& entry : values) {
+        const std::string& key = entry.first;
         std::visit(
             [&](const auto& v) {
                 hint = j.get_ref<Json::object_t&>().emplace_hint(hint, key, Json(v));
                 ++hint;
             },
-            value);
+            entry.second);
     }
     return j.dump(2) + "\n";
 }
