@@ -23,16 +23,34 @@ CivilTime ToCivil(LocalTime t);
 // Nothing if a field is out of range (month 13, 31 February, hour 24...).
 std::optional<LocalTime> FromCivil(const CivilTime& c);
 
+// A moment on the world's clock, for measuring how much real time passed.
+using Instant = std::chrono::sys_time<std::chrono::milliseconds>;
+
+// Which reading to take of a local time that occurs twice (the hour repeated
+// when daylight-saving time ends).
+enum class RepeatedHour { Earliest, Latest };
+
+// The moment a local time stood for in the machine's time zone (the TZ
+// variable, else the system's zone). A time skipped by the start of
+// daylight-saving time is read as the C library places it; a time the zone
+// rules cannot place at all is read as if the zone were UTC.
+Instant ToInstant(LocalTime t, RepeatedHour pick);
+
 class Clock {
 public:
     virtual ~Clock() = default;
     virtual LocalTime Now() const = 0;
+    // Now as a moment. Without better knowledge it reads Now() in the local
+    // zone, and a repeated hour as its second pass: a clock standing there has
+    // gone through the change.
+    virtual Instant NowInstant() const { return ToInstant(Now(), RepeatedHour::Latest); }
 };
 
 // The machine's local time.
 class SystemClock final : public Clock {
 public:
     LocalTime Now() const override;
+    Instant NowInstant() const override;
 };
 
 // A clock that only moves when told to; it starts at the given time.
