@@ -131,3 +131,29 @@ Instant SystemClock::NowInstant() const {
 }
 
 }  // namespace Platform
+
+namespace Platform {
+
+LocalTime ToLocalTime(Instant t) {
+    using namespace std::chrono;
+    const auto whole = floor<seconds>(t);
+    const std::time_t c = whole.time_since_epoch().count();
+    std::tm local{};
+    if (localtime_r(&c, &local) == nullptr) {
+        return LocalTime{t.time_since_epoch()};
+    }
+    return LocalTime{t.time_since_epoch()} + seconds{local.tm_gmtoff};
+}
+
+LocalTime FakeClock::Now() const {
+    using namespace std::chrono;
+    const auto second = floor<seconds>(now_);
+    if (second != cachedSecond_) {
+        cachedOffset_ = duration_cast<seconds>(ToLocalTime(Instant{second}) -
+                                               LocalTime{second.time_since_epoch()});
+        cachedSecond_ = second;
+    }
+    return LocalTime{now_.time_since_epoch()} + cachedOffset_;
+}
+
+}  // namespace Platform

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The stored texts are local times; a zone with daylight-saving time moves
 // the clock an hour at the changes. Berlin in 2026: 02:00 became 03:00 on
 // 29 March, and 03:00 became 02:00 again on 25 October.
-class InBerlin : public ::testing::TestWithParam<ElapsedCase> {
+class BerlinZone : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(std::filesystem::exists("/usr/share/zoneinfo/Europe/Berlin"))
@@ -77,6 +77,8 @@ private:
     std::optional<std::string> saved_;
 };
 
+class InBerlin : public BerlinZone, public ::testing::WithParamInterface<ElapsedCase> {};
+
 TEST_P(InBerlin, MeasuresRealTimeAcrossTheChanges) {
     const ElapsedCase& c = GetParam();
     const Platform::FakeClock clock(c.now);
@@ -94,6 +96,15 @@ INSTANTIATE_TEST_SUITE_P(
         ElapsedCase{"AutumnAcross", "10/25/2026 01:30:00", At(2026, 10, 25, 3, 30, 0), 3 * 3600},
         ElapsedCase{"AutumnDay", "10/24/2026 12:00:00", At(2026, 10, 25, 12, 0, 0), 25 * 3600}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// A clock moved on by real time, as the headless driver's background and
+// clock moves do, reads the wall clock of the zone after the change.
+TEST_F(BerlinZone, AClockMovedAnHourOverTheSpringChangeReadsTwoHoursLater) {
+    Platform::FakeClock clock(At(2026, 3, 29, 1, 30, 0));
+    clock.Advance(std::chrono::hours(1));
+    EXPECT_EQ(DateTimeUtility::ToDateText(clock.Now()), "03/29/2026 03:30:00");
+    EXPECT_EQ(DateTimeUtility::EvaluateSeconds(clock, "03/29/2026 01:30:00"), 3600);
+}
 
 // A clock beyond the four digits of year in the text: the stamp keeps the
 // nearest second they hold, and reads back.
