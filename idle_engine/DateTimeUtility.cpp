@@ -1,5 +1,6 @@
 #include "idle_engine/DateTimeUtility.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <limits>
@@ -97,16 +98,26 @@ std::int32_t DateTimeUtility::EvaluateSeconds(const Platform::Clock& clock,
                              "\"; counting no time since it");
         return 0;
     }
-    // Whole seconds of the difference, truncated toward zero.
-    const auto seconds =
-        std::chrono::duration_cast<std::chrono::seconds>(clock.Now() - *then).count();
-    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
-    constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(seconds > kMax ? kMax : seconds < kMin ? kMin : seconds);
+    // The texts are local wall-clock times: both ends are read through the
+    // time zone, so a daylight-saving change between them neither adds nor
+    // removes an hour. A stored time in the repeated autumn hour is read as
+    // its first pass, so an absence across the change is never shortened.
+    const Platform::Instant from = Platform::ToInstant(*then, Platform::RepeatedHour::Earliest);
+    // Whole seconds of the difference in 64 bits, truncated toward zero, then
+    // clamped to the 32 bits of the callers.
+    const std::int64_t seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(clock.NowInstant() - from).count();
+    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(std::clamp(seconds, kMin, kMax));
 }
 
 std::string DateTimeUtility::ToDateText(Platform::LocalTime time) {
-    const Platform::CivilTime c = Platform::ToCivil(time);
+    // The text has four digits of year: a clock beyond them writes the last
+    // (or first) second they hold, so every stamp reads back.
+    static const Platform::LocalTime kFirst = *Platform::FromCivil({1, 1, 1, 0, 0, 0, 0});
+    static const Platform::LocalTime kLast = *Platform::FromCivil({9999, 12, 31, 23, 59, 59, 0});
+    const Platform::CivilTime c = Platform::ToCivil(std::clamp(time, kFirst, kLast));
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d %02d:%02d:%02d", c.month, c.day, c.year,
                   c.hour, c.minute, c.second);

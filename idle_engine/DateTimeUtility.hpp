@@ -14,14 +14,17 @@ namespace Dovrak::IdleGameEngine {
 
 class DateTimeUtility {
 public:
-    // Whole seconds from `dateTime` to now on the current runtime's clock
-    // (negative when the date is in the future). A text that is not a date is
-    // logged and counts as 0: no time has passed.
+    // Whole seconds of real time from `dateTime`, a local wall-clock time, to
+    // now on the current runtime's clock, both read through the local time
+    // zone (negative when the date is in the future; clamped to 32 bits). A
+    // text that is not a date is logged and counts as 0: no time has passed.
     static std::int32_t EvaluateSeconds(std::string_view dateTime);
     static std::int32_t EvaluateSeconds(const Platform::Clock& clock, std::string_view dateTime);
 
-    // The date text of a time, and of now on the current runtime's clock. The
-    // text of now is kept per thread and valid until the next call there.
+    // The date text of a time, and of now on the current runtime's clock. A
+    // time outside the years 1 to 9999 writes the nearest second inside them,
+    // so every text reads back. The text of now is kept per thread and valid
+    // until the next call there.
     static std::string ToDateText(Platform::LocalTime time);
     static const std::string& NowText();
 

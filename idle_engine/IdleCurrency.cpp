@@ -163,15 +163,27 @@ int CompareByDisplayForms(std::uint64_t leftValue, std::int32_t leftExp, std::ui
 
 }  // namespace Detail
 
+namespace {
+
+// Value × 10^Exp in doubles, in two steps when 10^Exp alone would overflow,
+// so that an amount near the top of the range (5e307 is (0.5, 308)) still
+// converts. Infinite when the amount itself does not fit.
+double Scaled(double value, std::int32_t exp) noexcept {
+    constexpr std::int32_t kLargestPower = 308;
+    if (exp <= kLargestPower) {
+        return value * Detail::PowerOfTen(exp);
+    }
+    return value * Detail::PowerOfTen(exp - kLargestPower) * Detail::PowerOfTen(kLargestPower);
+}
+
+}  // namespace
+
 double IdleCurrency::RealValue() const noexcept {
     constexpr double kLargest = std::numeric_limits<double>::max();
-    if (Exp > 307) {
-        if (Value == 0 || std::isnan(Value)) {
-            return Value;
-        }
-        return Value > 0 ? kLargest : -kLargest;
+    if (Value == 0 || std::isnan(Value)) {
+        return Value;
     }
-    const double real = Value * Detail::PowerOfTen(Exp);
+    const double real = Scaled(Value, Exp);
     if (std::isinf(real) && !std::isinf(Value)) {
         return std::copysign(kLargest, real);
     }
@@ -182,10 +194,7 @@ IdleCurrency::operator double() const {
     if (Value == 0) {
         return 0.0;
     }
-    if (Exp >= 308) {
-        Detail::ThrowOverflow("IdleCurrency: the amount is too large for a double");
-    }
-    const double real = Value * Detail::PowerOfTen(Exp);
+    const double real = Scaled(Value, Exp);
     if (std::isinf(real)) {
         Detail::ThrowOverflow("IdleCurrency: the amount is too large for a double");
     }
@@ -196,10 +205,7 @@ IdleCurrency::operator float() const {
     if (Value == 0) {
         return 0.0F;
     }
-    if (Exp >= 38) {
-        Detail::ThrowOverflow("IdleCurrency: the amount is too large for a float");
-    }
-    const double real = Value * Detail::PowerOfTen(Exp);
+    const double real = Scaled(Value, Exp);
     if (std::isnan(real)) {
         return std::numeric_limits<float>::quiet_NaN();
     }

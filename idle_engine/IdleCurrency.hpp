@@ -121,14 +121,14 @@ struct IdleCurrency {
     template <std::same_as<bool> B>
     constexpr IdleCurrency(B value) noexcept : Value(value ? 1.0 : 0.0), Exp(0) {}
 
-    // Value × 10^Exp as a double: the largest finite double (with Value's sign) when Exp > 307 or
-    // when a finite Value overflows; 0 for a zero Value.
+    // Value × 10^Exp as a double: the largest finite double (with Value's sign) when a finite
+    // amount lies beyond it; 0 for a zero Value.
     [[nodiscard]] double RealValue() const noexcept;
 
     // Conversions back to plain numbers. 0 for a zero Value; otherwise RealValue. For integers,
     // a RealValue within 2^-46 (relative) of a whole number counts as that number, anything else
     // is truncated toward zero. IdleCurrencyOverflow when the amount lies outside the target's
-    // range: Exp >= 308 or an infinite result for double, Exp >= 38 or beyond FLT_MAX for float,
+    // range: an infinite result for double, beyond FLT_MAX for float,
     // and for an integer type the type's own range (64-bit types: [-2^63, 2^63) and [0, 2^64)).
     explicit operator double() const;
     explicit operator float() const;

@@ -137,9 +137,9 @@ char* Append(char* out, std::string_view text) {
     return out + text.size();
 }
 
-char* AppendExponent(char* out, std::int32_t exp) {
+char* AppendExponent(char* out, std::int64_t exp) {
     out = Append(out, "+e");
-    return std::to_chars(out, out + 16, exp).ptr;
+    return std::to_chars(out, out + 24, exp).ptr;
 }
 
 // a (in [0.001, 1e15)) rounded to 15 significant digits and then to hundredths, exactly.
@@ -236,6 +236,21 @@ char* AppendTwoDecimals(char* out, double value) {
     return out + (decimalExp - 14);
 }
 
+// A display mantissa as it is shown, with its exponent: one that rounds to 1000 is shown as 1
+// of the next power of a thousand (999999 reads 1M, not 1000K).
+struct Shown {
+    double value;
+    std::int64_t exp;
+};
+
+Shown CarryRounding(double value, std::int32_t exp) {
+    const double magnitude = std::fabs(value);
+    if (magnitude >= 999.99 && magnitude < 1000 && HundredthsOf(magnitude) >= 100000) {
+        return {std::copysign(1.0, value), std::int64_t{exp} + 3};
+    }
+    return {value, exp};
+}
+
 void RequireTwoDecimalPattern(std::string_view format) {
     if (format != "#.##") {
         throw IdleCurrencyArgumentError(
@@ -287,14 +302,18 @@ std::string IdleCurrency::ToShortString(std::string_view format) {
     if (Exp == 0 && Value < 0.001) {
         return "0";
     }
+    const Shown shown = CarryRounding(Value, Exp);
     char text[kTextCapacity];
-    char* end = AppendTwoDecimals(text, Value);
-    const std::int32_t n = Exp;
+    char* end = AppendTwoDecimals(text, shown.value);
+    if (end == text) {
+        return "0";  // rounds to nothing: a label is never left empty
+    }
+    const std::int64_t n = shown.exp;
     if (n >= 3 && n <= 14) {
         end = Append(end, kShortSuffixes[n / 3 - 1]);
     } else if (n >= 15 && n <= 482) {
         // Six groups of 26 letters, each letter spanning 3 exponents: 15 "aa" … 482 "fz".
-        const int group = (n - 15) / 78;
+        const auto group = (n - 15) / 78;
         *end++ = kLetters[static_cast<std::size_t>(group)];
         *end++ = kLetters[static_cast<std::size_t>((n - (15 + 78 * group)) / 3)];
     } else if (n >= 483) {
@@ -308,9 +327,13 @@ std::string IdleCurrency::ToLongString() {
     if (Exp == 0 && Value < 0.001) {
         return "0";
     }
+    const Shown shown = CarryRounding(Value, Exp);
     char text[kTextCapacity];
-    char* end = AppendTwoDecimals(text, Value);
-    const std::int32_t n = Exp;
+    char* end = AppendTwoDecimals(text, shown.value);
+    if (end == text) {
+        return "0";
+    }
+    const std::int64_t n = shown.exp;
     if (n >= 3 && n <= 14) {
         *end++ = ' ';
         end = Append(end, kLongNames[n / 3 - 1]);
@@ -328,10 +351,14 @@ std::string IdleCurrency::ToExponentForm() {
     if (Exp == 0 && Value < 0.001) {
         return "0";
     }
+    const Shown shown = CarryRounding(Value, Exp);
     char text[kTextCapacity];
-    char* end = AppendTwoDecimals(text, Value);
-    if (Exp > 2) {
-        end = AppendExponent(end, Exp);
+    char* end = AppendTwoDecimals(text, shown.value);
+    if (end == text) {
+        return "0";
+    }
+    if (shown.exp > 2) {
+        end = AppendExponent(end, shown.exp);
     }
     return std::string(text, end);
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <limits>
 
 #include "platform/core/Runtime.hpp"
 
@@ -12,6 +13,16 @@ std::string Pad(std::int64_t n) {
     char buffer[24];
     std::snprintf(buffer, sizeof buffer, "%02lld", static_cast<long long>(n));
     return buffer;
+}
+
+// a − b in milliseconds, clamped to what 64 bits hold.
+Timer::Difference Minus(std::int64_t a, std::int64_t b) {
+    std::int64_t d = 0;
+    if (__builtin_sub_overflow(a, b, &d)) {
+        d = b < 0 ? std::numeric_limits<std::int64_t>::max()
+                  : std::numeric_limits<std::int64_t>::min();
+    }
+    return Timer::Difference{d};
 }
 
 std::int64_t TotalSeconds(Timer::Difference d) {
@@ -35,7 +46,7 @@ std::optional<Timer::Difference> Timer::GetDifference(std::string_view stamp) {
     if (ec != std::errc{} || end != stamp.data() + stamp.size()) {
         return std::nullopt;
     }
-    return GetCurrentTimeStamp() - Platform::LocalTime{Difference{ms}};
+    return Minus(GetCurrentTimeStamp().time_since_epoch().count(), ms);
 }
 
 std::int64_t Timer::GetDaysPassed(Difference d) {
@@ -62,6 +73,10 @@ std::int64_t Timer::GetMinutesPassed(std::string_view stamp) {
 }
 std::int64_t Timer::GetSecondsPassed(std::string_view stamp) {
     return GetSecondsPassed(GetDifference(stamp).value_or(Difference{}));
+}
+
+Timer::Difference Timer::GetDifference(Platform::LocalTime a, Platform::LocalTime b) {
+    return Minus(a.time_since_epoch().count(), b.time_since_epoch().count());
 }
 
 std::string Timer::GetTimeInFormat(Difference d, Format format) {

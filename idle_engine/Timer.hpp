@@ -25,8 +25,9 @@ public:
     static std::string GetCurrentTimeStampString();
 
     // Now minus the decoded stamp; nothing when the stamp is not a number.
+    // Differences are clamped to what 64 bits of milliseconds hold.
     static std::optional<Difference> GetDifference(std::string_view stamp);
-    static Difference GetDifference(Platform::LocalTime a, Platform::LocalTime b) { return a - b; }
+    static Difference GetDifference(Platform::LocalTime a, Platform::LocalTime b);
 
     // Each counts whole units, truncated toward zero like the parts of a time span.
     static std::int64_t GetDaysPassed(Difference d);

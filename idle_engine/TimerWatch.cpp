@@ -36,8 +36,11 @@ Platform::Routine TimerWatch::Run(std::shared_ptr<TimerWatch> watch,
         secondFraction += dt;
         elapsed += dt;
         value += dt * direction;
+        // The last step reports the final value itself (below), once, even
+        // when the running value lands on it exactly.
+        const bool last = elapsed >= duration;
         const bool inRange = info->isCountingDown ? value >= 0 : value <= duration;
-        if (inRange && info->OnTickContinous) {
+        if (!last && inRange && info->OnTickContinous) {
             info->OnTickContinous(value);
         }
         info->currentDuration = elapsed;
@@ -48,7 +51,7 @@ Platform::Routine TimerWatch::Run(std::shared_ptr<TimerWatch> watch,
                 info->OnTickInt(static_cast<std::int32_t>(secondCounter));
             }
         }
-        if (elapsed >= duration) {
+        if (last) {
             mayRun = false;
             if (info->OnTickContinous) {
                 info->OnTickContinous(info->isCountingDown ? 0.0f : duration);

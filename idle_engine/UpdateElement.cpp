@@ -21,15 +21,7 @@ bool UpdateElement::AddAction(std::function<void()> action, std::string id, Upda
 
 void UpdateElement::RemoveAction(std::string_view id) {
     for (auto* list : {&updateActions, &lateUpdateActions, &fixedUpdateActions}) {
-        std::erase_if(*list, [this, id](const Updater& u) {
-            if (u.id != id) {
-                return false;
-            }
-            if (walking_ > 0) {
-                removedDuringWalk_.push_back(u.action);
-            }
-            return true;
-        });
+        std::erase_if(*list, [id](const Updater& u) { return u.id == id; });
     }
 }
 
@@ -55,17 +47,17 @@ std::vector<Updater>& UpdateElement::ListOf(UpdateType type) {
 }
 
 void UpdateElement::Run(const std::vector<Updater>& list) {
-    struct Walk {
-        UpdateElement& self;
-        explicit Walk(UpdateElement& s) : self(s) { ++self.walking_; }
-        ~Walk() {
-            if (--self.walking_ == 0) {
-                self.removedDuringWalk_.clear();
-            }
-        }
-    } walk(*this);
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (const std::function<void()>* action = list[i].action.get(); action && *action) {
+    // The copy keeps every listed action alive until the walk is over, so an
+    // action that removes itself can finish its call.
+    std::vector<std::shared_ptr<const std::function<void()>>> listed;
+    listed.reserve(list.size());
+    for (const Updater& u : list) {
+        listed.push_back(u.action);
+    }
+    for (const auto& action : listed) {
+        const bool stillListed = std::any_of(
+            list.begin(), list.end(), [&action](const Updater& u) { return u.action == action; });
+        if (stillListed && action && *action) {
             (*action)();
         }
     }

@@ -37,14 +37,10 @@ protected:
 private:
     std::vector<Updater>& ListOf(UpdateType type);
     static bool Contains(const std::vector<Updater>& list, std::string_view id);
-    // Walks by index, re-reading the list at each step: an action may remove
-    // itself or others and the walk goes on with the next index.
+    // Walks the actions listed when the walk starts. One removed meanwhile (by
+    // itself or another) is not called; one added meanwhile waits for the next
+    // frame; the others all run, whatever the list became.
     void Run(const std::vector<Updater>& list);
-
-    // Actions removed while a walk runs stay alive here until it ends, so an
-    // action that removes itself can finish its call.
-    std::vector<std::shared_ptr<const std::function<void()>>> removedDuringWalk_;
-    int walking_ = 0;
 
     std::vector<Updater> updateActions;
     std::vector<Updater> lateUpdateActions;

@@ -196,8 +196,14 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
 
 int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err,
                 const RunHooks& hooks) {
-    if (!(options.fps > 0) || !std::isfinite(options.fps) || !(options.seconds >= 0)) {
-        err << "run: --fps must be above 0 and --seconds at least 0\n";
+    // Bounded so that every run ends and plays at least a frame per second.
+    if (!(options.fps >= kLowestFps && options.fps <= kHighestFps)) {
+        err << "run: --fps must be from 1 to 1000, not " << options.fps << "\n";
+        return 2;
+    }
+    if (!(options.seconds >= 0 && options.seconds <= kLongestSeconds)) {
+        err << "run: --seconds must be from 0 to 315360000 (ten years), not " << options.seconds
+            << "\n";
         return 2;
     }
     std::vector<TimedAction> actions;
@@ -218,7 +224,8 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err,
     if (options.start) {
         const auto parsed = DateTimeUtility::ParseDateText(*options.start);
         if (!parsed) {
-            err << "run: --start needs MM/dd/yyyy HH:mm:ss, not '" << *options.start << "'\n";
+            err << "run: --start needs MM/dd/yyyy HH:mm:ss, not '" << EchoInput(*options.start)
+                << "'\n";
             return 2;
         }
         start = *parsed;

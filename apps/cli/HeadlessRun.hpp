@@ -16,9 +16,13 @@ class Scene;
 
 namespace Brawnex::Cli {
 
+// The frame rates a run accepts.
+inline constexpr double kLowestFps = 1;
+inline constexpr double kHighestFps = 1000;
+
 struct RunOptions {
-    double seconds = 10;
-    double fps = 30;  // the frame rate phones run the game at by default
+    double seconds = 10;  // 0 to ten years (kLongestSeconds of the script)
+    double fps = 30;      // the frame rate phones run the game at by default; 1 to 1000
     std::optional<std::filesystem::path> script;
     bool trace = false;
     std::filesystem::path dataDir = "brawnex-data";

@@ -13,6 +13,7 @@
 namespace Brawnex::Cli {
 namespace {
 
+// A number of seconds whose size is at most kLongestSeconds.
 std::optional<double> ParseSeconds(const std::string& word) {
     double value = 0;
     const char* begin = word.data();
@@ -21,7 +22,7 @@ std::optional<double> ParseSeconds(const std::string& word) {
     }
     const char* end = word.data() + word.size();
     const auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (ec != std::errc{} || ptr != end || !std::isfinite(value)) {
+    if (ec != std::errc{} || ptr != end || !(std::fabs(value) <= kLongestSeconds)) {
         return std::nullopt;
     }
     return value;
@@ -57,7 +58,16 @@ std::string Rest(std::istringstream& in) {
     return first == std::string::npos ? std::string{} : rest.substr(first);
 }
 
+const std::string kSecondsRange = "from 0 to 315360000 (ten years)";
+
 }  // namespace
+
+std::string EchoInput(std::string_view input) {
+    if (input.size() <= kLongestEcho) {
+        return std::string(input);
+    }
+    return std::string(input.substr(0, kLongestEcho)) + "...";
+}
 
 std::variant<std::vector<TimedAction>, ScriptError> ParseScript(const std::string& text) {
     std::vector<TimedAction> actions;
@@ -77,7 +87,7 @@ std::variant<std::vector<TimedAction>, ScriptError> ParseScript(const std::strin
         };
         const auto at = ParseSeconds(atWord);
         if (!at || *at < 0) {
-            return error("'" + atWord + "' is not a time in seconds");
+            return error("'" + EchoInput(atWord) + "' is not a time in seconds " + kSecondsRange);
         }
         if (!(in >> verb)) {
             return error("an action is missing after the time");
@@ -89,14 +99,15 @@ std::variant<std::vector<TimedAction>, ScriptError> ParseScript(const std::strin
                 return error("press needs a ButtonType name");
             }
             if (!Dovrak::Engine::Editable::ButtonTypeFromName(name)) {
-                return error("'" + name + "' is not a ButtonType");
+                return error("'" + EchoInput(name) + "' is not a ButtonType");
             }
             timed.action = PressAction{name};
         } else if (verb == "background") {
             std::string word;
             const auto seconds = (in >> word) ? ParseSeconds(word) : std::nullopt;
             if (!seconds || *seconds < 0) {
-                return error("background needs a duration in seconds");
+                return error("background needs a duration in seconds " + kSecondsRange + ", not '" +
+                             EchoInput(word) + "'");
             }
             timed.action = BackgroundAction{*seconds};
         } else if (verb == "clock") {
@@ -106,13 +117,17 @@ std::variant<std::vector<TimedAction>, ScriptError> ParseScript(const std::strin
                 const std::string date = Rest(in);
                 const auto time = Dovrak::IdleGameEngine::DateTimeUtility::ParseDateText(date);
                 if (!time) {
-                    return error("clock set needs a date MM/dd/yyyy HH:mm:ss, not '" + date + "'");
+                    return error("clock set needs a date MM/dd/yyyy HH:mm:ss, not '" +
+                                 EchoInput(date) + "'");
                 }
                 timed.action = ClockSetAction{*time};
             } else {
                 const auto seconds = ParseSeconds(word);
                 if (!seconds || (word.front() != '+' && word.front() != '-')) {
-                    return error("clock needs +seconds, -seconds or set <date>");
+                    return error(
+                        "clock needs +seconds or -seconds (at most 315360000, ten years) or set "
+                        "<date>, not '" +
+                        EchoInput(word) + "'");
                 }
                 timed.action = ClockMoveAction{*seconds};
             }
@@ -121,7 +136,7 @@ std::variant<std::vector<TimedAction>, ScriptError> ParseScript(const std::strin
             in >> name;
             const auto notification = Dovrak::Engine::Core::NotificationFromName(name);
             if (!notification) {
-                return error("'" + name + "' is not a notification");
+                return error("'" + EchoInput(name) + "' is not a notification");
             }
             timed.action = NotifyAction{*notification};
         } else if (verb == "choose" || verb == "client") {
@@ -129,7 +144,7 @@ std::variant<std::vector<TimedAction>, ScriptError> ParseScript(const std::strin
             in >> name;
             const auto clientType = ClientTypeFromName(name);
             if (!clientType) {
-                return error("'" + name +
+                return error("'" + EchoInput(name) +
                              "' is not a client type (Male, Female, BlackMale, BlackFemale)");
             }
             using Dovrak::Engine::Core::Notification;
@@ -141,18 +156,18 @@ std::variant<std::vector<TimedAction>, ScriptError> ParseScript(const std::strin
             in >> name;
             const auto step = TutorialTypeFromName(name);
             if (!step) {
-                return error("'" + name + "' is not a tutorial step");
+                return error("'" + EchoInput(name) + "' is not a tutorial step");
             }
             timed.action =
                 NotifyIntAction{Dovrak::Engine::Core::Notification::TutorialButtonPressed, *step,
                                 "tutorial " + name};
         } else {
-            return error("unknown action '" + verb +
+            return error("unknown action '" + EchoInput(verb) +
                          "' (press, background, clock, notify, choose, client, tutorial)");
         }
         std::string extra;
         if (!std::holds_alternative<ClockSetAction>(timed.action) && (in >> extra)) {
-            return error("unexpected '" + extra + "' at the end of the line");
+            return error("unexpected '" + EchoInput(extra) + "' at the end of the line");
         }
         actions.push_back(std::move(timed));
     }

@@ -12,12 +12,16 @@
 //   <seconds> tutorial <TutorialType name>   press a tutorial button of that step
 //
 // Times are seconds of play since the start, in any order; actions at the
-// same time run in the order written.
+// same time run in the order written. Times, background durations and clock
+// moves are at most kLongestSeconds (ten years); larger ones are refused with
+// the line's number.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -25,6 +29,15 @@
 #include "platform/core/Clock.hpp"
 
 namespace Brawnex::Cli {
+
+// Ten years of 365 days, in seconds: the longest time a script, a run or a
+// clock move may cover.
+inline constexpr double kLongestSeconds = 10.0 * 365 * 86400;
+
+// Input quoted back in a message, cut to kLongestEcho characters (and "...")
+// so that a huge bad token does not flood the terminal.
+inline constexpr std::size_t kLongestEcho = 40;
+std::string EchoInput(std::string_view input);
 
 struct PressAction {
     std::string button;

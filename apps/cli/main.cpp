@@ -15,8 +15,10 @@ int main(int argc, char** argv) {
 
     Brawnex::Cli::RunOptions run;
     CLI::App* runCommand = cli.add_subcommand("run", "Play the game headless for a while");
-    runCommand->add_option("--seconds", run.seconds, "Seconds of play")->capture_default_str();
-    runCommand->add_option("--fps", run.fps, "Frames per second of play")->capture_default_str();
+    runCommand->add_option("--seconds", run.seconds, "Seconds of play, 0 to 315360000 (ten years)")
+        ->capture_default_str();
+    runCommand->add_option("--fps", run.fps, "Frames per second of play, 1 to 1000")
+        ->capture_default_str();
     runCommand->add_option("--script", run.script, "File of timed actions")
         ->check(CLI::ExistingFile);
     runCommand->add_flag("--trace", run.trace, "Print every notification delivered");
@@ -37,7 +39,8 @@ int main(int argc, char** argv) {
                      "greedy, casual, idle or all; several with commas")
         ->delimiter(',')
         ->capture_default_str();
-    simCommand->add_option("--hours", sim.hours, "Simulated hours")->capture_default_str();
+    simCommand->add_option("--hours", sim.hours, "Simulated hours, above 0 and at most 8760")
+        ->capture_default_str();
     simCommand->add_option("--seed", sim.seeds, "Seed of the run; several with commas")
         ->delimiter(',')
         ->capture_default_str();
@@ -56,7 +59,9 @@ int main(int argc, char** argv) {
     CLI::App* shotCommand =
         cli.add_subcommand("screenshot", "Play headless, then draw the screen into a PNG");
     shotCommand->add_option("--out", shot.out, "PNG file to write")->required();
-    shotCommand->add_option("--seconds", shot.run.seconds, "Seconds of play before the picture")
+    shotCommand
+        ->add_option("--seconds", shot.run.seconds,
+                     "Seconds of play before the picture, 0 to 315360000 (ten years)")
         ->capture_default_str();
     shotCommand->add_option("--script", shot.run.script, "File of timed actions")
         ->check(CLI::ExistingFile);

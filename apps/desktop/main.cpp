@@ -21,7 +21,9 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", seed, "Seed of the random source");
     cli.add_option("--width", window.width, "Window width")->capture_default_str();
     cli.add_option("--height", window.height, "Window height")->capture_default_str();
-    cli.add_option("--fps", window.maxFps, "Frame-rate cap")->capture_default_str();
+    cli.add_option("--fps", window.maxFps, "Frame-rate cap, 1 to 1000")
+        ->check(CLI::Range(1, 1000))
+        ->capture_default_str();
     cli.add_option("--quit-after", window.quitAfterSeconds,
                    "Close by itself after this many seconds (0: never)");
     cli.add_option("--capture", window.captureOnQuit,

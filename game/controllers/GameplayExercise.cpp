@@ -487,8 +487,9 @@ void GameplayController::UpdateRepetition() {
     }
     const Platform::Time& time = GetTime();
     if (!isDecresing_) {
-        // The game's frame time is already scaled; the repetition clock scales it once more.
-        updateClock_ += time.deltaTime * time.timeScale;
+        // The game's frame time already carries the time scale: a raised
+        // speed shortens a repetition by that factor, not by its square.
+        updateClock_ += time.deltaTime;
         SumMuscles();
         IncreaseMuscleAsPerBodyPart(data->addMuscleWeightPerTap);
         data->currentFillAmount += data->fillAmountPerTap * time.deltaTime;

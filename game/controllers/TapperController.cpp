@@ -38,13 +38,15 @@ std::string NameOf(Idle::TapperType type) {
     return std::to_string(static_cast<std::int32_t>(type));
 }
 
-// Seconds since a stored date; a clock set back gives a negative count, which
-// the callers apply as it is, so the operator should hear of it.
+// Seconds since a stored date. A clock set back counts as no time passed, as
+// it does for the time away: a supply or a cool-down never runs backwards.
 std::int32_t SecondsSince(const std::string& dateText, Idle::TapperType type) {
     const std::int32_t seconds = DateTimeUtility::EvaluateSeconds(dateText);
     if (seconds < 0) {
-        Platform::Log::Warning("the clock is " + std::to_string(-seconds) +
-                               " s behind the last change of the " + NameOf(type) + " tapper");
+        Platform::Log::Warning("the clock is " + std::to_string(-std::int64_t{seconds}) +
+                               " s behind the last change of the " + NameOf(type) +
+                               " tapper; counting no time since it");
+        return 0;
     }
     return seconds;
 }

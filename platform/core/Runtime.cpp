@@ -3,15 +3,61 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <system_error>
+
+#include "platform/core/Log.hpp"
 
 namespace Platform {
 namespace {
 
 thread_local Runtime* tCurrent = nullptr;
 
-std::filesystem::path DefaultDataFolder() {
-    return std::filesystem::temp_directory_path() / ("brawnex-" + std::to_string(::getpid()));
+// The data folder of runtimes given none: one per process, in the shared
+// temporary folder, named and created at once by mkdtemp so that no one else
+// can have made it first. Removed at exit if nothing was written to it.
+class ProcessDataFolder {
+public:
+    ProcessDataFolder() {
+        std::error_code error;
+        std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
+        if (error) {
+            temporary = "/tmp";
+        }
+        std::string pattern = (temporary / "brawnex-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            const int why = errno;
+            Log::Error("cannot create a data folder like " + pattern + ": " + std::strerror(why) +
+                       "; keeping data in ./brawnex-data");
+            path_ = "brawnex-data";
+            return;
+        }
+        path_ = pattern;
+        created_ = true;
+    }
+    ProcessDataFolder(const ProcessDataFolder&) = delete;
+    ProcessDataFolder& operator=(const ProcessDataFolder&) = delete;
+    ~ProcessDataFolder() {
+        if (created_) {
+            std::error_code error;
+            std::filesystem::remove(path_, error);  // only when empty
+        }
+    }
+
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+    bool created_ = false;
+};
+
+const std::filesystem::path& DefaultDataFolder() {
+    static const ProcessDataFolder folder;
+    return folder.Path();
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 // The headless driver end to end: frames, ticks, script actions and its refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <ostream>
 #include <sstream>
+#include <string>
 
 #include "apps/cli/HeadlessRun.hpp"
 
@@ -14,10 +18,12 @@ using namespace Brawnex::Cli;
 class HeadlessRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A row of a table is named "Test/Row": one folder, not two.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
         dir = std::filesystem::temp_directory_path() /
               ("brawnex-cli-test-" +
-               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + name);
         std::filesystem::create_directories(dir);
         options.dataDir = dir / "data";
         options.start = "12/23/2026 09:00:00";
@@ -134,6 +140,50 @@ TEST_F(HeadlessRunTest, RefusesBadInputWithExitCodeTwo) {
     options.fps = 0;
     EXPECT_EQ(Run(), 2);
 }
+
+// Options a run cannot play in reasonable time, or would play as nothing:
+// refused with exit code 2 and a short message naming the range.
+struct BadOption {
+    std::string name;
+    double seconds;
+    double fps;
+    std::string start;
+    std::string fragment;
+};
+
+void PrintTo(const BadOption& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class HeadlessRunBounds : public HeadlessRunTest,
+                          public ::testing::WithParamInterface<BadOption> {};
+
+TEST_P(HeadlessRunBounds, RefusesWithTheRange) {
+    const BadOption& row = GetParam();
+    options.seconds = row.seconds;
+    options.fps = row.fps;
+    options.start = row.start;
+    EXPECT_EQ(Run(), 2);
+    EXPECT_NE(err.str().find(row.fragment), std::string::npos) << err.str().substr(0, 200);
+    EXPECT_LE(err.str().size(), 200u);
+    EXPECT_EQ(out.str(), "");  // nothing was played
+}
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, HeadlessRunBounds,
+    ::testing::Values(
+        BadOption{"SecondsInfinite", kInf, 30, "12/23/2026 09:00:00", "from 0 to 315360000"},
+        BadOption{"Seconds1e17", 1e17, 30, "12/23/2026 09:00:00", "from 0 to 315360000"},
+        BadOption{"Seconds1e300", 1e300, 30, "12/23/2026 09:00:00", "from 0 to 315360000"},
+        BadOption{"SecondsPastTenYears", 315360001, 30, "12/23/2026 09:00:00", "(ten years)"},
+        BadOption{"Fps1e9", 10, 1e9, "12/23/2026 09:00:00", "--fps must be from 1 to 1000"},
+        BadOption{"Fps1eMinus300", 10, 1e-300, "12/23/2026 09:00:00",
+                  "--fps must be from 1 to 1000"},
+        BadOption{"FpsBelowOne", 10, 0.5, "12/23/2026 09:00:00", "--fps must be from 1 to 1000"},
+        BadOption{"HugeStart", 10, 30, std::string(1'000'000, '9'), "99999...'"}),
+    [](const auto& row) { return row.param.name; });
 
 }  // namespace
 

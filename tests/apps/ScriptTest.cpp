@@ -1,6 +1,9 @@
 // The headless driver's script format: what it accepts and how it refuses.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "apps/cli/Script.hpp"
 
 namespace {
@@ -77,5 +80,46 @@ TEST(Script, RefusesBadLinesWithTheirNumber) {
         EXPECT_NE(e.message.find(r.message), std::string::npos) << r.text << " -> " << e.message;
     }
 }
+
+// Times and durations beyond ten years, and huge bad tokens: refused with the
+// line's number, and the token is quoted back cut to a readable length.
+struct BoundRow {
+    std::string name;
+    std::string text;
+    int line;
+    std::string fragment;
+};
+
+// Only the name: the rows hold megabytes of text.
+void PrintTo(const BoundRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ScriptBounds : public ::testing::TestWithParam<BoundRow> {};
+
+TEST_P(ScriptBounds, RefusesTheLineWithAShortMessage) {
+    const BoundRow& row = GetParam();
+    const auto parsed = ParseScript(row.text);
+    ASSERT_TRUE(std::holds_alternative<ScriptError>(parsed));
+    const auto& e = std::get<ScriptError>(parsed);
+    EXPECT_EQ(e.line, row.line);
+    EXPECT_NE(e.message.find(row.fragment), std::string::npos) << e.message.substr(0, 200);
+    EXPECT_LE(e.message.size(), 200u);
+}
+
+const std::string kHugeToken(1'000'000, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ScriptBounds,
+    ::testing::Values(
+        BoundRow{"HugeTime", "1 press Play\n1e300 press Play\n", 2, "from 0 to 315360000"},
+        BoundRow{"JustPastTenYears", "315360001 press Play\n", 1, "not a time"},
+        BoundRow{"HugeBackground", "1 background 1e300\n", 1, "background needs"},
+        BoundRow{"HugeClockMove", "1 clock +1e17\n", 1, "at most 315360000"},
+        BoundRow{"HugeClockMoveBack", "1 clock -1e300\n", 1, "at most 315360000"},
+        BoundRow{"HugeBadTime", kHugeToken + " press Play\n", 1, std::string(40, 'x') + "..."},
+        BoundRow{"HugeBadButton", "1 press " + kHugeToken + "\n", 1, "x...' is not a ButtonType"},
+        BoundRow{"HugeExtraWord", "1 press Play " + kHugeToken + "\n", 1, "x...' at the end"}),
+    [](const auto& row) { return row.param.name; });
 
 }  // namespace

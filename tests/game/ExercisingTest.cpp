@@ -209,6 +209,32 @@ TEST_F(Exercising, AMuscleRepetitionOfTwoSecondsThenItsPause) {
     EXPECT_FALSE(scene.app->GetUpdater()->DoesIdExist("updaterForTapper"));
 }
 
+// A raised game speed shortens a repetition by its factor: a 2 s repetition
+// at speed k ends after 2 / k real seconds.
+class RepetitionAtSpeed : public Exercising, public ::testing::WithParamInterface<float> {};
+
+TEST_P(RepetitionAtSpeed, EndsAfterTheRepetitionDividedByTheSpeed) {
+    const float speed = GetParam();
+    MuscleMode(IdleUnitType::Arms);
+    auto* arms = Current().GetCorrectInfo(IdleUnitType::Arms);
+    auto& table = Holder().armsData.idleInfoDataList;
+    table[static_cast<std::size_t>(arms->currentIndex)].speed = 2.0f;
+    runtime->SetTimeScale(speed);
+    delivered.clear();
+    Notify(Notification::ExerciseStarted);
+    ASSERT_TRUE(Idle().isExercising);
+    int frames = 0;
+    while (Count(Notification::RepFinished) == 0 && frames < 200) {
+        Frames(1);
+        ++frames;
+    }
+    const double expected = 2.0 / speed * 30;  // frames of 1/30 s
+    EXPECT_GE(frames, expected - 0.5) << speed;
+    EXPECT_LE(frames, expected + 1.5) << speed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, RepetitionAtSpeed, ::testing::Values(2.0f, 3.0f, 4.0f));
+
 TEST_F(Exercising, PanelCollapseResumesTheExerciseThatRan) {
     Notify(Notification::ExerciseStarted);
     ASSERT_TRUE(Idle().isExercising);

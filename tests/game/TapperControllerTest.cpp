@@ -159,7 +159,7 @@ TEST_F(Tappers, AbsenceRefillsAtTheBaseRateUpToAFullSupply) {
         {20, 10, 30},     // below the middle limit
         {60, 10, 70},     // above it still the base rate
         {90, 1000, 100},  // capped
-        {50, -10, 40},    // the clock was set back: taken off, and logged
+        {50, -10, 50},    // the clock was set back: no time passed, and logged
     };
     std::vector<std::string> logged;
     Platform::ScopedLogSink sink(
@@ -174,9 +174,45 @@ TEST_F(Tappers, AbsenceRefillsAtTheBaseRateUpToAFullSupply) {
         EXPECT_EQ(tapper.tapperValue, row.after);
     }
     EXPECT_NE(std::find(logged.begin(), logged.end(),
-                        "the clock is 10 s behind the last change of the Power tapper"),
+                        "the clock is 10 s behind the last change of the Power tapper; "
+                        "counting no time since it"),
               logged.end());
 }
+
+// A relaunch with the clock behind the tapper's last change: no time has
+// passed, whether the tapper refills or cools down, and however far back.
+struct ClockBackRow {
+    const char* name;
+    const char* lastChange;  // the clock reads 12/23/2026 09:00:00
+    bool cooling;
+    float expected;  // the supply, or the cool-down seconds while cooling
+};
+
+class TapperClockBack : public Tappers, public ::testing::WithParamInterface<ClockBackRow> {};
+
+TEST_P(TapperClockBack, CountsNoTimeAndNeverGoesBelowTheStoredValue) {
+    const ClockBackRow& row = GetParam();
+    Idle::TapperData& tapper = Tapper(TapperType::Stamina);
+    if (row.cooling) {
+        StartCooling(tapper, 10);
+        tapper.lastCoolDownUpdateDT = row.lastChange;
+    } else {
+        tapper.tapperValue = 20;
+    }
+    tapper.lastTapperUpdateDT = row.lastChange;
+    Notify(Notification::LevelChanged);
+    EXPECT_EQ(row.cooling ? tapper.tapperCoolDownValue : tapper.tapperValue, row.expected);
+    EXPECT_EQ(tapper.isCoolingDown, row.cooling);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TapperClockBack,
+    ::testing::Values(ClockBackRow{"SupplyADayBack", "12/24/2026 09:00:00", false, 20},
+                      ClockBackRow{"CoolDownADayBack", "12/24/2026 09:00:00", true, 10},
+                      // Beyond 32 bits of seconds: the difference is clamped first.
+                      ClockBackRow{"SupplyFrom2100", "12/23/2100 09:00:00", false, 20},
+                      ClockBackRow{"CoolDownFrom2100", "12/23/2100 09:00:00", true, 10}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Tappers, UnreadableDateCountsAsNoTimeAndIsLogged) {
     std::vector<std::string> logged;

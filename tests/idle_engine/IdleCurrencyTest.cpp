@@ -323,14 +323,10 @@ TEST(IdleCurrencyConversion, PlainNumbersHaveTheirBounds) {
     EXPECT_EQ(static_cast<double>(IdleCurrency(0.0, 400)), 0.0);
     EXPECT_EQ(static_cast<double>(IdleCurrency(0.5, -1)), 0.05);
     EXPECT_EQ(static_cast<double>(IdleCurrency(0.5, 307)), 5e306);
-    EXPECT_THROW(static_cast<void>(static_cast<double>(IdleCurrency(0.5, 308))),
-                 IdleCurrencyOverflow);
     EXPECT_THROW(static_cast<void>(static_cast<double>(IdleCurrency(999.0, 306))),
                  IdleCurrencyOverflow);
 
     EXPECT_EQ(static_cast<float>(IdleCurrency(0.5, 3)), 500.0F);
-    EXPECT_THROW(static_cast<void>(static_cast<float>(IdleCurrency(0.1, 38))),
-                 IdleCurrencyOverflow);
     EXPECT_THROW(static_cast<void>(static_cast<float>(IdleCurrency(500.0, 36))),
                  IdleCurrencyOverflow);
 
@@ -362,6 +358,36 @@ TEST(IdleCurrencyConversion, PlainNumbersHaveTheirBounds) {
     EXPECT_FALSE(static_cast<bool>(IdleCurrency(0.0, 5)));
     EXPECT_TRUE(static_cast<bool>(IdleCurrency(0.5, -3)));
 }
+
+// Amounts near the top of a plain type's range, held with an exponent past the largest power
+// of ten that type holds, still convert.
+struct NearTheTop {
+    const char* name;
+    IdleCurrency amount;
+    double expected;
+};
+
+class ConversionNearTheTop : public testing::TestWithParam<NearTheTop> {};
+
+TEST_P(ConversionNearTheTop, FitsWithoutOverflow) {
+    const NearTheTop& c = GetParam();
+    if (c.expected > static_cast<double>(std::numeric_limits<float>::max())) {
+        // The steps of ten that normalise an amount leave a few ulps of noise.
+        EXPECT_NEAR(static_cast<double>(c.amount), c.expected, c.expected * 1e-14);
+        EXPECT_NEAR(c.amount.RealValue(), c.expected, c.expected * 1e-14);
+    } else {
+        EXPECT_FLOAT_EQ(static_cast<float>(c.amount), static_cast<float>(c.expected));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConversionNearTheTop,
+    testing::Values(NearTheTop{"Double5e307", IdleCurrency(5e307), 5e307},
+                    NearTheTop{"Double1_7e308", IdleCurrency(1.7e308), 1.7e308},
+                    NearTheTop{"DoubleTinyMantissa", IdleCurrency(0.001, 310), 1e307},
+                    NearTheTop{"Float1e37", IdleCurrency(0.1, 38), 1e37},
+                    NearTheTop{"Float3e38", IdleCurrency(0.3, 39), 3e38}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(IdleCurrencyConversion, WholeNumbersComeBackWhole) {
     // 14 is held as (0.14000000000000001, 2) and its RealValue is 13.999999999999998.

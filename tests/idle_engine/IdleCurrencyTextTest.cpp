@@ -59,10 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ShortString,
     testing::Values(
         TextCase{"0", 0, "0"}, TextCase{"0.0005", IdleCurrency(0.0005), "0"},
-        TextCase{"-250", -250, "0"},
-        // Passes the "0" test, then rounds to nothing.
-        TextCase{"0.004", IdleCurrency(0.004), ""}, TextCase{"0.001", IdleCurrency(0.001), ""},
-        TextCase{"0.005", IdleCurrency(0.005), ".01"}, TextCase{"0.5", IdleCurrency(0.5), ".5"},
+        TextCase{"-250", -250, "0"}, TextCase{"0.005", IdleCurrency(0.005), ".01"},
+        TextCase{"0.5", IdleCurrency(0.5), ".5"},
         TextCase{"0.05 reached by division", IdleCurrency(5) / 100, ".05"},
         TextCase{"2.0", IdleCurrency(2.0), "2"}, TextCase{"1.5", IdleCurrency(1.5), "1.5"},
         TextCase{"12.345", IdleCurrency(12.345), "12.35"},
@@ -70,13 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"0.995 carries into the units", IdleCurrency(0.995), "1"},
         TextCase{"999", 999, "999"}, TextCase{"1000", 1000, "1K"}, TextCase{"1500", 1500, "1.5K"},
         TextCase{"12345", 12345, "12.35K"}, TextCase{"1234567", 1234567, "1.23M"},
-        TextCase{"12345678", 12345678, "12.35M"},
-        // (999.999, 3): the mantissa rounds up, with no carry into "M".
-        TextCase{"999999", 999999, "1000K"}, TextCase{"999995 rounds up likewise", 999995, "1000K"},
-        TextCase{"1e9", IdleCurrency(1e9), "1B"}, TextCase{"1e12", IdleCurrency(1e12), "1T"},
-        TextCase{"1e15", IdleCurrency(1e15), "1aa"}, TextCase{"1e18", IdleCurrency(1e18), "1ab"},
-        TextCase{"3e18", IdleCurrency(3e18), "3ab"}, TextCase{"1e90", IdleCurrency(0.1, 91), "1az"},
-        TextCase{"1e93", IdleCurrency(1e93), "1ba"},
+        TextCase{"12345678", 12345678, "12.35M"}, TextCase{"1e9", IdleCurrency(1e9), "1B"},
+        TextCase{"1e12", IdleCurrency(1e12), "1T"}, TextCase{"1e15", IdleCurrency(1e15), "1aa"},
+        TextCase{"1e18", IdleCurrency(1e18), "1ab"}, TextCase{"3e18", IdleCurrency(3e18), "3ab"},
+        TextCase{"1e90", IdleCurrency(0.1, 91), "1az"}, TextCase{"1e93", IdleCurrency(1e93), "1ba"},
         TextCase{"1e171", IdleCurrency(0.1, 172), "1ca"},
         TextCase{"1e480", IdleCurrency(0.1, 481), "1fz"},
         TextCase{"1e483", IdleCurrency(0.1, 484), "1+e483"},
@@ -121,6 +116,53 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExponentForm,
                                          TextCase{"1e15", IdleCurrency(1e15), "1+e15"},
                                          TextCase{"1e483", IdleCurrency(0.1, 484), "1+e483"}),
                          NameOf<TextCase>);
+
+// Amounts whose mantissa rounds to 1000 or to nothing, in each text form: the rounding carries
+// into the next power of a thousand, and a label never comes out empty.
+enum class Form { Short, Long, Exponent };
+
+struct ShownCase {
+    const char* input;
+    Form form;
+    IdleCurrency amount;
+    const char* expected;
+};
+
+void PrintTo(const ShownCase& c, std::ostream* out) {
+    *out << c.input << " -> \"" << c.expected << '"';
+}
+
+class RoundedMantissa : public testing::TestWithParam<ShownCase> {};
+
+TEST_P(RoundedMantissa, CarriesOrShowsZero) {
+    IdleCurrency amount = GetParam().amount;
+    const std::string text = GetParam().form == Form::Short  ? amount.ToShortString("#.##")
+                             : GetParam().form == Form::Long ? amount.ToLongString()
+                                                             : amount.ToExponentForm();
+    EXPECT_EQ(text, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RoundedMantissa,
+    testing::Values(
+        ShownCase{"short 999999", Form::Short, 999999, "1M"},
+        ShownCase{"short 999995", Form::Short, 999995, "1M"},
+        ShownCase{"short 999.999", Form::Short, IdleCurrency(999.999), "1K"},
+        ShownCase{"short 999.999e9", Form::Short, IdleCurrency(0.999999, 12), "1T"},
+        ShownCase{"short 999.999e12", Form::Short, IdleCurrency(0.999999, 15), "1aa"},
+        ShownCase{"short 999.999e90", Form::Short, IdleCurrency(0.999999, 93), "1ba"},
+        ShownCase{"short 999.999e480", Form::Short, IdleCurrency(0.999999, 483), "1+e483"},
+        ShownCase{"short 0.001", Form::Short, IdleCurrency(0.001), "0"},
+        ShownCase{"short 0.004", Form::Short, IdleCurrency(0.004), "0"},
+        ShownCase{"short 0.00499", Form::Short, IdleCurrency(0.00499), "0"},
+        ShownCase{"long 999999", Form::Long, 999999, "1 Million"},
+        ShownCase{"long 999.999e12", Form::Long, IdleCurrency(0.999999, 15), "1 Quadrillion"},
+        ShownCase{"long 999.999e240", Form::Long, IdleCurrency(0.999999, 243), "1+e243"},
+        ShownCase{"long 0.004", Form::Long, IdleCurrency(0.004), "0"},
+        ShownCase{"exponent 999999", Form::Exponent, 999999, "1+e6"},
+        ShownCase{"exponent 999.999", Form::Exponent, IdleCurrency(999.999), "1+e3"},
+        ShownCase{"exponent 0.004", Form::Exponent, IdleCurrency(0.004), "0"}),
+    NameOf<ShownCase>);
 
 TEST(IdleCurrencyText, TextFormsLeaveTheVariableInDisplayForm) {
     IdleCurrency amount = 12345;
@@ -191,7 +233,12 @@ TEST(IdleCurrencyText, TwoDecimalsMatchTheLibraryRounding) {
         if (v < 0.001) {
             continue;
         }
-        ASSERT_EQ(amount.ToShortString("#.##"), ReferenceMantissa(v)) << std::hexfloat << v;
+        // A mantissa that rounds to nothing shows "0"; one that rounds to 1000 carries into "K".
+        const std::string reference = ReferenceMantissa(v);
+        const std::string expected = reference.empty()     ? "0"
+                                     : reference == "1000" ? "1K"
+                                                           : reference;
+        ASSERT_EQ(amount.ToShortString("#.##"), expected) << std::hexfloat << v;
     }
 }
 

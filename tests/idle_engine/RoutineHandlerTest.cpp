@@ -1,6 +1,8 @@
 // Timed routines: counting, whole-second ticks, end actions, stop, pause and ids.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/TestGame.hpp"
 
 namespace {
@@ -38,15 +40,51 @@ TEST(RoutineHandler, ThreeSecondCountDownInQuarterSecondFrames) {
     }
     // Whole seconds at 1.25 s (frame 5) and 2.5 s (frame 10) only.
     EXPECT_EQ(rec.ints, (std::vector<std::pair<int, int>>{{5, 2}, {10, 1}}));
-    // At 3 s (frame 12) the running value 0 is reported twice: once in range, once as the end.
-    ASSERT_FALSE(rec.continuous.empty());
+    // At 3 s (frame 12) the final value 0 is reported once.
+    ASSERT_GE(rec.continuous.size(), 2u);
     EXPECT_FLOAT_EQ(rec.continuous.front(), 3.0f);  // the first step counts a frame of 0 s
     EXPECT_EQ(rec.continuous.back(), 0.0f);
-    EXPECT_EQ(rec.continuous[rec.continuous.size() - 2], 0.0f);
+    EXPECT_GT(rec.continuous[rec.continuous.size() - 2], 0.0f);
     // The end comes one frame after the last tick, and once.
     EXPECT_EQ(rec.finishedAt, (std::vector<int>{13}));
     EXPECT_TRUE(game.routines->Routines().empty());
 }
+
+// Frames (shorter than the runtime's longest game frame) that land exactly
+// on the end: the final value still comes once.
+struct EndCase {
+    float duration;
+    double frame;
+    bool down;
+};
+
+class RoutineEnd : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(RoutineEnd, ReportsTheFinalValueOnceAndLast) {
+    const EndCase& c = GetParam();
+    TestGame game;
+    game.Activate();
+    Recorded rec;
+    int frame = 0;
+    game.routines->StartTimer(Info(c.duration, c.down, rec, frame), std::make_shared<TimerWatch>());
+    const int frames = static_cast<int>(c.duration / c.frame) + 3;
+    for (frame = 1; frame <= frames; ++frame) {
+        game.runtime.Frame(c.frame);
+    }
+    const float last = c.down ? 0.0f : c.duration;
+    ASSERT_FALSE(rec.continuous.empty());
+    EXPECT_EQ(rec.continuous.back(), last);
+    EXPECT_EQ(std::count(rec.continuous.begin(), rec.continuous.end(), last), 1);
+    EXPECT_EQ(rec.finishedAt.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, RoutineEnd,
+                         ::testing::Values(EndCase{3, 0.25, true}, EndCase{1.5f, 0.125, true},
+                                           EndCase{1, 0.25, false}, EndCase{0.5f, 0.125, false}),
+                         [](const auto& row) {
+                             return std::string(row.param.down ? "Down" : "Up") +
+                                    std::to_string(row.index);
+                         });
 
 TEST(RoutineHandler, CountUpEndsWithTheDuration) {
     TestGame game;

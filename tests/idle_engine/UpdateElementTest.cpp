@@ -1,6 +1,8 @@
 // Per-frame actions by id: refusals, order, and removal during a walk.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/D.hpp"
 #include "engine/core/TestGame.hpp"
 
@@ -51,26 +53,68 @@ TEST(UpdateElement, SendsTheNotificationFirstThenRunsActionsInOrder) {
     EXPECT_EQ(game.log, (Strings{"r:Update", "action1", "action2", "r:LateFrameUpdate", "late"}));
 }
 
-TEST(UpdateElement, AnActionRemovingItselfShiftsTheWalk) {
+// Changes made to the list by an action while a frame walks it: what that
+// frame and the next one run. "b" makes the change.
+struct WalkChange {
+    const char* name;
+    std::function<void(Dovrak::IdleGameEngine::UpdateElement&, Strings&)> change;
+    Strings firstFrame;
+    Strings secondFrame;
+};
+
+class UpdateWalk : public ::testing::TestWithParam<WalkChange> {};
+
+TEST_P(UpdateWalk, EveryActionStillListedRunsOnce) {
+    const WalkChange& row = GetParam();
     TestGame game;
     auto& u = *game.updater;
     Strings ran;
+    bool changed = false;
     u.AddAction([&] { ran.push_back("a"); }, "a", UpdateType::Update);
     u.AddAction(
         [&] {
             ran.push_back("b");
-            u.RemoveAction("b");
+            if (!changed) {
+                changed = true;
+                row.change(u, ran);
+            }
         },
         "b", UpdateType::Update);
     u.AddAction([&] { ran.push_back("c"); }, "c", UpdateType::Update);
     u.AddAction([&] { ran.push_back("d"); }, "d", UpdateType::Update);
     game.Activate();
     game.runtime.Frame(0.01);
-    // "c" moved into b's index, which the walk has passed: it waits for the next frame.
-    EXPECT_EQ(ran, (Strings{"a", "b", "d"}));
+    EXPECT_EQ(ran, row.firstFrame);
     ran.clear();
     game.runtime.Frame(0.01);
-    EXPECT_EQ(ran, (Strings{"a", "c", "d"}));
+    EXPECT_EQ(ran, row.secondFrame);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, UpdateWalk,
+    ::testing::Values(WalkChange{"RemovesItself", [](auto& u, auto&) { u.RemoveAction("b"); },
+                                 Strings{"a", "b", "c", "d"}, Strings{"a", "c", "d"}},
+                      WalkChange{"RemovesAnEarlierOne", [](auto& u, auto&) { u.RemoveAction("a"); },
+                                 Strings{"a", "b", "c", "d"}, Strings{"b", "c", "d"}},
+                      WalkChange{"RemovesItselfAndTheNext",
+                                 [](auto& u, auto&) {
+                                     u.RemoveAction("b");
+                                     u.RemoveAction("c");
+                                 },
+                                 Strings{"a", "b", "d"}, Strings{"a", "d"}},
+                      WalkChange{"AddsOne",
+                                 [](auto& u, Strings& ran) {
+                                     u.AddAction([&ran] { ran.push_back("e"); }, "e",
+                                                 UpdateType::Update);
+                                 },
+                                 Strings{"a", "b", "c", "d"}, Strings{"a", "b", "c", "d", "e"}},
+                      WalkChange{"RemovesItselfAndAddsOne",
+                                 [](auto& u, Strings& ran) {
+                                     u.RemoveAction("b");
+                                     u.AddAction([&ran] { ran.push_back("e"); }, "e",
+                                                 UpdateType::Update);
+                                 },
+                                 Strings{"a", "b", "c", "d"}, Strings{"a", "c", "d", "e"}}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <thread>
 
+#include "apps/cli/Script.hpp"
 #include "apps/cli/sim/Simulation.hpp"
 #include "apps/cli/sim/Strategy.hpp"
 #include "idle_engine/DateTimeUtility.hpp"
@@ -21,7 +22,8 @@ int RunSimCommand(const SimCommandOptions& options, std::ostream& out, std::ostr
                 strategies.emplace_back(n);
             }
         } else if (Sim::MakeStrategy(name) == nullptr) {
-            err << "sim: unknown strategy '" << name << "' (greedy, casual, idle, all)\n";
+            err << "sim: unknown strategy '" << EchoInput(name)
+                << "' (greedy, casual, idle, all)\n";
             return 2;
         } else {
             strategies.push_back(name);
@@ -32,12 +34,13 @@ int RunSimCommand(const SimCommandOptions& options, std::ostream& out, std::ostr
         return 2;
     }
     if (!(options.hours > 0) || options.hours > 24 * 365) {
-        err << "sim: --hours must be above 0 and at most a year\n";
+        err << "sim: --hours must be above 0 and at most 8760 (a year), not " << options.hours
+            << "\n";
         return 2;
     }
     const auto start = Dovrak::IdleGameEngine::DateTimeUtility::ParseDateText(options.start);
     if (!start) {
-        err << "sim: --start needs MM/dd/yyyy HH:mm:ss, not '" << options.start << "'\n";
+        err << "sim: --start needs MM/dd/yyyy HH:mm:ss, not '" << EchoInput(options.start) << "'\n";
         return 2;
     }
 

@@ -1,9 +1,11 @@
 // The frame driver: scaled and real time, clamping, bad frame times, fixed
 // steps, the order of a frame's phases and the thread's current runtime.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <string>
@@ -151,6 +153,18 @@ TEST(RuntimeCurrent, NeverPointsAtARuntimeThatEndedOutOfOrder) {
     EXPECT_EQ(Runtime::Current(), second.get());
     second.reset();
     EXPECT_EQ(Runtime::Current(), before);
+}
+
+TEST(Runtime, WithoutADataFolderItMakesAPrivateOneInTheTemporaryFolder) {
+    Runtime runtime;
+    const std::filesystem::path folder = runtime.GetStorage().Folder();
+    EXPECT_EQ(folder.parent_path(), std::filesystem::temp_directory_path());
+    // Made at once, for the owner only, under a name nobody could guess.
+    ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
+    const auto perms = std::filesystem::status(folder).permissions();
+    EXPECT_EQ(perms & std::filesystem::perms::all, std::filesystem::perms::owner_all);
+    EXPECT_NE(folder.filename().string(), "brawnex-" + std::to_string(::getpid()));
+    EXPECT_EQ(folder.filename().string().rfind("brawnex-", 0), 0u);
 }
 
 }  // namespace
