@@ -63,7 +63,15 @@ public:
 
     Platform::Runtime& GetRuntime() { return game_.GetRuntime(); }
 
-    void Frame(double dt) { game_.Frame(dt); }
+    void Frame(double dt) {
+        game_.Frame(dt);
+        // What the screen tells the player about the save, told here too.
+        if (const auto* data = game_.App()->GetLevelData();
+            data != nullptr && data->saveNoticeCount != noticesShown_) {
+            noticesShown_ = data->saveNoticeCount;
+            out_ << "  notice: " << data->saveNotice << "\n";
+        }
+    }
 
     void Act(const Action& action) {
         out_ << "  > t=" << std::fixed << std::setprecision(3) << game_.Played() << "s "
@@ -171,6 +179,7 @@ private:
     HeadlessGame game_;
     std::size_t delivered_ = 0;
     std::size_t ticks_ = 0;
+    std::uint32_t noticesShown_ = 0;
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 // `brawnex-cli save`: check's exit codes, export and import as a bit-exact
 // pair, and imports that must be refused with nothing replaced.
 #include <gtest/gtest.h>
-#include <zlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -33,7 +33,9 @@ class SaveToolTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         // One real save from ten seconds of play, shared by the cases.
-        played = std::filesystem::temp_directory_path() / "brawnex-save-tool-played";
+        // CTest runs each case in its own process, side by side: one folder per process.
+        played = std::filesystem::temp_directory_path() /
+                 ("brawnex-save-tool-played-" + std::to_string(::getpid()));
         std::filesystem::remove_all(played);
         RunOptions run;
         run.seconds = 10;
@@ -45,7 +47,7 @@ protected:
     static void TearDownTestSuite() { std::filesystem::remove_all(played); }
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
-              ("brawnex-save-tool-" +
+              ("brawnex-save-tool-" + std::to_string(::getpid()) + "-" +
                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
