@@ -6,6 +6,7 @@
 #include "engine/core/ApplicationGame.hpp"
 #include "engine/core/FileIO.hpp"
 #include "engine/core/JsonRecord.hpp"
+#include "engine/core/RecordHash.hpp"
 #include "engine/core/SaveValidator.hpp"
 #include "engine/editable/LevelCommonData.hpp"
 #include "game/data/SaveGame.hpp"
@@ -32,7 +33,7 @@ constexpr std::array kLastingGains = {
     Notification::AbsUnlocked,
     Notification::BackUnlocked,
     Notification::ShoulderUnlocked,
-    Notification::ClientUpdated,
+    Notification::LevelChanged,  // a client chosen or unlocked
     Notification::ObjectiveClaimed,
     Notification::MusicAcquired,
     Notification::RRVClaimed,
@@ -47,6 +48,12 @@ bool IsLastingGain(Notification notification) {
 
 }  // namespace
 
+SaveLoadController::SaveLoadController() : writer_(std::make_unique<SaveWriter>()) {
+    type = ControllerType::SaveLoadController;
+}
+
+SaveLoadController::~SaveLoadController() = default;
+
 void SaveLoadController::OnNotificationReceived(Notification notification,
                                                 const NotificationParam* /*param*/) {
     switch (notification) {
@@ -60,14 +67,15 @@ void SaveLoadController::OnNotificationReceived(Notification notification,
             // After the whole chain that granted it has run, not in its middle.
             if (lastingGainPending_) {
                 lastingGainPending_ = false;
-                SaveIfChanged();
+                SaveInBackground();
             }
             return;
         case Notification::SecondTick: {
+            Collect();
             const Editable::LevelCommonData* level = App()->GetLevelData();
             if (level != nullptr && level->isLoaded && level->autosaveSeconds > 0 &&
                 ++secondsSinceSave_ >= level->autosaveSeconds) {
-                SaveIfChanged();
+                SaveInBackground();
                 secondsSinceSave_ = 0;
             }
             return;
@@ -101,7 +109,8 @@ std::optional<SaveGame> SaveLoadController::Parse(const std::string& text, std::
 
 void SaveLoadController::LoadData() {
     Editable::LevelCommonData* level = App()->GetLevelData();
-    lastWritten_.clear();
+    // Nothing is known to be on disk: the first chance writes.
+    lastWritten_.reset();
     if (FileIO::FileExists()) {
         std::string reason;
         std::string text = FileIO::ReadData();
@@ -125,7 +134,6 @@ void SaveLoadController::LoadData() {
             Platform::Log::Error(message);
             level->wasSaveLost = true;
             level->saveLossReason = message;
-            text.clear();  // the file is gone; the next save writes one
         }
         if (record) {
             if (fromBackup) {
@@ -136,7 +144,6 @@ void SaveLoadController::LoadData() {
                                         " was restored.");
             }
             level->LoadData(std::move(*record));
-            lastWritten_ = std::move(text);
         } else {
             Tell("Your save could not be read and was set aside; a new game has started.");
             level->SetDefault();
@@ -152,41 +159,78 @@ void SaveLoadController::LoadData() {
 
 bool SaveLoadController::SaveData() {
     Editable::LevelCommonData* level = App()->GetLevelData();
-    return Write(ToJsonText(level->GetCurrentData()));
+    const Brawnex::Scripts::Data::SaveGame& record = level->GetCurrentData();
+    return Write(ToJsonText(record), HashOfRecord(record));
+}
+
+std::optional<std::uint64_t> SaveLoadController::ChangedHash() {
+    Editable::LevelCommonData* level = App()->GetLevelData();
+    if (level == nullptr || !level->isLoaded) {
+        return std::nullopt;
+    }
+    const std::uint64_t hash = HashOfRecord(level->GetCurrentData());
+    if (lastWritten_ == hash) {
+        return std::nullopt;
+    }
+    return hash;
 }
 
 bool SaveLoadController::SaveIfChanged() {
-    Editable::LevelCommonData* level = App()->GetLevelData();
-    if (level == nullptr || !level->isLoaded) {
-        return true;
-    }
-    std::string text = ToJsonText(level->GetCurrentData());
-    if (text == lastWritten_) {
-        return true;
-    }
-    return Write(std::move(text));
+    const auto hash = ChangedHash();
+    return !hash || Write(ToJsonText(App()->GetLevelData()->Record()), *hash);
 }
 
-bool SaveLoadController::HasUnsavedChanges() {
-    Editable::LevelCommonData* level = App()->GetLevelData();
-    return level != nullptr && ToJsonText(level->GetCurrentData()) != lastWritten_;
+void SaveLoadController::SaveInBackground() {
+    Collect();
+    const auto hash = ChangedHash();
+    if (!hash) {
+        return;
+    }
+    // The path is taken here: the writer's thread has no runtime to ask.
+    writer_->Post(ToJsonText(App()->GetLevelData()->Record()),
+                  [path = FileIO::GetSavePath()](const std::string& text) {
+                      return FileIO::WriteData(text, path);
+                  });
+    lastWritten_ = *hash;  // a failure, collected later, forgets it
+    secondsSinceSave_ = 0;
 }
 
-bool SaveLoadController::Write(std::string text) {
+void SaveLoadController::WaitForWrites() {
+    writer_->Wait();
+    Collect();
+}
+
+bool SaveLoadController::Write(const std::string& text, std::uint64_t hash) {
+    // An older text still on its way to disk must not land after this one.
+    WaitForWrites();
     if (!FileIO::WriteData(text)) {
-        Platform::Log::Error("the save could not be written; trying again next time");
-        if (!isWriteFailing_) {
-            isWriteFailing_ = true;
-            Tell(
-                "Your progress could not be saved (the disk may be full or read-only); the "
-                "game keeps trying.");
-        }
+        WriteFailed();
         return false;
     }
     isWriteFailing_ = false;
-    lastWritten_ = std::move(text);
+    lastWritten_ = hash;
     secondsSinceSave_ = 0;
     return true;
+}
+
+void SaveLoadController::Collect() {
+    const SaveWriter::Outcome outcome = writer_->TakeOutcome();
+    if (outcome.failed > 0) {
+        WriteFailed();
+    } else if (outcome.written > 0) {
+        isWriteFailing_ = false;
+    }
+}
+
+void SaveLoadController::WriteFailed() {
+    Platform::Log::Error("the save could not be written; trying again next time");
+    lastWritten_.reset();
+    if (!isWriteFailing_) {
+        isWriteFailing_ = true;
+        Tell(
+            "Your progress could not be saved (the disk may be full or read-only); the "
+            "game keeps trying.");
+    }
 }
 
 void SaveLoadController::Tell(std::string notice) {
@@ -200,8 +244,10 @@ void SaveLoadController::OnApplicationPause(bool paused) {
     if (!paused) {
         return;
     }
-    // Whatever play changed since the last write, flag or no flag; a failed
-    // write leaves the flag set and is tried again at the next chance.
+    // Whatever play changed since the last write, flag or no flag, on this
+    // thread and to the end: the process may not live past this call. A
+    // failed write leaves the flag set and is tried again at the next chance.
+    WaitForWrites();
     Editable::LevelCommonData* level = App()->GetLevelData();
     if (level != nullptr && SaveIfChanged()) {
         level->isDataChanged = false;

@@ -2,8 +2,11 @@
 // saves whenever what it would write differs from what it last wrote: on
 // every trip to the background (and so on quitting), every `autosaveSeconds`
 // of real play, and at the frame after a lasting gain (a purchase, an
-// unlock, a claimed reward). Comparing the text, not a change flag, is what
-// keeps the file following play, which changes the live clients directly.
+// unlock, a claimed reward). Comparing the state (a hash of the values the
+// text is written from), not a change flag, is what keeps the file following
+// play, which changes the live clients directly. Saves while playing put the
+// disk write on the save writer's thread; the trip to the background writes
+// on the main thread, as the process may end right after it.
 //
 // A save that exists but cannot be read is never overwritten: it is set
 // aside under a new name, the backup is tried next, and only then a new
@@ -12,10 +15,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/Controller.hpp"
+#include "engine/core/SaveWriter.hpp"
 
 namespace Brawnex::Scripts::Data {
 struct SaveGame;
@@ -25,18 +30,22 @@ namespace Dovrak::Engine::Core {
 
 class SaveLoadController : public Controller {
 public:
-    SaveLoadController() { type = ControllerType::SaveLoadController; }
+    SaveLoadController();
+    ~SaveLoadController() override;
 
     void OnNotificationReceived(Notification notification, const NotificationParam* param) override;
 
     void LoadData();
-    // Writes the live state. False when the file could not be written.
+    // Writes the live state now. False when the file could not be written.
     bool SaveData();
-    // Writes the live state only if its text differs from the last one
-    // written (or read at boot). False only when a write was needed and failed.
+    // Writes the live state now, only if it differs from the last one
+    // written. False only when a write was needed and failed.
     bool SaveIfChanged();
-    // Whether the live state's text differs from the last one written.
-    bool HasUnsavedChanges();
+    // The same, with the disk write on the save writer's thread (while
+    // playing); a failure is collected later.
+    void SaveInBackground();
+    // Returns once the writer's thread is idle, its outcomes collected.
+    void WaitForWrites();
 
     // The record in `text` with its values checked (and mended where that
     // loses nothing), or nothing with the reason naming the key path.
@@ -47,13 +56,18 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
-    bool Write(std::string text);
+    // The hash of the live state when it differs from the last one written.
+    std::optional<std::uint64_t> ChangedHash();
+    bool Write(const std::string& text, std::uint64_t hash);
+    void Collect();
+    void WriteFailed();
     void Tell(std::string notice);
 
-    std::string lastWritten_;  // the text on disk as far as this game knows
+    std::optional<std::uint64_t> lastWritten_;  // hash of the state last written (or posted)
     std::int32_t secondsSinceSave_ = 0;
     bool lastingGainPending_ = false;  // save at the next frame
     bool isWriteFailing_ = false;      // the player has been told; tell again after a success
+    std::unique_ptr<SaveWriter> writer_;
 };
 
 }  // namespace Dovrak::Engine::Core

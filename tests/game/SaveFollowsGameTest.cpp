@@ -39,6 +39,12 @@ protected:
         return file["idleLevels"][file["currentLevel"].get<int>()];
     }
     void Seconds(int n) { Frames(30 * n); }
+    // Saves while playing reach the disk on the save writer's thread.
+    void WaitForWrites() {
+        dynamic_cast<SaveLoadController&>(
+            *scene.app->GetController(Dovrak::Engine::Core::ControllerType::SaveLoadController))
+            .WaitForWrites();
+    }
 };
 
 // Play changes the live client without any setter; each of these must reach the file.
@@ -88,8 +94,10 @@ TEST_F(SaveFollowsGame, AutosaveWritesEveryThirtySecondsOfPlay) {
     runtime->SetApplicationPaused(false);
     Current().weightOfPlayer = 480;
     Seconds(25);
+    WaitForWrites();
     EXPECT_NE(FileLevel()["weightOfPlayer"], 480);
     Seconds(6);
+    WaitForWrites();
     EXPECT_EQ(FileLevel()["weightOfPlayer"], 480);
 }
 
@@ -100,6 +108,7 @@ TEST_F(SaveFollowsGame, AutosaveOffWritesOnlyOnTheWayToTheBackground) {
     runtime->SetApplicationPaused(false);
     Current().weightOfPlayer = 480;
     Seconds(65);
+    WaitForWrites();
     EXPECT_NE(FileLevel()["weightOfPlayer"], 480);
     runtime->SetApplicationPaused(true);
     EXPECT_EQ(FileLevel()["weightOfPlayer"], 480);
@@ -112,6 +121,7 @@ TEST_F(SaveFollowsGame, ADiamondSpendIsWrittenAtTheNextFrame) {
     Level().SetDiamonds(IdleCurrency(0.7, 1));
     scene.app->Notify(Notification::DiamondsChanged);
     Frames(1);
+    WaitForWrites();
     EXPECT_EQ(File()["diamonds"]["Value"], 0.7);
 }
 
