@@ -15,6 +15,7 @@
 #include "engine/core/Notification.hpp"
 #include "engine/core/SaveLoadController.hpp"
 #include "game/data/SaveGame.hpp"
+#include "game/data/TuningLoader.hpp"
 #include "platform/core/Log.hpp"
 #include "tests/game/GameFixture.hpp"
 
@@ -318,5 +319,37 @@ TEST_F(SaveFollowsGame, AFailedWriteIsToldOnceUntilAWriteSucceeds) {
     EXPECT_NE(Level().saveNotice.find("could not be saved"), std::string::npos);
     EXPECT_TRUE(Level().isDataChanged);
 }
+
+}  // namespace
+
+namespace {
+
+// The autosave period is tuning: 0 turns it off, a negative or absurd one is refused.
+class AutosaveTuning : public ::testing::TestWithParam<std::pair<int, bool>> {};
+
+TEST_P(AutosaveTuning, IsCheckedWhenTheTuningLoads) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("brawnex-autosave-tuning-" + std::to_string(GetParam().first));
+    std::filesystem::create_directories(folder / "tuning");
+    nlohmann::json j = nlohmann::json::parse(std::ifstream(
+        Brawnex::Scripts::Data::DefaultAssetsFolder() / "tuning" / "level_common.json"));
+    j["autosaveSeconds"] = GetParam().first;
+    std::ofstream(folder / "tuning" / "level_common.json") << j.dump();
+    Dovrak::Engine::Editable::LevelCommonData level;
+    std::string error;
+    EXPECT_EQ(Brawnex::Scripts::Data::LoadLevelCommonTuning(folder, level, error),
+              GetParam().second)
+        << error;
+    if (!GetParam().second) {
+        EXPECT_NE(error.find("autosaveSeconds"), std::string::npos) << error;
+    } else {
+        EXPECT_EQ(level.autosaveSeconds, GetParam().first);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, AutosaveTuning,
+                         ::testing::Values(std::pair{30, true}, std::pair{0, true},
+                                           std::pair{-1, false}, std::pair{90000, false}));
 
 }  // namespace
