@@ -106,7 +106,9 @@ int RunSaveTool(const SaveToolOptions& options, std::ostream& out, std::ostream&
             return 1;
         }
         // The save's own file access, on the data folder, so the old save becomes the backup.
-        Platform::Runtime runtime(Platform::RuntimeOptions{.dataFolder = options.dataDir});
+        Platform::RuntimeOptions runtimeOptions;
+        runtimeOptions.dataFolder = options.dataDir;
+        Platform::Runtime runtime(runtimeOptions);
         const bool hadSave = Dovrak::Engine::Core::FileIO::FileExists();
         if (!Dovrak::Engine::Core::FileIO::WriteData(*saveText)) {
             err << "save import: cannot write " << Dovrak::Engine::Core::FileIO::GetSavePath()

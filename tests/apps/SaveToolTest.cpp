@@ -54,13 +54,23 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
+    static SaveToolOptions Options(std::string action, std::filesystem::path dataDir,
+                                   std::optional<std::filesystem::path> file = std::nullopt,
+                                   std::string text = {}) {
+        SaveToolOptions options;
+        options.action = std::move(action);
+        options.dataDir = std::move(dataDir);
+        options.file = std::move(file);
+        options.text = std::move(text);
+        return options;
+    }
     int Tool(SaveToolOptions options) {
         out.str({});
         err.str({});
         return RunSaveTool(options, out, err);
     }
     std::string Export() {
-        EXPECT_EQ(Tool({.action = "export", .dataDir = played}), 0) << err.str();
+        EXPECT_EQ(Tool(Options("export", played)), 0) << err.str();
         return out.str();
     }
 
@@ -70,11 +80,11 @@ protected:
 };
 
 TEST_F(SaveToolTest, CheckAcceptsAPlayedSaveAndNamesTheFirstBadKey) {
-    EXPECT_EQ(Tool({.action = "check", .dataDir = played}), 0) << err.str();
+    EXPECT_EQ(Tool(Options("check", played)), 0) << err.str();
     std::string text = ReadFile(played / "gameData.zvk");
     text.replace(text.find("\"currentLevel\":0"), 16, "\"currentLevel\":9");
     std::ofstream(dir / "bad.zvk") << text;
-    EXPECT_EQ(Tool({.action = "check", .file = dir / "bad.zvk"}), 1);
+    EXPECT_EQ(Tool(Options("check", dir, dir / "bad.zvk")), 1);
     EXPECT_NE(err.str().find("currentLevel: 9"), std::string::npos) << err.str();
 }
 
@@ -83,7 +93,7 @@ TEST_F(SaveToolTest, ExportThenImportIsBitExactAndKeepsTheReplacedSave) {
     EXPECT_EQ(line.find('\n'), line.size() - 1);  // one line
     std::ofstream(dir / "gameData.zvk") << "the save before";
     std::ofstream(dir / "line.txt") << line;
-    ASSERT_EQ(Tool({.action = "import", .dataDir = dir, .text = (dir / "line.txt").string()}), 0)
+    ASSERT_EQ(Tool(Options("import", dir, std::nullopt, (dir / "line.txt").string())), 0)
         << err.str();
     EXPECT_EQ(ReadFile(dir / "gameData.zvk"), ReadFile(played / "gameData.zvk"));
     EXPECT_EQ(ReadFile(dir / "gameData.zvk.bak"), "the save before");
@@ -100,7 +110,7 @@ class RefusedImport : public SaveToolTest, public ::testing::WithParamInterface<
 TEST_P(RefusedImport, ReplacesNothingAndSaysWhy) {
     const std::string good = Export();
     std::ofstream(dir / "gameData.zvk") << "the save before";
-    EXPECT_EQ(Tool({.action = "import", .dataDir = dir, .text = GetParam().text(good)}), 1);
+    EXPECT_EQ(Tool(Options("import", dir, std::nullopt, GetParam().text(good))), 1);
     EXPECT_NE(err.str().find(GetParam().reason), std::string::npos) << err.str();
     EXPECT_EQ(ReadFile(dir / "gameData.zvk"), "the save before");
     EXPECT_FALSE(std::filesystem::exists(dir / "gameData.zvk.bak"));
@@ -136,6 +146,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "nested deeper"},
         BadImport{"NotASave", [](const std::string&) { return Pack("{\"idleLevels\":[]}"); },
                   "idleLevels"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

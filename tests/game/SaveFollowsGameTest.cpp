@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const nlohmann::json& l) { return l["hydrationValue"] == 41.5; }},
         LiveChange{"Weight", [](IdleLevel& l) { l.weightOfPlayer = 499.5F; },
                    [](const nlohmann::json& l) { return l["weightOfPlayer"] == 499.5; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SaveFollowsGame, AutosaveWritesEveryThirtySecondsOfPlay) {
     Boot();
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
         NonFinite{"RecordAmount",
                   [](auto& level, auto&) { level.SetDiamonds(IdleCurrency(kInf, 0)); }, "diamonds",
                   "/diamonds"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // A record written by this build, changed in one place, read back.
 std::string GoodSave() {
@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const auto& r) { return r.diamonds.Value == 0; }},
         SavedValue{"FloatBeyondRange", [](auto& j) { j["prestige"] = 1e300; }, "",
                    [](const auto& r) { return r.prestige == 0; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SaveText, ADuplicateKeyThatWouldEmptyTheClientsIsRefused) {
     std::string text = GoodSave();
