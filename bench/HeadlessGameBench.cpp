@@ -54,6 +54,8 @@ public:
         std::filesystem::remove_all(folder_);
     }
     bool Ok() const { return scene_.error.empty() && scene_.app->GetIdleData()->isExercising; }
+    // The save is written this often while playing (0: autosave is off).
+    int AutosaveSeconds() const { return scene_.app->GetLevelData()->autosaveSeconds; }
     void Frame() {
         runtime_->Frame(kFrameSeconds);
         // The wall clock moves with play time, a millisecond at a time as the driver does.
@@ -101,6 +103,7 @@ void BM_HeadlessGameSimulatedSecond(benchmark::State& state) {
     }
     state.counters["times_real_time"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["autosave_seconds"] = game.AutosaveSeconds();
 }
 BENCHMARK(BM_HeadlessGameSimulatedSecond)->Unit(benchmark::kMicrosecond);
 

@@ -62,6 +62,45 @@ void BM_SaveFourClients(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveFourClients)->Unit(benchmark::kMicrosecond);
 
+// What every trip to the background, every autosave tick and every lasting
+// gain pays to learn that nothing changed: the record's text built and
+// compared with the one last written.
+void BM_DecideWhetherToWriteFourClients(benchmark::State& state) {
+    Platform::ScopedLogSink quiet([](Platform::LogLevel, std::string_view) {});
+    BootedGame game;
+    if (game.controller == nullptr || !game.scene.error.empty()) {
+        state.SkipWithError("the game did not boot");
+        return;
+    }
+    game.controller->SaveData();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(game.controller->SaveIfChanged());
+    }
+}
+BENCHMARK(BM_DecideWhetherToWriteFourClients)->Unit(benchmark::kMicrosecond);
+
+// An autosave while playing, as the main thread pays for it: play changed a
+// client, so the state is hashed, its text made and handed to the save
+// writer. The writer's disk write (with its flush) is waited for outside the
+// timing, so each autosave finds the writer idle, as it does every 30 s.
+void BM_AutosaveFourClients(benchmark::State& state) {
+    Platform::ScopedLogSink quiet([](Platform::LogLevel, std::string_view) {});
+    BootedGame game;
+    if (game.controller == nullptr || !game.scene.error.empty()) {
+        state.SkipWithError("the game did not boot");
+        return;
+    }
+    auto& level = game.scene.app->GetIdleData()->idleLevels.front();
+    for (auto _ : state) {
+        level.weightOfPlayer -= 0.25F;  // what a second of exercise does
+        game.controller->SaveInBackground();
+        state.PauseTiming();
+        game.controller->WaitForWrites();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AutosaveFourClients)->Unit(benchmark::kMicrosecond);
+
 void BM_LoadFourClients(benchmark::State& state) {
     Platform::ScopedLogSink quiet([](Platform::LogLevel, std::string_view) {});
     BootedGame game;

@@ -3,6 +3,8 @@ find_package(nlohmann_json 3 REQUIRED CONFIG)
 find_package(CLI11 REQUIRED CONFIG)
 find_package(Threads REQUIRED)
 find_package(CURL REQUIRED)
+# The save tool packs exported saves.
+find_package(ZLIB REQUIRED)
 if(BRAWNEX_BUILD_TESTS)
   find_package(GTest REQUIRED CONFIG)
   # Debian builds cpp-httplib as a library and ships a pkg-config file, no CMake package.

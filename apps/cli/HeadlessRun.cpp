@@ -69,7 +69,15 @@ public:
 
     Platform::Runtime& GetRuntime() { return game_.GetRuntime(); }
 
-    void Frame(double dt) { game_.Frame(dt); }
+    void Frame(double dt) {
+        game_.Frame(dt);
+        // What the screen tells the player about the save, told here too.
+        if (const auto* data = game_.App()->GetLevelData();
+            data != nullptr && data->saveNoticeCount != noticesShown_) {
+            noticesShown_ = data->saveNoticeCount;
+            out_ << "  notice: " << data->saveNotice << "\n";
+        }
+    }
 
     void Act(const Action& action) {
         out_ << "  > t=" << std::fixed << std::setprecision(3) << game_.Played() << "s "
@@ -186,6 +194,7 @@ private:
     std::size_t delivered_ = 0;
     std::size_t ticks_ = 0;
     std::optional<Notification> refusedBy_;  // a refused look sent during the press
+    std::uint32_t noticesShown_ = 0;
 };
 
 }  // namespace

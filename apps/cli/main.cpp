@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "apps/cli/HeadlessRun.hpp"
+#include "apps/cli/SaveTool.hpp"
 #include "apps/cli/Screenshot.hpp"
 #include "apps/cli/Version.hpp"
 #include "apps/cli/sim/SimCommand.hpp"
@@ -80,6 +81,27 @@ int main(int argc, char** argv) {
                      "Folder of scene data (default: the build's assets)")
         ->check(CLI::ExistingDirectory);
 
+    Brawnex::Cli::SaveToolOptions save;
+    CLI::App* saveCommand = cli.add_subcommand("save", "Check, show, export or import a save");
+    saveCommand->require_subcommand(1);
+    for (const auto& [name, help] :
+         {std::pair{"check", "Does the save load? The first bad key path when not"},
+          std::pair{"show", "A readable summary of the save"},
+          std::pair{"export", "The whole save as one line of text"}}) {
+        CLI::App* action = saveCommand->add_subcommand(name, help);
+        action->add_option("--data-dir", save.dataDir, "Folder of the save")->capture_default_str();
+        action->add_option("file", save.file, "A save file instead of the folder's")
+            ->check(CLI::ExistingFile);
+        action->callback([&save, name = std::string(name)] { save.action = name; });
+    }
+    CLI::App* importAction =
+        saveCommand->add_subcommand("import", "Replace the save with an exported line");
+    importAction->add_option("--data-dir", save.dataDir, "Folder of the save")
+        ->capture_default_str();
+    importAction->add_option("text", save.text, "The exported line, or a file holding it")
+        ->required();
+    importAction->callback([&save] { save.action = "import"; });
+
     CLI11_PARSE(cli, argc, argv);
 
     // Run the chosen command.
@@ -91,6 +113,9 @@ int main(int argc, char** argv) {
     }
     if (shotCommand->parsed()) {
         return Brawnex::Cli::RunScreenshot(shot, std::cout, std::cerr);
+    }
+    if (saveCommand->parsed()) {
+        return Brawnex::Cli::RunSaveTool(save, std::cout, std::cerr);
     }
     return 0;
 }

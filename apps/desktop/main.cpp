@@ -1,6 +1,9 @@
 // brawnex: boots the same main scene as the headless driver, puts the game's
 // screens on it and plays it in a window, with the system clock and real time.
+#include <signal.h>
+
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <iostream>
 
 #include "game/scenes/MainScene.hpp"
@@ -8,6 +11,28 @@
 #include "platform/cloud/LocalRemoteConfigService.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/sdl/DesktopApp.hpp"
+
+namespace {
+
+// A terminal closing (SIGHUP) or a session ending (SIGTERM) closes the window
+// the way its close box does, so the game saves; the loop acts on the flag.
+volatile std::sig_atomic_t quitRequested = 0;
+
+extern "C" void RequestQuit(int /*signal*/) {
+    quitRequested = 1;
+}
+
+void QuitOnTerminationSignals() {
+    struct sigaction action {};
+    action.sa_handler = RequestQuit;
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        sigaction(signal, &action, nullptr);
+    }
+    // SDL leaves a handler already in place alone (its own would not cover SIGHUP).
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"Brawnex, the idle fitness game"};
@@ -50,6 +75,8 @@ int main(int argc, char** argv) {
         !error.empty()) {
         std::cerr << "brawnex: the screens cannot be built: " << error << "\n";
     }
-    std::cout << "brawnex: data in " << runtime.GetStorage().PersistentDataPath() << "\n";
+    std::cout << "brawnex: data in " << runtime.GetStorage().PersistentDataPath() << std::endl;
+    QuitOnTerminationSignals();
+    window.quitRequested = &quitRequested;
     return Platform::RunDesktop(runtime, window);
 }

@@ -27,10 +27,13 @@ std::string FileIO::GetBackupPath() {
 }
 
 bool FileIO::WriteData(const std::string& text) {
-    const std::string path = GetSavePath();
+    return WriteData(text, GetSavePath());
+}
+
+bool FileIO::WriteData(const std::string& text, const std::string& path) {
     if (Platform::Storage::Exists(path)) {
         std::error_code ec;
-        std::filesystem::copy_file(path, GetBackupPath(),
+        std::filesystem::copy_file(path, path + ".bak",
                                    std::filesystem::copy_options::overwrite_existing, ec);
         if (ec) {
             Platform::Log::Warning("cannot keep a backup of the save: " + ec.message());

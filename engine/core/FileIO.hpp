@@ -17,6 +17,9 @@ public:
     // copying the old file to the backup. False when the write failed; the old
     // file is then untouched.
     static bool WriteData(const std::string& text);
+    // The same at a path taken beforehand: it needs no runtime, so the save
+    // writer's thread can call it.
+    static bool WriteData(const std::string& text, const std::string& savePath);
     // The whole file, or the empty text when it does not exist.
     static std::string ReadData();
     static bool FileExists();

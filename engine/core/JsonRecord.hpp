@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "idle_engine/IdleCurrency.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/core/SceneObject.hpp"
@@ -76,9 +77,13 @@ struct IsVector<std::vector<T, A>> : std::true_type {};
 
 namespace JsonDetail {
 
+inline std::string PathOrRecord(const std::string& path) {
+    return path.empty() ? std::string("the record") : path;
+}
+
 [[noreturn]] inline void Fail(const std::string& path, const char* expected, const ReadJson& j) {
-    throw JsonRecordError((path.empty() ? std::string("the record") : path) + ": expected " +
-                          expected + ", found " + j.type_name());
+    throw JsonRecordError(PathOrRecord(path) + ": expected " + expected + ", found " +
+                          j.type_name());
 }
 
 }  // namespace JsonDetail
@@ -184,10 +189,23 @@ void FromJsonValue(const ReadJson& j, T& value, const std::string& path) {
         }
         value = static_cast<T>(j.get<Int>());
     } else if constexpr (std::is_floating_point_v<T>) {
+        if (j.is_null()) {
+            // What older writers put for a number that was not finite.
+            Platform::Log::Warning(JsonDetail::PathOrRecord(path) +
+                                   ": null instead of a number; keeping the default");
+            return;
+        }
         if (!j.is_number()) {
             Fail(path, "a number", j);
         }
-        value = static_cast<T>(j.get<double>());
+        const double read = j.get<double>();
+        if (!std::isfinite(read) ||
+            std::fabs(read) > static_cast<double>(std::numeric_limits<T>::max())) {
+            Platform::Log::Warning(JsonDetail::PathOrRecord(path) +
+                                   ": a number beyond the range of its field; keeping the default");
+            return;
+        }
+        value = static_cast<T>(read);
     } else if constexpr (std::is_same_v<T, IdleGameEngine::IdleCurrency>) {
         // Authored files may write an amount as a plain number.
         if (j.is_number()) {
@@ -276,11 +294,11 @@ inline void AppendString(std::string& out, std::string_view text) {
     out.push_back('"');
 }
 
-// Shortest text that reads back to the same double; JSON has no NaN or
-// infinity, so those are written as null.
+// Shortest text that reads back to the same double. Callers write a default
+// in place of a value that is not finite; 0 is the last guard.
 inline void AppendNumber(std::string& out, double value) {
     if (!std::isfinite(value)) {
-        out += "null";
+        out.push_back('0');
         return;
     }
     char buffer[32];
@@ -295,12 +313,66 @@ void AppendInteger(std::string& out, Int value) {
     out.append(buffer, result.ptr);
 }
 
+// Where the writer is in the record, kept on the stack and turned into text
+// only when a value has to be replaced.
+struct WritePath {
+    const WritePath* parent = nullptr;
+    const char* name = nullptr;  // a field, or null for a list item
+    std::size_t index = 0;
+};
+
+inline std::string PathText(const WritePath* at) {
+    if (at == nullptr) {
+        return "the record";
+    }
+    const std::string text = at->parent != nullptr ? PathText(at->parent) : std::string();
+    if (at->name != nullptr) {
+        return text.empty() ? std::string(at->name) : text + "." + at->name;
+    }
+    return text + "[" + std::to_string(at->index) + "]";
+}
+
+template <class T>
+bool IsFiniteValue(const T& value) {
+    if constexpr (std::is_floating_point_v<T>) {
+        return std::isfinite(value);
+    } else if constexpr (std::is_same_v<T, IdleGameEngine::IdleCurrency>) {
+        return std::isfinite(value.Value);
+    } else if constexpr (std::is_same_v<T, Platform::Vector2>) {
+        return std::isfinite(value.x) && std::isfinite(value.y);
+    } else {
+        return true;
+    }
+}
+
+inline void LogReplaced(const WritePath* at) {
+    Platform::Log::Warning(PathText(at) +
+                           ": not a finite number; the save holds the default instead");
+}
+
+// A record with every field at its default, to write in place of a bad value.
+template <class T>
+const T& Defaults() {
+    static const T defaults{};
+    return defaults;
+}
+
 }  // namespace JsonDetail
+
+template <class T>
+void AppendJson(std::string& out, const T& value, const JsonDetail::WritePath* at);
 
 // Writes the JSON text of `value` straight into `out`, without building a
 // document first; the same text as ToJsonValue(value).dump() in meaning.
 template <class T>
 void AppendJson(std::string& out, const T& value) {
+    AppendJson(out, value, nullptr);
+}
+
+template <class T>
+void AppendJson(std::string& out, const T& value, const JsonDetail::WritePath* at) {
+    using JsonDetail::IsFiniteValue;
+    using JsonDetail::LogReplaced;
     if constexpr (std::is_same_v<T, bool>) {
         out += value ? "true" : "false";
     } else if constexpr (std::is_same_v<T, std::string>) {
@@ -310,9 +382,17 @@ void AppendJson(std::string& out, const T& value) {
     } else if constexpr (std::is_integral_v<T>) {
         JsonDetail::AppendInteger(out, value);
     } else if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(value)) {
+            LogReplaced(at);
+        }
         // A float widens exactly to double, whose shortest text reads back to the same bits.
         JsonDetail::AppendNumber(out, static_cast<double>(value));
     } else if constexpr (std::is_same_v<T, IdleGameEngine::IdleCurrency>) {
+        if (!IsFiniteValue(value)) {
+            LogReplaced(at);
+            out += "{\"Value\":0,\"Exp\":0}";
+            return;
+        }
         out += "{\"Value\":";
         JsonDetail::AppendNumber(out, value.Value);
         out += ",\"Exp\":";
@@ -320,10 +400,12 @@ void AppendJson(std::string& out, const T& value) {
         out.push_back('}');
     } else if constexpr (std::is_same_v<T, Platform::Vector2> ||
                          std::is_same_v<T, Platform::Vector2Int>) {
+        const JsonDetail::WritePath x{at, "x"};
+        const JsonDetail::WritePath y{at, "y"};
         out += "{\"x\":";
-        AppendJson(out, value.x);
+        AppendJson(out, value.x, &x);
         out += ",\"y\":";
-        AppendJson(out, value.y);
+        AppendJson(out, value.y, &y);
         out.push_back('}');
     } else if constexpr (IsSceneRef<T>::value) {
         const Platform::SceneObject* object = value.Get();
@@ -334,13 +416,13 @@ void AppendJson(std::string& out, const T& value) {
         }
     } else if constexpr (IsVector<T>::value) {
         out.push_back('[');
-        bool first = true;
+        std::size_t index = 0;
         for (const auto& item : value) {
-            if (!first) {
+            if (index != 0) {
                 out.push_back(',');
             }
-            first = false;
-            AppendJson(out, static_cast<const typename T::value_type&>(item));
+            const JsonDetail::WritePath itemAt{at, nullptr, index++};
+            AppendJson(out, static_cast<const typename T::value_type&>(item), &itemAt);
         }
         out.push_back(']');
     } else if constexpr (JsonRecordType<T>) {
@@ -356,7 +438,15 @@ void AppendJson(std::string& out, const T& value) {
                         first = false;
                         JsonDetail::AppendString(out, field.name);
                         out.push_back(':');
-                        AppendJson(out, value.*(field.member));
+                        const JsonDetail::WritePath fieldAt{at, field.name};
+                        const auto& member = value.*(field.member);
+                        if (!IsFiniteValue(member)) {
+                            // The field's own default, not a blank number.
+                            LogReplaced(&fieldAt);
+                            AppendJson(out, JsonDetail::Defaults<T>().*(field.member), &fieldAt);
+                        } else {
+                            AppendJson(out, member, &fieldAt);
+                        }
                     }(),
                     ...);
             },

@@ -1,15 +1,26 @@
 // Loads the save at boot (or starts a new game and saves it at once) and
-// saves when the app goes to the background with something changed.
+// saves whenever what it would write differs from what it last wrote: on
+// every trip to the background (and so on quitting), every `autosaveSeconds`
+// of real play, and at the frame after a lasting gain (a purchase, an
+// unlock, a claimed reward). Comparing the state (a hash of the values the
+// text is written from), not a change flag, is what keeps the file following
+// play, which changes the live clients directly. Saves while playing put the
+// disk write on the save writer's thread; the trip to the background writes
+// on the main thread, as the process may end right after it.
 //
 // A save that exists but cannot be read is never overwritten: it is set
 // aside under a new name, the backup is tried next, and only then a new
-// game starts. The loss is logged and kept in the level data.
+// game starts. The loss is logged, kept in the level data and told to the
+// player once, as is a save that cannot be written.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/Controller.hpp"
+#include "engine/core/SaveWriter.hpp"
 
 namespace Brawnex::Scripts::Data {
 struct SaveGame;
@@ -19,21 +30,44 @@ namespace Dovrak::Engine::Core {
 
 class SaveLoadController : public Controller {
 public:
-    SaveLoadController() { type = ControllerType::SaveLoadController; }
+    SaveLoadController();
+    ~SaveLoadController() override;
 
     void OnNotificationReceived(Notification notification, const NotificationParam* param) override;
 
     void LoadData();
-    // False when the file could not be written.
+    // Writes the live state now. False when the file could not be written.
     bool SaveData();
+    // Writes the live state now, only if it differs from the last one
+    // written. False only when a write was needed and failed.
+    bool SaveIfChanged();
+    // The same, with the disk write on the save writer's thread (while
+    // playing); a failure is collected later.
+    void SaveInBackground();
+    // Returns once the writer's thread is idle, its outcomes collected.
+    void WaitForWrites();
+
+    // The record in `text` with its values checked (and mended where that
+    // loses nothing), or nothing with the reason naming the key path.
+    static std::optional<Brawnex::Scripts::Data::SaveGame> Parse(const std::string& text,
+                                                                 std::string& reason);
 
 protected:
     void OnApplicationPause(bool paused) override;
 
 private:
-    // The record in `text`, or nothing (with the reason) when it is not a save.
-    static std::optional<Brawnex::Scripts::Data::SaveGame> Parse(const std::string& text,
-                                                                 std::string& reason);
+    // The hash of the live state when it differs from the last one written.
+    std::optional<std::uint64_t> ChangedHash();
+    bool Write(const std::string& text, std::uint64_t hash);
+    void Collect();
+    void WriteFailed();
+    void Tell(std::string notice);
+
+    std::optional<std::uint64_t> lastWritten_;  // hash of the state last written (or posted)
+    std::int32_t secondsSinceSave_ = 0;
+    bool lastingGainPending_ = false;  // save at the next frame
+    bool isWriteFailing_ = false;      // the player has been told; tell again after a success
+    std::unique_ptr<SaveWriter> writer_;
 };
 
 }  // namespace Dovrak::Engine::Core

@@ -45,9 +45,14 @@ void LevelCommonData::LoadData(Data::SaveGame saveGame) {
 
     // Saved clients replace the live ones of the same client type; clients
     // the scene no longer has are dropped, the others keep their scene values.
+    // The oldest saves have no client type: their clients are the scene's in
+    // list order (migration types them later), so they match by position.
     if (Idle::IdleCommonData* idle = app->GetIdleData(); idle != nullptr) {
-        for (const Idle::IdleLevel& saved : game.idleLevels) {
-            const std::int32_t index = idle->GetLevel(saved.playerClientType);
+        for (std::size_t i = 0; i < game.idleLevels.size(); ++i) {
+            const Idle::IdleLevel& saved = game.idleLevels[i];
+            const std::int32_t index = saved.playerClientType == Idle::IdleLevelClientType::None
+                                           ? static_cast<std::int32_t>(i)
+                                           : idle->GetLevel(saved.playerClientType);
             if (index >= 0 && static_cast<std::size_t>(index) < idle->idleLevels.size()) {
                 idle->idleLevels[static_cast<std::size_t>(index)] = saved;
             }

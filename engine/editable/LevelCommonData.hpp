@@ -311,6 +311,13 @@ public:
     // The save on disk could not be read at boot: what happened, for the screens to tell.
     bool wasSaveLost = false;
     std::string saveLossReason;
+    // What the player is told about the save (set aside, restored from the
+    // backup, not written); the count goes up with every new notice to show.
+    std::string saveNotice;
+    std::uint32_t saveNoticeCount = 0;
+    // Seconds of real play between saves (0: only on the way to the background and after a
+    // lasting gain); the most a crash or a kill can lose.
+    std::int32_t autosaveSeconds = 30;
     // Address of the trivia sheet that a new game starts with.
     std::string defaultTriviaUrl;
 
@@ -718,6 +725,7 @@ constexpr auto TuningFieldsOf(const LevelCommonData*) {
         JsonField("incrementOfTapPerSecond", &L::incrementOfTapPerSecond),
         JsonField("incrementOfTapPerSecondMid", &L::incrementOfTapPerSecondMid),
         JsonField("secondsToRefill", &L::secondsToRefill),
+        JsonField("autosaveSeconds", &L::autosaveSeconds),
         JsonField("secondsPerWeek", &L::secondsPerWeek),
         JsonField("secondsToCalculateEarning", &L::secondsToCalculateEarning),
         JsonField("tapperDiamondValue", &L::tapperDiamondValue),

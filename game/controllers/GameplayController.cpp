@@ -359,7 +359,9 @@ void GameplayController::StartNewGame() {
     auto* idle = app->GetIdleData();
     ResetSession();
     ResetRRV();
-    data->fractionOfWeekPerSecond = 1.0f / static_cast<float>(data->secondsPerWeek);
+    // A week of no seconds (a remote value of 0) would make the week share infinite.
+    data->fractionOfWeekPerSecond =
+        data->secondsPerWeek > 0 ? 1.0f / static_cast<float>(data->secondsPerWeek) : 0.0f;
     Idle::IdleLevel* level = Level();
     if (level == nullptr) {
         Dovrak::Utilities::D::LogError("no client at the current level", this);

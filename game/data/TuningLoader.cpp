@@ -61,6 +61,9 @@ std::string CheckLevelTuning(const Dovrak::Engine::Editable::LevelCommonData& l)
     if (l.midTapLimit < 0 || l.midTapLimit > l.maxTaps) {
         return "midTapLimit: must lie between 0 and maxTaps";
     }
+    if (l.autosaveSeconds < 0 || l.autosaveSeconds > 24 * 60 * 60) {
+        return "autosaveSeconds: must lie between 0 (off) and 86400";
+    }
     if (l.secondsPerWeek <= 0) {
         return "secondsPerWeek: must be above 0";
     }

@@ -12,6 +12,7 @@
 #include "game/views/IdleButtonViews.hpp"
 #include "game/views/PopUpViews.hpp"
 #include "game/views/RewardPopUpViews.hpp"
+#include "game/views/SaveNoticeView.hpp"
 #include "game/views/SectionViews.hpp"
 #include "game/views/TapperView.hpp"
 #include "game/views/TutorialPromptView.hpp"
@@ -293,6 +294,8 @@ void BindPlayScreen(Dovrak::Engine::Core::ApplicationGame& app, Platform::SceneO
     auto& prompts = AddView<TutorialPromptView>(b, "Tutorial");
     prompts.Bind(b);
     app.controllers->emplace_back(&prompts);
+    // On the root: the notice itself is hidden, and a hidden object runs nothing.
+    AddView<SaveNoticeView>(b, "").Bind(b);
 
     ui.weightText = b.Object("Status/Weight/Value");
     ui.weightParticle = b.Object("Gym/WeightParticle");

@@ -71,6 +71,10 @@ public:
         double played = 0;
         std::uint64_t frames = 0;
         while (!lifecycle_.ShouldQuit()) {
+            if (options_.quitRequested != nullptr && *options_.quitRequested != 0) {
+                lifecycle_.On(WindowEvent::CloseRequested);
+                break;
+            }
             SDL_Event event;
             if (lifecycle_.IsInBackground()) {
                 // Minimised: no frames, as a phone suspends a backgrounded app.

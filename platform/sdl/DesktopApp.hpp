@@ -3,6 +3,7 @@
 // a frame-rate cap, and sleep while minimised.
 #pragma once
 
+#include <csignal>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,6 +21,9 @@ struct DesktopOptions {
     double quitAfterSeconds = 0;  // > 0: close by itself after that much real time (smoke runs)
     // Set: the window's last frame, read back from the screen, is saved there as PNG on quitting.
     std::filesystem::path captureOnQuit;
+    // Set (by a signal handler, say): the window closes as if its close box
+    // was pressed, so the game goes to the background and saves. Read once a frame.
+    const volatile std::sig_atomic_t* quitRequested = nullptr;
 };
 
 // Runs until the window is closed; returns the process exit code (1 when SDL

@@ -645,9 +645,14 @@ tutorial = node("Tutorial", (0, 0, 1080, 1920), [
            caption="TRAVEL"),
 ])
 
+# ---------- what happened to the save, told once ----------
+notice = node("Notice", (60, 210, 960, 190), [
+    node("Text", (36, 0, 888, 190), text=txt("", 40, TEXT, "left", bold=True, wrap=True))],
+    image=img("#5C2B2BF2", "rounded", 36), active=False)
+
 root = node("PlayScreen", (0, 0, 1080, 1920),
             [top, status, gym, controls, upgrades, tappers, unlock_hand, exercise_list, tutorial,
-             popups],
+             popups, notice],
             image=img(BG_TOP, gradient=BG_BOTTOM))
 
 out = sys.argv[1] if len(sys.argv) > 1 else "assets/ui/play_screen.json"

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -215,6 +217,37 @@ TEST_F(HeadlessRunTest, APressThePlayerCouldNotAffordIsRefusedAndSaysWhy) {
                   std::string::npos)
             << text;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A minute of play, a trip to the background, play on, two upgrades, the end
+// of the run: the save holds the end of the run, not the state of the first trip.
+TEST_F(HeadlessRunTest, TheSaveAfterTheSecondTripHoldsTheLiveState) {
+    options.seconds = 90;
+    options.progressEvery = 90;
+    options.script = WriteScript(
+        "0 choose Male\n"
+        "1 press Play\n"
+        "35 background 5\n"
+        "60 press StaminaIncrementButton\n"
+        "60 press StaminaIncrementButton\n");
+    ASSERT_EQ(Run(), 0) << err.str();
+    std::ifstream in(options.dataDir / "gameData.zvk");
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto save = nlohmann::json::parse(text.str());
+    const auto& level = save["idleLevels"][save["currentLevel"].get<int>()];
+    // 90 s of play and 5 s away from 09:00:00; the last stamp is within the last second.
+    EXPECT_GE(level["lastDateTime"].get<std::string>(), "12/23/2026 09:01:34");
+    EXPECT_EQ(level["currentIndexOfUnit"], 2) << "the rate bought twice";
+    const std::string last = out.str().substr(out.str().rfind("t=90.0s"));
+    std::ostringstream weight;
+    weight << "weight=" << std::fixed << std::setprecision(2)
+           << level["weightOfPlayer"].get<double>();
+    EXPECT_NE(last.find(weight.str()), std::string::npos) << last;
 }
 
 }  // namespace

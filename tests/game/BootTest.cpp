@@ -117,6 +117,9 @@ TEST_F(BootChain, SecondLaunchLoadsWithoutMigrating) {
 
 TEST_F(BootChain, PausingTwiceWithoutChangesWritesOnce) {
     Boot();
+    // The first return stamps the start of the next absence: a change of its own.
+    runtime->SetApplicationPaused(true);
+    runtime->SetApplicationPaused(false);
     runtime->SetApplicationPaused(true);
     runtime->SetApplicationPaused(false);
     std::filesystem::remove(SavePath());

@@ -3,6 +3,8 @@
 // the bought treadmill step.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/core/NotificationParam.hpp"
 #include "game/PlayScreenFixture.hpp"
 #include "game/data/TutorialElement.hpp"
@@ -175,6 +177,54 @@ TEST_F(PlayScreenFixture, AFirstPressOnATooDearUpgradeOffersATimeTravelThatPaysO
     Frames(1);
     EXPECT_TRUE(Level().popUps.empty());
     EXPECT_TRUE(Object("Controls")->IsActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+using SaveNotice = TestSupport::PlayScreenFixture;
+
+// A save that cannot be written is told on the screen, once, and goes away by itself.
+TEST_F(SaveNotice, AFailedWriteShowsOnceOnTheScreen) {
+    Platform::ScopedLogSink quiet([](Platform::LogLevel, std::string_view) {});
+    EXPECT_FALSE(Object("Notice")->IsActiveSelf());
+    std::filesystem::remove(SavePath());
+    std::filesystem::create_directories(SavePath());  // every write now fails
+    Current().weightOfPlayer = 471;
+    runtime->SetApplicationPaused(true);
+    runtime->SetApplicationPaused(false);
+    Frames(1);
+    EXPECT_TRUE(Object("Notice")->IsActiveSelf());
+    EXPECT_NE(Text("Notice/Text").find("could not be saved"), std::string::npos);
+    Seconds(9);
+    EXPECT_FALSE(Object("Notice")->IsActiveSelf());
+    // Failing again is the same trouble, not a new notice.
+    Current().weightOfPlayer = 470;
+    runtime->SetApplicationPaused(true);
+    runtime->SetApplicationPaused(false);
+    Frames(1);
+    EXPECT_FALSE(Object("Notice")->IsActiveSelf());
+}
+
+// A save restored from the backup names the date of what was restored.
+TEST_F(SaveNotice, ARestoredBackupShowsItsDate) {
+    Platform::ScopedLogSink quiet([](Platform::LogLevel, std::string_view) {});
+    // A return stamps the client's time; the next trip writes it.
+    runtime->SetApplicationPaused(true);
+    runtime->SetApplicationPaused(false);
+    runtime->SetApplicationPaused(true);
+    runtime.reset();
+    std::filesystem::copy_file(SavePath(), dataDir / "gameData.zvk.bak",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(SavePath()) << "{\"idleLevels\":[]}";
+    Build();
+    ASSERT_TRUE(
+        Brawnex::Scripts::ViewRelated::BuildPlayScreen(*runtime, *runtime->GetScene()).empty());
+    Frames(3);
+    EXPECT_TRUE(Object("Notice")->IsActiveSelf());
+    EXPECT_NE(Text("Notice/Text").find("the backup from 12/23/2026 09:00:0"), std::string::npos)
+        << Text("Notice/Text");
 }
 
 }  // namespace

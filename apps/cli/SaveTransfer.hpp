@@ -1,0 +1,23 @@
+// A whole save as one line of text that a player can paste elsewhere:
+// "brawnex-save-1:" followed by the save's JSON, compressed with zlib and
+// written in base64. Reading it back is bounded (the unpacked size and the
+// nesting), so a hostile text costs little and loads nothing.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace Brawnex::Cli {
+
+inline constexpr const char* kSaveTransferPrefix = "brawnex-save-";
+inline constexpr int kSaveTransferVersion = 1;
+// Far above any save (a few tens of kilobytes), far below harm.
+inline constexpr std::size_t kMaxUnpackedSaveBytes = 4u << 20;
+
+std::string EncodeSaveTransfer(const std::string& saveText);
+
+// The save's JSON text, or nothing with the reason in `reason`.
+std::optional<std::string> DecodeSaveTransfer(const std::string& line, std::string& reason);
+
+}  // namespace Brawnex::Cli

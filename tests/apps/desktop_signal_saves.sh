@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The window is ended by a signal (a terminal closing, a session ending):
+# it must close as if its close box was pressed, so the game saves its play.
+# Usage: desktop_signal_saves.sh <brawnex> <data folder> <TERM|HUP>
+set -euo pipefail
+binary=$1 data=$2 signal=$3
+rm -rf "$data"
+env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen "$binary" --data-dir "$data" &
+pid=$!
+# The first save (the new game) is written at boot, before any play; wait for play to stamp a time.
+sleep 3
+kill -"$signal" "$pid"
+# Killed by the signal (128 + its number) is the failure; a leak report of
+# the video driver under the sanitizers is not this test's business.
+status=0
+wait "$pid" || status=$?
+if [ "$status" -ge 128 ]; then
+  echo "ended by SIG$signal without closing (status $status)"
+  exit 1
+fi
+# The boot save has no client time yet; only a save made on the way out has one.
+grep -q '"lastDateTime":"[0-9]' "$data/gameData.zvk"
+echo "saved on SIG$signal"
