@@ -3,7 +3,11 @@
 //
 // A save that exists but cannot be read is never overwritten: it is set
 // aside under a new name, the backup is tried next, and only then a new
-// game starts. The loss is logged and kept in the level data.
+// game starts. A save missing beside a backup (a crash between two writes)
+// loads the backup too. A backup that loads is written back as the save at
+// once, so a crash before the next save cannot start a new game over it. A
+// broken backup is set aside as well, never replaced. Every loss and
+// recovery is logged and kept in the level data.
 #pragma once
 
 #include <optional>
@@ -13,6 +17,9 @@
 
 namespace Brawnex::Scripts::Data {
 struct SaveGame;
+}
+namespace Dovrak::Engine::Editable {
+class LevelCommonData;
 }
 
 namespace Dovrak::Engine::Core {
@@ -34,6 +41,11 @@ private:
     // The record in `text`, or nothing (with the reason) when it is not a save.
     static std::optional<Brawnex::Scripts::Data::SaveGame> Parse(const std::string& text,
                                                                  std::string& reason);
+    // The record to play, from the save or else the backup; nothing for a new game.
+    static std::optional<Brawnex::Scripts::Data::SaveGame> LoadSaveOrBackup(
+        Editable::LevelCommonData& level);
+    // Sets an unreadable backup aside while the save itself is fine.
+    static void SetAsideBrokenBackupBesideAGoodSave();
 };
 
 }  // namespace Dovrak::Engine::Core

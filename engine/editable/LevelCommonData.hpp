@@ -311,6 +311,9 @@ public:
     // The save on disk could not be read at boot: what happened, for the screens to tell.
     bool wasSaveLost = false;
     std::string saveLossReason;
+    // The save was lost and the backup was loaded instead; when that backup was last played.
+    bool wasSaveRestoredFromBackup = false;
+    std::string restoredSaveDate;
     // Address of the trivia sheet that a new game starts with.
     std::string defaultTriviaUrl;
 
