@@ -61,8 +61,9 @@ bool FileIO::WriteData(const std::string& text) {
         const Platform::FileRead current = storage.Read(path);
         if (current.status == Platform::FileRead::Status::Read && current.text == *known) {
             if (!storage.Replace(GetBackupPath(), current.text)) {
-                Platform::Log::Warning("the backup of the save could not be renewed; "
-                                       "the older backup is kept");
+                Platform::Log::Warning(
+                    "the backup of the save could not be renewed; "
+                    "the older backup is kept");
             }
         } else if (current.status != Platform::FileRead::Status::Missing) {
             Platform::Log::Warning("the save " + path +

@@ -116,10 +116,10 @@ std::optional<SaveGame> SaveLoadController::LoadSaveOrBackup(Editable::LevelComm
     // save or a later one, never by a new game after another crash.
     const bool written = FileIO::WriteData(backup.text);
     const std::string playedAt = PlayedAt(*record);
-    ReportLoss(level, message + "; loading the backup" +
-                          (playedAt.empty() ? std::string() : " of " + playedAt) +
-                          (written ? ", now the save again"
-                                   : ", which could not be written back yet"));
+    ReportLoss(level,
+               message + "; loading the backup" +
+                   (playedAt.empty() ? std::string() : " of " + playedAt) +
+                   (written ? ", now the save again" : ", which could not be written back yet"));
     level.wasSaveRestoredFromBackup = true;
     level.restoredSaveDate = playedAt;
     return record;

@@ -6,8 +6,8 @@ namespace Platform {
 
 class FaultyFile : public WritableFile {
 public:
-    FaultyFile(FaultInjectingFileSystem& files, std::shared_ptr<FaultInjectingFileSystem::Node> node,
-               std::filesystem::path path)
+    FaultyFile(FaultInjectingFileSystem& files,
+               std::shared_ptr<FaultInjectingFileSystem::Node> node, std::filesystem::path path)
         : files_(files), node_(std::move(node)), path_(std::move(path)) {}
 
     bool Write(std::string_view data, IoError& error) override {
@@ -203,15 +203,15 @@ bool FaultInjectingFileSystem::Remove(const std::filesystem::path& path, IoError
     return true;
 }
 
-bool FaultInjectingFileSystem::CreateFolders(const std::filesystem::path& folder,
-                                             IoError& error) {
+bool FaultInjectingFileSystem::CreateFolders(const std::filesystem::path& folder, IoError& error) {
     if (!Step(folder, error)) {
         return false;
     }
     for (std::string key = Key(folder); key != "/" && key != "."; key = Parent(key)) {
         auto& node = live_[key];
         if (node && !node->folder) {
-            error = IoError{ENOTDIR, "cannot create folder " + folder.string() + ": Not a directory"};
+            error =
+                IoError{ENOTDIR, "cannot create folder " + folder.string() + ": Not a directory"};
             return false;
         }
         if (!node) {

@@ -20,7 +20,8 @@ namespace Platform {
 
 enum class FaultKind {
     Fail,        // the step fails (a write: the disk is full) and the process goes on
-    ShortWrite,  // a write at the step stores only the first half of its bytes, then the process dies
+    ShortWrite,  // a write at the step stores only the first half of its bytes, then the process
+                 // dies
     Kill,        // the process dies after the step; what it did stays on the disk
     PowerLoss,   // the machine stops after the step; what was not synced is lost
 };

@@ -136,8 +136,8 @@ FileRead PosixFileSystem::ReadRegular(const std::filesystem::path& path, std::si
         return unreadable("cannot read " + path.string() + ": " + why);
     }
     const auto tooLarge = [&] {
-        return unreadable("cannot read " + path.string() + ": it is larger than " + std::to_string(limit) +
-                          " bytes, too large to be read");
+        return unreadable("cannot read " + path.string() + ": it is larger than " +
+                          std::to_string(limit) + " bytes, too large to be read");
     };
     if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > limit) {
         return tooLarge();
@@ -233,7 +233,8 @@ bool PosixFileSystem::CreateFolders(const std::filesystem::path& folder, IoError
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) {
-        error = IoError{ec.value(), "cannot create folder " + folder.string() + ": " + ec.message()};
+        error =
+            IoError{ec.value(), "cannot create folder " + folder.string() + ": " + ec.message()};
         return false;
     }
     return true;

@@ -1,18 +1,16 @@
 // Whole-file storage: write then read, atomic replacement without leftovers,
 // missing and unreadable files, and failed writes that keep the old file.
 #include <gtest/gtest.h>
-
-#include <algorithm>
-#include <filesystem>
-#include <functional>
-#include <string>
-#include <vector>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "TestComponents.hpp"
 #include "platform/core/FaultInjectingFileSystem.hpp"
@@ -106,21 +104,21 @@ TEST_P(FailedWrite, IsLoggedAndKeepsWhatWasThere) {
     EXPECT_EQ(Listing(folder), GetParam().listingAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, FailedWrite,
-    ::testing::Values(FailureRow{"ParentIsAFile",
-                                 [](const fs::path& f) {
-                                     Storage::WriteAllText(f / "plain", "old content");
-                                     return f / "plain" / "save.json";
-                                 },
-                                 {"plain"}},
-                      FailureRow{"TargetIsAFolder",
-                                 [](const fs::path& f) {
-                                     fs::create_directory(f / "save.json");
-                                     return f / "save.json";
-                                 },
-                                 {"save.json"}}),
-    RowName{});
+INSTANTIATE_TEST_SUITE_P(Rows, FailedWrite,
+                         ::testing::Values(FailureRow{"ParentIsAFile",
+                                                      [](const fs::path& f) {
+                                                          Storage::WriteAllText(f / "plain",
+                                                                                "old content");
+                                                          return f / "plain" / "save.json";
+                                                      },
+                                                      {"plain"}},
+                                           FailureRow{"TargetIsAFolder",
+                                                      [](const fs::path& f) {
+                                                          fs::create_directory(f / "save.json");
+                                                          return f / "save.json";
+                                                      },
+                                                      {"save.json"}}),
+                         RowName{});
 
 TEST(StoragePath, HasNoTrailingSeparator) {
     const std::vector<std::pair<std::string, std::string>> rows{
@@ -161,24 +159,23 @@ TEST_P(PlantedName, IsNeitherFollowedNorABlock) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, PlantedName,
-    ::testing::Values(
-        PlantedRow{"LinkAtTheOldTemporaryName",
-                   [](const fs::path& file, const fs::path& other) {
-                       fs::create_symlink(other, file.string() + ".tmp");
-                   }},
-        PlantedRow{"LinkToAFullDiskAtTheOldTemporaryName",
-                   [](const fs::path& file, const fs::path&) {
-                       fs::create_symlink("/dev/full", file.string() + ".tmp");
-                   }},
-        PlantedRow{"FolderAtTheOldTemporaryName",
-                   [](const fs::path& file, const fs::path&) {
-                       fs::create_directory(file.string() + ".tmp");
-                   }},
-        PlantedRow{"LinkAtTheTargetItself",
-                   [](const fs::path& file, const fs::path& other) {
-                       fs::remove(file);
-                       fs::create_symlink(other, file);
-                   }}),
+    ::testing::Values(PlantedRow{"LinkAtTheOldTemporaryName",
+                                 [](const fs::path& file, const fs::path& other) {
+                                     fs::create_symlink(other, file.string() + ".tmp");
+                                 }},
+                      PlantedRow{"LinkToAFullDiskAtTheOldTemporaryName",
+                                 [](const fs::path& file, const fs::path&) {
+                                     fs::create_symlink("/dev/full", file.string() + ".tmp");
+                                 }},
+                      PlantedRow{"FolderAtTheOldTemporaryName",
+                                 [](const fs::path& file, const fs::path&) {
+                                     fs::create_directory(file.string() + ".tmp");
+                                 }},
+                      PlantedRow{"LinkAtTheTargetItself",
+                                 [](const fs::path& file, const fs::path& other) {
+                                     fs::remove(file);
+                                     fs::create_symlink(other, file);
+                                 }}),
     RowName{});
 
 TEST_F(StorageTest, ANewFileIsNeverCreatedThroughALinkEvenADanglingOne) {
