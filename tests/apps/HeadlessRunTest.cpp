@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "apps/cli/HeadlessRun.hpp"
+#include "platform/core/DataFolderLock.hpp"
 
 namespace {
 
@@ -133,6 +134,18 @@ TEST_F(HeadlessRunTest, RefusesBadInputWithExitCodeTwo) {
     options.start.reset();
     options.fps = 0;
     EXPECT_EQ(Run(), 2);
+}
+
+TEST_F(HeadlessRunTest, ADataFolderInUseByAnotherGameIsRefusedWithExitCodeThree) {
+    std::string error;
+    auto other = Platform::DataFolderLock::Acquire(options.dataDir, error);
+    ASSERT_NE(other, nullptr) << error;
+    options.seconds = 1;
+    EXPECT_EQ(Run(), 3);
+    EXPECT_NE(err.str().find(options.dataDir.string()), std::string::npos) << err.str();
+    EXPECT_FALSE(std::filesystem::exists(options.dataDir / "gameData.zvk"));
+    other.reset();
+    EXPECT_EQ(Run(), 0);
 }
 
 }  // namespace
