@@ -72,6 +72,11 @@ bool FileIO::WriteData(const std::string& text) {
         }
     }
     if (!storage.Replace(path, text)) {
+        // Replaced but not surely durable: the file is still ours to keep as the next backup.
+        if (const Platform::FileRead now = storage.Read(path);
+            now.status == Platform::FileRead::Status::Read && now.text == text) {
+            storage.SetKnownGood(path, text);
+        }
         return false;
     }
     const Platform::FileRead back = storage.Read(path);

@@ -54,10 +54,12 @@ bool ReplaceOn(FileSystem& files, const std::filesystem::path& path, std::string
         files.Remove(temp, ignored);
         return false;
     }
-    // Without this the rename itself may not survive a power loss.
+    // Without this the rename itself may not survive a power loss, so the
+    // write does not count as done.
     if (!files.SyncFolder(folder, error)) {
-        Log::Warning(error.message + "; " + path.string() +
-                     " is written but may not survive a power loss");
+        Log::Error(error.message + "; " + path.string() +
+                   " is replaced but may not survive a power loss");
+        return false;
     }
     return true;
 }

@@ -37,7 +37,9 @@ public:
     // Writes a temporary file of a fresh name beside the target (created
     // exclusively, so a link planted there is never followed), syncs it,
     // renames it over the target and syncs the folder. False (logged) when
-    // it failed; the old file is then untouched and no temporary is left.
+    // any step failed; no temporary is left, and the old file is untouched,
+    // unless only the folder sync failed: the file is then replaced but may
+    // not survive a power loss.
     bool Replace(const std::filesystem::path& path, std::string_view text) const;
     // Renames `from` to `to` unless something is already at `to`, and syncs the folder.
     bool MoveAside(const std::filesystem::path& from, const std::filesystem::path& to,

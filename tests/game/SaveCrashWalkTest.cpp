@@ -117,6 +117,8 @@ TEST_P(SaveCrashWalk, EveryStepOfASaveLeavesTheOldOrTheNewState) {
         Set(kNew);
         disk->Arm({GetParam(), k});
         Save();
+        // A save that told the game it was written must survive what follows.
+        const bool reportedWritten = !Level().isDataChanged;
         runtime.reset();
         disk->Restart();
 
@@ -124,6 +126,9 @@ TEST_P(SaveCrashWalk, EveryStepOfASaveLeavesTheOldOrTheNewState) {
         const State loaded = Loaded();
         EXPECT_TRUE(loaded == kOld || loaded == kNew)
             << "loaded " << loaded.diamonds << "/" << loaded.objectives;
+        if (reportedWritten) {
+            EXPECT_EQ(loaded, kNew) << "a save reported written was lost";
+        }
         EXPECT_FALSE(Level().wasSaveLost) << Level().saveLossReason;
         ExpectSavesWorkAgain();
     }

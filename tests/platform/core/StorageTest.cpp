@@ -247,7 +247,7 @@ TEST_F(StorageTest, AFileRightAtTheCapIsRead) {
 
 // Each step of a replacement fails in turn (a full disk, a failed sync or
 // rename): the old content stays and no temporary is left behind.
-TEST(StorageFaults, EveryFailedStepOfAReplaceKeepsTheOldFileAndLeavesNoTemporary) {
+TEST(StorageFaults, EveryFailedStepOfAReplaceIsReportedAndLeavesNoTemporary) {
     const fs::path target = "/disk/save.json";
     int steps = 0;
     {
@@ -264,9 +264,10 @@ TEST(StorageFaults, EveryFailedStepOfAReplaceKeepsTheOldFileAndLeavesNoTemporary
         disk->Arm({Platform::FaultKind::Fail, k});
         const CapturedLog captured;
         const bool replaced = Storage("/disk", disk).Replace(target, "new content");
-        // Only the last step, the folder sync, fails after the rename.
-        EXPECT_EQ(disk->Text(target), replaced ? "new content" : "old content");
-        EXPECT_EQ(replaced, k == steps);
+        // Only the last step, the folder sync, fails after the rename: the
+        // file is replaced, but the write is not reported done.
+        EXPECT_FALSE(replaced);
+        EXPECT_EQ(disk->Text(target), k == steps ? "new content" : "old content");
         EXPECT_EQ(disk->List("/disk"), (std::vector<std::string>{"save.json"}));
         EXPECT_FALSE(captured.entries.empty());
     }
