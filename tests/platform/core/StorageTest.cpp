@@ -246,7 +246,8 @@ TEST_F(StorageTest, AFileRightAtTheCapIsRead) {
 }
 
 // Each step of a replacement fails in turn (a full disk, a failed sync or
-// rename): the old content stays and no temporary is left behind.
+// rename): the write is reported failed, no temporary is left behind, and the
+// old content stays unless only the final folder sync failed.
 TEST(StorageFaults, EveryFailedStepOfAReplaceIsReportedAndLeavesNoTemporary) {
     const fs::path target = "/disk/save.json";
     int steps = 0;
