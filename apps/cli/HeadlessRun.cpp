@@ -16,6 +16,7 @@
 #include "engine/editable/LevelCommonData.hpp"
 #include "idle_engine/DateTimeUtility.hpp"
 #include "idle_engine/IdleCommonData.hpp"
+#include "platform/core/DataFolderLock.hpp"
 #include "platform/core/Storage.hpp"
 
 namespace Brawnex::Cli {
@@ -241,6 +242,13 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err,
     }
     start = std::chrono::floor<std::chrono::seconds>(start);
 
+    // Held until the run ends, so no other game writes this folder's save meanwhile.
+    std::string lockError;
+    const auto lock = Platform::DataFolderLock::Acquire(options.dataDir, lockError);
+    if (!lock) {
+        err << "run: " << lockError << "\n";
+        return 3;
+    }
     Session session(options, start, out);
     if (std::string error; !session.Boot(error)) {
         err << "run: the scene data cannot be loaded: " << error << "\n";

@@ -42,7 +42,8 @@ struct RunHooks {
     std::function<bool(Platform::Runtime&)> beforeClose;
 };
 
-// Returns the process exit code: 0, or 2 for bad options or a bad script.
+// Returns the process exit code: 0, or 2 for bad options or a bad script, or 3
+// when another game holds the data folder.
 int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err);
 int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err,
                 const RunHooks& hooks);

@@ -8,6 +8,7 @@
 #include "engine/core/FileIO.hpp"
 #include "engine/core/SaveLoadController.hpp"
 #include "game/data/SaveGame.hpp"
+#include "platform/core/DataFolderLock.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/core/Storage.hpp"
 
@@ -105,12 +106,32 @@ int RunSaveTool(const SaveToolOptions& options, std::ostream& out, std::ostream&
             err << "save import: refused, nothing replaced: " << reason << "\n";
             return 1;
         }
+        // A game playing in the folder would write over the import at its next save.
+        std::string lockError;
+        const auto lock = Platform::DataFolderLock::Acquire(options.dataDir, lockError);
+        if (!lock) {
+            err << "save import: refused, nothing replaced: " << lockError << "\n";
+            return 3;
+        }
         // The save's own file access, on the data folder, so the old save becomes the backup.
         Platform::RuntimeOptions runtimeOptions;
         runtimeOptions.dataFolder = options.dataDir;
         Platform::Runtime runtime(runtimeOptions);
-        const bool hadSave = Dovrak::Engine::Core::FileIO::FileExists();
-        if (!Dovrak::Engine::Core::FileIO::WriteData(*saveText)) {
+        using Dovrak::Engine::Core::FileIO;
+        bool hadSave = false;
+        if (const Platform::FileRead current = FileIO::ReadSave();
+            current.status == Platform::FileRead::Status::Read) {
+            // Only a save that reads correctly may become the backup; a broken one is set aside.
+            std::string why;
+            if (SaveLoadController::Parse(current.text, why)) {
+                FileIO::SetSaveKnownGood(current.text);
+                hadSave = true;
+            } else if (const auto aside = FileIO::SetAsideBrokenSave()) {
+                out << "the save there could not be read (" << why << "); kept as " << *aside
+                    << "\n";
+            }
+        }
+        if (!FileIO::WriteData(*saveText)) {
             err << "save import: cannot write " << Dovrak::Engine::Core::FileIO::GetSavePath()
                 << "\n";
             return 1;

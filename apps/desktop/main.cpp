@@ -9,6 +9,7 @@
 #include "game/scenes/MainScene.hpp"
 #include "game/views/PlayScreen.hpp"
 #include "platform/cloud/LocalRemoteConfigService.hpp"
+#include "platform/core/DataFolderLock.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/sdl/DesktopApp.hpp"
 
@@ -55,8 +56,16 @@ int main(int argc, char** argv) {
                    "With --quit-after: save the window's last frame as this PNG");
     CLI11_PARSE(cli, argc, argv);
 
-    Platform::Runtime runtime(Platform::RuntimeOptions{
-        .clock = {}, .seed = seed, .dataFolder = Platform::DesktopDataFolder(dataDir)});
+    // One game per data folder: a second window on it would overwrite this one's save.
+    const std::filesystem::path dataFolder = Platform::DesktopDataFolder(dataDir);
+    std::string lockError;
+    const auto lock = Platform::DataFolderLock::Acquire(dataFolder, lockError);
+    if (!lock) {
+        std::cerr << "brawnex: " << lockError << "\n";
+        return 3;
+    }
+    Platform::Runtime runtime(
+        Platform::RuntimeOptions{.clock = {}, .seed = seed, .dataFolder = dataFolder});
     Brawnex::Scripts::SetupRelated::MainSceneOptions sceneOptions;
     if (assets) {
         sceneOptions.assetsFolder = *assets;

@@ -11,6 +11,8 @@
 #include "engine/editable/LevelCommonData.hpp"
 #include "game/data/SaveGame.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Runtime.hpp"
+#include "platform/core/Storage.hpp"
 
 namespace Dovrak::Engine::Core {
 
@@ -107,54 +109,118 @@ std::optional<SaveGame> SaveLoadController::Parse(const std::string& text, std::
     return record;
 }
 
+namespace {
+
+// When the restored record was last played: the current client's last trip to the background.
+std::string PlayedAt(const SaveGame& record) {
+    if (record.currentLevel >= 0 &&
+        static_cast<std::size_t>(record.currentLevel) < record.idleLevels.size()) {
+        return record.idleLevels[static_cast<std::size_t>(record.currentLevel)].lastDateTime;
+    }
+    return {};
+}
+
+void ReportLoss(Editable::LevelCommonData& level, const std::string& message) {
+    Platform::Log::Error(message);
+    level.wasSaveLost = true;
+    level.saveLossReason = message;
+}
+
+}  // namespace
+
 void SaveLoadController::LoadData() {
     Editable::LevelCommonData* level = App()->GetLevelData();
     // Nothing is known to be on disk: the first chance writes.
     lastWritten_.reset();
-    if (FileIO::FileExists()) {
-        std::string reason;
-        std::string text = FileIO::ReadData();
-        std::optional<SaveGame> record = Parse(text, reason);
-        bool fromBackup = false;
-        if (!record) {
-            const auto asideAt = FileIO::SetAsideBrokenSave();
-            std::string message = "the save " + FileIO::GetSavePath() + " cannot be read (" +
-                                  reason + ")" +
-                                  (asideAt ? "; kept as " + *asideAt : std::string());
-            if (auto backup = FileIO::ReadBackup(); backup) {
-                std::string backupReason;
-                record = Parse(*backup, backupReason);
-                fromBackup = record.has_value();
-                message += record ? "; loading the backup"
-                                  : "; the backup cannot be read either (" + backupReason + ")";
-            }
-            if (!record) {
-                message += "; starting a new game";
-            }
-            Platform::Log::Error(message);
-            level->wasSaveLost = true;
-            level->saveLossReason = message;
+    // Nothing is known about the files until they are read.
+    FileIO::SetSaveKnownGood(std::nullopt);
+    FileIO::RemoveLeftovers();
+    if (std::optional<SaveGame> record = LoadSaveOrBackup(*level)) {
+        if (level->wasSaveRestoredFromBackup) {
+            const std::string& when = level->restoredSaveDate;
+            Tell(when.empty()
+                     ? "Your save could not be read; the last backup was restored."
+                     : "Your save could not be read; the backup from " + when + " was restored.");
         }
-        if (record) {
-            if (fromBackup) {
-                const std::string& when =
-                    record->idleLevels[static_cast<std::size_t>(record->currentLevel)].lastDateTime;
-                Tell(when.empty() ? "Your save could not be read; the last backup was restored."
-                                  : "Your save could not be read; the backup from " + when +
-                                        " was restored.");
-            }
-            level->LoadData(std::move(*record));
-        } else {
-            Tell("Your save could not be read and was set aside; a new game has started.");
-            level->SetDefault();
-            SaveData();
-        }
+        level->LoadData(std::move(*record));
     } else {
+        if (level->wasSaveLost) {
+            Tell("Your save could not be read and was set aside; a new game has started.");
+        }
         level->SetDefault();
         SaveData();
     }
     level->isLoaded = true;
     App()->Notify(Notification::GameLoaded);
+}
+
+std::optional<SaveGame> SaveLoadController::LoadSaveOrBackup(Editable::LevelCommonData& level) {
+    using Status = Platform::FileRead::Status;
+    const std::string path = FileIO::GetSavePath();
+    const Platform::FileRead save = FileIO::ReadSave();
+    std::string reason = save.reason;
+    if (save.status == Status::Read) {
+        if (std::optional<SaveGame> record = Parse(save.text, reason)) {
+            FileIO::SetSaveKnownGood(save.text);
+            SetAsideBrokenBackupBesideAGoodSave();
+            return record;
+        }
+    }
+    const bool saveMissing = save.status == Status::Missing;
+    std::string message;
+    if (saveMissing) {
+        message = "the save " + path + " is missing";
+    } else {
+        const auto asideAt = FileIO::SetAsideBrokenSave();
+        message = "the save " + path + " cannot be read (" + reason + ")" +
+                  (asideAt ? "; kept as " + *asideAt : "; it could not be set aside");
+    }
+
+    const Platform::FileRead backup = FileIO::ReadBackupFile();
+    if (backup.status == Status::Missing) {
+        if (!saveMissing) {  // a missing save without a backup is the first launch
+            ReportLoss(level, message + "; there is no backup; starting a new game");
+        }
+        return std::nullopt;
+    }
+    std::string backupReason = backup.reason;
+    std::optional<SaveGame> record;
+    if (backup.status == Status::Read) {
+        record = Parse(backup.text, backupReason);
+    }
+    if (!record) {
+        // Both are kept: neither is ever overwritten by the new game.
+        const auto asideAt = FileIO::SetAsideBrokenBackup();
+        ReportLoss(level, message + "; the backup cannot be read either (" + backupReason + ")" +
+                              (asideAt ? "; kept as " + *asideAt : std::string()) +
+                              "; starting a new game");
+        return std::nullopt;
+    }
+    // Written back at once: the backup is then only ever replaced by this
+    // save or a later one, never by a new game after another crash.
+    const bool written = FileIO::WriteData(backup.text);
+    const std::string playedAt = PlayedAt(*record);
+    ReportLoss(level,
+               message + "; loading the backup" +
+                   (playedAt.empty() ? std::string() : " of " + playedAt) +
+                   (written ? ", now the save again" : ", which could not be written back yet"));
+    level.wasSaveRestoredFromBackup = true;
+    level.restoredSaveDate = playedAt;
+    return record;
+}
+
+void SaveLoadController::SetAsideBrokenBackupBesideAGoodSave() {
+    using Status = Platform::FileRead::Status;
+    const Platform::FileRead backup = FileIO::ReadBackupFile();
+    std::string reason = backup.reason;
+    if (backup.status == Status::Missing ||
+        (backup.status == Status::Read && Parse(backup.text, reason))) {
+        return;
+    }
+    const auto asideAt = FileIO::SetAsideBrokenBackup();
+    Platform::Log::Warning("the backup " + FileIO::GetBackupPath() + " cannot be read (" + reason +
+                           ")" + (asideAt ? "; kept as " + *asideAt : std::string()) +
+                           "; the save itself is fine");
 }
 
 bool SaveLoadController::SaveData() {
@@ -186,11 +252,18 @@ void SaveLoadController::SaveInBackground() {
     if (!hash) {
         return;
     }
-    // The path is taken here: the writer's thread has no runtime to ask.
+    // The storage is taken here: the writer's thread has no runtime to ask.
+    // It outlives the writer (the runtime destroys its scene first), and
+    // only one save write runs at a time: the main thread waits for the
+    // writer before it writes itself.
+    Platform::Runtime* runtime = Platform::Runtime::Current();
+    if (runtime == nullptr) {
+        SaveIfChanged();
+        return;
+    }
+    Platform::Storage* storage = &runtime->GetStorage();
     writer_->Post(ToJsonText(App()->GetLevelData()->Record()),
-                  [path = FileIO::GetSavePath()](const std::string& text) {
-                      return FileIO::WriteData(text, path);
-                  });
+                  [storage](const std::string& text) { return FileIO::WriteData(text, *storage); });
     lastWritten_ = *hash;  // a failure, collected later, forgets it
     secondsSinceSave_ = 0;
 }

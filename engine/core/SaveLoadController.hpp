@@ -10,8 +10,12 @@
 //
 // A save that exists but cannot be read is never overwritten: it is set
 // aside under a new name, the backup is tried next, and only then a new
-// game starts. The loss is logged, kept in the level data and told to the
-// player once, as is a save that cannot be written.
+// game starts. A save missing beside a backup (a crash between two writes)
+// loads the backup too. A backup that loads is written back as the save at
+// once, so a crash before the next save cannot start a new game over it. A
+// broken backup is set aside as well, never replaced. Every loss and
+// recovery is logged, kept in the level data and told to the player once,
+// as is a save that cannot be written.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +28,9 @@
 
 namespace Brawnex::Scripts::Data {
 struct SaveGame;
+}
+namespace Dovrak::Engine::Editable {
+class LevelCommonData;
 }
 
 namespace Dovrak::Engine::Core {
@@ -68,6 +75,12 @@ private:
     bool lastingGainPending_ = false;  // save at the next frame
     bool isWriteFailing_ = false;      // the player has been told; tell again after a success
     std::unique_ptr<SaveWriter> writer_;
+
+    // The record to play, from the save or else the backup; nothing for a new game.
+    static std::optional<Brawnex::Scripts::Data::SaveGame> LoadSaveOrBackup(
+        Editable::LevelCommonData& level);
+    // Sets an unreadable backup aside while the save itself is fine.
+    static void SetAsideBrokenBackupBesideAGoodSave();
 };
 
 }  // namespace Dovrak::Engine::Core

@@ -318,6 +318,9 @@ public:
     // Seconds of real play between saves (0: only on the way to the background and after a
     // lasting gain); the most a crash or a kill can lose.
     std::int32_t autosaveSeconds = 30;
+    // The save was lost and the backup was loaded instead; when that backup was last played.
+    bool wasSaveRestoredFromBackup = false;
+    std::string restoredSaveDate;
     // Address of the trivia sheet that a new game starts with.
     std::string defaultTriviaUrl;
 

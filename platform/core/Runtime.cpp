@@ -66,7 +66,8 @@ Runtime::Runtime(RuntimeOptions options)
     : options_(std::move(options)),
       clock_(options_.clock ? options_.clock : std::make_shared<SystemClock>()),
       random_(options_.seed),
-      storage_(options_.dataFolder.empty() ? DefaultDataFolder() : options_.dataFolder),
+      storage_(options_.dataFolder.empty() ? DefaultDataFolder() : options_.dataFolder,
+               options_.files),
       preferences_(storage_.Folder() / "preferences.json"),
       routines_(time_),
       previous_(tCurrent) {

@@ -24,6 +24,8 @@ struct RuntimeOptions {
     std::shared_ptr<Clock> clock;      // the system clock when empty
     std::uint64_t seed = 0;            // seed of the random source
     std::filesystem::path dataFolder;  // persistent data; a temporary folder when empty
+    std::shared_ptr<FileSystem> files =
+        nullptr;  // what the storage writes through; the real disk when empty
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 1.0f / 3.0f;
     int maxFixedStepsPerFrame = 8;  // a long frame does not trigger a spiral of fixed steps

@@ -1,43 +1,74 @@
 #include "platform/core/Storage.hpp"
 
-#include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "platform/core/Log.hpp"
+#include "platform/core/PosixFileSystem.hpp"
 
 namespace Platform {
 namespace {
 
-std::string Describe(const std::filesystem::path& path, const char* what) {
-    return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
+constexpr const char* kTemporaryMark = ".tmp-";
+
+std::filesystem::path FolderOf(const std::filesystem::path& path) {
+    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
 }
 
-bool WriteFully(int fd, std::string_view text) {
-    const char* data = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, left);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
+// Fresh in this process; the process id keeps two processes apart.
+std::filesystem::path TemporaryFor(const std::filesystem::path& path) {
+    static std::atomic<unsigned long> counter{0};
+    return path.string() + kTemporaryMark + std::to_string(::getpid()) + "-" +
+           std::to_string(++counter);
+}
+
+bool ReplaceOn(FileSystem& files, const std::filesystem::path& path, std::string_view text) {
+    const std::filesystem::path folder = FolderOf(path);
+    IoError error;
+    if (!files.CreateFolders(folder, error)) {
+        Log::Error(error.message);
+        return false;
+    }
+    // A name already taken (a leftover, or a link someone planted) is skipped, never opened.
+    std::filesystem::path temp;
+    std::unique_ptr<WritableFile> file;
+    for (int attempt = 0; attempt < 100 && !file; ++attempt) {
+        temp = TemporaryFor(path);
+        file = files.CreateNew(temp, error);
+        if (!file && error.code != EEXIST) {
+            break;
         }
-        data += n;
-        left -= static_cast<std::size_t>(n);
+    }
+    if (!file) {
+        Log::Error(error.message);
+        return false;
+    }
+    const bool written = file->Write(text, error) && file->Sync(error) && file->Close(error);
+    file.reset();
+    if (!written || !files.Rename(temp, path, true, error)) {
+        Log::Error(error.message + "; " + path.string() + " is left as it was");
+        IoError ignored;
+        files.Remove(temp, ignored);
+        return false;
+    }
+    // Without this the rename itself may not survive a power loss, so the
+    // write does not count as done.
+    if (!files.SyncFolder(folder, error)) {
+        Log::Error(error.message + "; " + path.string() +
+                   " is replaced but may not survive a power loss");
+        return false;
     }
     return true;
 }
 
 }  // namespace
 
-Storage::Storage(std::filesystem::path folder) : folder_(std::move(folder)) {}
+Storage::Storage(std::filesystem::path folder, std::shared_ptr<FileSystem> files)
+    : folder_(std::move(folder)),
+      files_(files ? std::move(files) : std::shared_ptr<FileSystem>(PosixFileSystem::Shared())) {}
 
 std::string Storage::PersistentDataPath() const {
     std::string text = folder_.string();
@@ -47,58 +78,60 @@ std::string Storage::PersistentDataPath() const {
     return text;
 }
 
-std::optional<std::string> Storage::ReadAllText(const std::filesystem::path& path) {
-    // A folder opens as a stream and reads as empty text; it is no file.
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        Log::Error("cannot read " + path.string() + ": it is a folder");
-        return std::nullopt;
+FileRead Storage::Read(const std::filesystem::path& path, std::size_t limit) const {
+    return files_->ReadRegular(path, limit);
+}
+
+bool Storage::Replace(const std::filesystem::path& path, std::string_view text) const {
+    return ReplaceOn(*files_, path, text);
+}
+
+bool Storage::MoveAside(const std::filesystem::path& from, const std::filesystem::path& to,
+                        IoError& error) const {
+    if (!files_->Rename(from, to, false, error)) {
+        return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (Exists(path)) {
-            Log::Error(Describe(path, "cannot open"));
+    if (IoError ignored; !files_->SyncFolder(FolderOf(to), ignored)) {
+        Log::Warning(ignored.message);
+    }
+    return true;
+}
+
+void Storage::RemoveLeftoverTemporaries(const std::filesystem::path& path) const {
+    const std::string prefix = path.filename().string() + kTemporaryMark;
+    const std::filesystem::path folder = FolderOf(path);
+    for (const std::string& name : files_->List(folder)) {
+        if (name.compare(0, prefix.size(), prefix) == 0) {
+            IoError error;
+            if (!files_->Remove(folder / name, error)) {
+                Log::Warning(error.message);
+            }
         }
+    }
+}
+
+void Storage::SetKnownGood(const std::filesystem::path& path, std::string text) {
+    knownGood_[path.string()] = std::move(text);
+}
+
+const std::string* Storage::KnownGood(const std::filesystem::path& path) const {
+    const auto it = knownGood_.find(path.string());
+    return it != knownGood_.end() ? &it->second : nullptr;
+}
+
+std::optional<std::string> Storage::ReadAllText(const std::filesystem::path& path) {
+    FileRead read = PosixFileSystem::Shared()->ReadRegular(path, kReadLimit);
+    if (read.status == FileRead::Status::Unreadable) {
+        Log::Error(read.reason);
+    }
+    if (read.status != FileRead::Status::Read) {
         return std::nullopt;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) {
-        Log::Error(Describe(path, "cannot read"));
-        return std::nullopt;
-    }
-    return std::move(content).str();
+    return std::move(read.text);
 }
 
 bool Storage::WriteAllText(const std::filesystem::path& path, std::string_view text) {
-    std::error_code ec;
-    if (path.has_parent_path()) {
-        std::filesystem::create_directories(path.parent_path(), ec);
-        if (ec) {
-            Log::Error("cannot create folder " + path.parent_path().string() + ": " + ec.message());
-            return false;
-        }
-    }
-    // Write beside the target, flush to disk, then rename over it.
-    const std::filesystem::path temp = path.string() + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::Error(Describe(temp, "cannot create"));
-        return false;
-    }
-    const bool written = WriteFully(fd, text) && ::fsync(fd) == 0;
-    if (!written) {
-        Log::Error(Describe(temp, "cannot write"));
-    }
-    ::close(fd);
-    if (!written || ::rename(temp.c_str(), path.c_str()) != 0) {
-        if (written) {
-            Log::Error(Describe(path, "cannot replace"));
-        }
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+    return ReplaceOn(*PosixFileSystem::Shared(), path, text);
 }
 
 bool Storage::Exists(const std::filesystem::path& path) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "apps/cli/HeadlessRun.hpp"
+#include "platform/core/DataFolderLock.hpp"
 
 namespace {
 
@@ -248,6 +249,18 @@ TEST_F(HeadlessRunTest, TheSaveAfterTheSecondTripHoldsTheLiveState) {
     weight << "weight=" << std::fixed << std::setprecision(2)
            << level["weightOfPlayer"].get<double>();
     EXPECT_NE(last.find(weight.str()), std::string::npos) << last;
+}
+
+TEST_F(HeadlessRunTest, ADataFolderInUseByAnotherGameIsRefusedWithExitCodeThree) {
+    std::string error;
+    auto other = Platform::DataFolderLock::Acquire(options.dataDir, error);
+    ASSERT_NE(other, nullptr) << error;
+    options.seconds = 1;
+    EXPECT_EQ(Run(), 3);
+    EXPECT_NE(err.str().find(options.dataDir.string()), std::string::npos) << err.str();
+    EXPECT_FALSE(std::filesystem::exists(options.dataDir / "gameData.zvk"));
+    other.reset();
+    EXPECT_EQ(Run(), 0);
 }
 
 }  // namespace

@@ -91,12 +91,29 @@ TEST_F(SaveToolTest, CheckAcceptsAPlayedSaveAndNamesTheFirstBadKey) {
 TEST_F(SaveToolTest, ExportThenImportIsBitExactAndKeepsTheReplacedSave) {
     const std::string line = Export();
     EXPECT_EQ(line.find('\n'), line.size() - 1);  // one line
-    std::ofstream(dir / "gameData.zvk") << "the save before";
+    // A good save there becomes the backup; a broken one is set aside, never the backup.
+    std::string before = ReadFile(played / "gameData.zvk");
+    before.replace(before.find("\"currentLevel\":0"), 16, "\"currentLevel\":1");
     std::ofstream(dir / "line.txt") << line;
-    ASSERT_EQ(Tool(Options("import", dir, std::nullopt, (dir / "line.txt").string())), 0)
-        << err.str();
-    EXPECT_EQ(ReadFile(dir / "gameData.zvk"), ReadFile(played / "gameData.zvk"));
-    EXPECT_EQ(ReadFile(dir / "gameData.zvk.bak"), "the save before");
+    for (const std::string& replaced : {before, std::string("the save before")}) {
+        SCOPED_TRACE(replaced.substr(0, 20));
+        std::filesystem::remove(dir / "gameData.zvk.bak");
+        std::ofstream(dir / "gameData.zvk") << replaced;
+        ASSERT_EQ(Tool(Options("import", dir, std::nullopt, (dir / "line.txt").string())), 0)
+            << err.str();
+        EXPECT_EQ(ReadFile(dir / "gameData.zvk"), ReadFile(played / "gameData.zvk"));
+        if (replaced == before) {
+            EXPECT_EQ(ReadFile(dir / "gameData.zvk.bak"), before);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(dir / "gameData.zvk.bak"));
+            bool keptAside = false;
+            for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+                keptAside |= entry.path().filename().string().starts_with("gameData.zvk.broken-") &&
+                             ReadFile(entry.path()) == replaced;
+            }
+            EXPECT_TRUE(keptAside);
+        }
+    }
 }
 
 struct BadImport {

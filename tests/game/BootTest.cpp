@@ -143,10 +143,10 @@ protected:
         });
         Boot();
     }
-    std::size_t BrokenFiles() const {
+    std::size_t BrokenFiles(const std::string& prefix = "gameData.zvk.broken-") const {
         std::size_t n = 0;
         for (const auto& entry : std::filesystem::directory_iterator(dataDir)) {
-            n += entry.path().filename().string().find("gameData.zvk.broken-") == 0;
+            n += entry.path().filename().string().find(prefix) == 0;
         }
         return n;
     }
@@ -184,7 +184,9 @@ TEST_F(BrokenSave, WithoutAGoodBackupStartsANewGameAndKeepsBothFiles) {
     EXPECT_TRUE(Level().wasSaveLost);
     EXPECT_EQ(BrokenFiles(), 1u);
     EXPECT_TRUE(std::filesystem::exists(SavePath()));  // the new game is saved at once
-    EXPECT_TRUE(std::filesystem::exists(dataDir / "gameData.zvk.bak"));
+    // The broken backup is kept too, under a name of its own, so no later save replaces it.
+    EXPECT_FALSE(std::filesystem::exists(dataDir / "gameData.zvk.bak"));
+    EXPECT_EQ(BrokenFiles("gameData.zvk.bak.broken-"), 1u);
     EXPECT_EQ(Level().Diamonds().Value, Level().diamondsDefault.Value);
     EXPECT_TRUE(Delivered(Notification::PlayGame));
 

@@ -46,6 +46,7 @@ protected:
         Platform::RuntimeOptions options;
         options.clock = clock;
         options.dataFolder = dataDir;
+        options.files = files;
         runtime = std::make_unique<Platform::Runtime>(options);
         delivered.clear();
         // A cloud suite that answers at once and brings no remote values, so
@@ -80,6 +81,7 @@ protected:
     }
 
     std::filesystem::path dataDir;
+    std::shared_ptr<Platform::FileSystem> files;  // the save's disk; the real one when empty
     std::shared_ptr<Platform::FakeClock> clock;
     std::vector<std::string> debugLog;
     Dovrak::Utilities::D::Sink previousDebugSink;
