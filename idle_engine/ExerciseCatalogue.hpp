@@ -285,10 +285,39 @@ constexpr bool LockedWhole() {
     return true;
 }
 
+// No button or notification belongs to two exercises.
+constexpr bool NoPressShared() {
+    for (std::size_t i = 0; i < kExerciseCatalogue.size(); ++i) {
+        const auto& a = kExerciseCatalogue[i];
+        const Notification an[] = {a.notifications.select, a.notifications.step,
+                                   a.notifications.unlock, a.notifications.lock};
+        const ButtonType ab[] = {a.buttons.select, a.buttons.step, a.buttons.unlock,
+                                 a.buttons.lock};
+        for (std::size_t j = 0; j < kExerciseCatalogue.size(); ++j) {
+            const auto& b = kExerciseCatalogue[j];
+            const Notification bn[] = {b.notifications.select, b.notifications.step,
+                                       b.notifications.unlock, b.notifications.lock};
+            const ButtonType bb[] = {b.buttons.select, b.buttons.step, b.buttons.unlock,
+                                     b.buttons.lock};
+            for (std::size_t x = 0; x < 4; ++x) {
+                for (std::size_t y = 0; y < 4; ++y) {
+                    if ((i != j || x != y) && ((an[x] != Notification::None && an[x] == bn[y]) ||
+                                               (ab[x] != ButtonType::None && ab[x] == bb[y]))) {
+                        return false;
+                    }
+                }
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace ExerciseCatalogueRows
 
 static_assert(ExerciseCatalogueRows::OneRowPerTypeInOrder(),
               "one row for every exercise type, in IdleUnitType order, its game matching its type");
+static_assert(ExerciseCatalogueRows::NoPressShared(),
+              "a button or a notification acts on one exercise only");
 static_assert(ExerciseCatalogueRows::LockedWhole(),
               "a locked exercise has an unlock, a lock and a price; a free one none of them");
 

@@ -131,6 +131,26 @@ TEST_P(CatalogueRow, LockButtonPresentsItInTheUnlockPopUp) {
     EXPECT_TRUE(Delivered(Notification::CollapseExercise));
 }
 
+// The vocabularies name every exercise's buttons and notifications after it
+// ("StairsClimbingUpgrade", "ShoulderUnlocked"): a row that took another
+// exercise's button or notification would act on that exercise.
+TEST_P(CatalogueRow, ButtonsAndNotificationsAreNamedAfterIt) {
+    const std::string stem(Row().name.substr(0, 4));
+    const auto check = [&](std::string_view name, const char* which) {
+        EXPECT_TRUE(name.starts_with(stem)) << which << " " << name << " of " << Row().name;
+    };
+    const auto& b = Row().buttons;
+    const auto& n = Row().notifications;
+    for (const auto& [button, notification, which] :
+         {std::tuple{b.select, n.select, "select"}, std::tuple{b.step, n.step, "step"},
+          std::tuple{b.unlock, n.unlock, "unlock"}, std::tuple{b.lock, n.lock, "lock"}}) {
+        if (button != ButtonType::None) {
+            check(Dovrak::Engine::Editable::ButtonTypeName(button), which);
+            check(Dovrak::Engine::Core::NotificationName(notification), which);
+        }
+    }
+}
+
 // The level tuning file is read by the record's own field list; the catalogue's
 // key for a price must be the key that list reads it under.
 TEST_P(CatalogueRow, PriceKeyIsTheTuningKeyOfThatPrice) {
