@@ -1,12 +1,13 @@
 // Everything the code knows about an exercise type, one row each: its game,
 // the notifications and buttons that select, step, unlock it and show its
 // lock, where its step table and unlock price live, its keys in the tuning
-// files and its names. Every mapping from an exercise to one of these reads
-// this table, so adding an exercise is adding a row.
+// files and its names. Code that maps an exercise to any of these reads this
+// table instead of listing the exercises again.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <type_traits>
 
