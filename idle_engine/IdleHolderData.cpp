@@ -1,34 +1,12 @@
 #include "idle_engine/IdleHolderData.hpp"
 
+#include "idle_engine/ExerciseCatalogue.hpp"
+
 namespace Dovrak::IdleGameEngine {
 
 IdleInfoData* IdleHolderData::GetCorrectInfoData(IdleUnitType unitType) {
-    switch (unitType) {
-        case IdleUnitType::Treadmill:
-            return &treadmillData;
-        case IdleUnitType::CrossTraining:
-            return &crossTrainingData;
-        case IdleUnitType::Cycling:
-            return &cyclingData;
-        case IdleUnitType::Skipping:
-            return &skippingData;
-        case IdleUnitType::StairClimbing:
-            return &stairClimbingData;
-        case IdleUnitType::Arms:
-            return &armsData;
-        case IdleUnitType::Legs:
-            return &legsData;
-        case IdleUnitType::Abs:
-            return &absData;
-        case IdleUnitType::Chest:
-            return &chestData;
-        case IdleUnitType::Back:
-            return &backData;
-        case IdleUnitType::Shoulders:
-            return &shoulderData;
-        default:
-            return nullptr;
-    }
+    const ExerciseEntry* exercise = ExerciseOf(unitType);
+    return exercise == nullptr ? nullptr : &(this->*exercise->table);
 }
 
 }  // namespace Dovrak::IdleGameEngine

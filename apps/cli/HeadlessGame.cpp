@@ -9,6 +9,7 @@
 #include "engine/core/NotificationCenter.hpp"
 #include "engine/core/NotificationParam.hpp"
 #include "engine/editable/ButtonScript.hpp"
+#include "idle_engine/ExerciseCatalogue.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "idle_engine/IdleHolderData.hpp"
 #include "platform/cloud/LocalRemoteConfigService.hpp"
@@ -30,30 +31,11 @@ std::optional<Dovrak::IdleGameEngine::IdleUnitType> UpgradeOfButton(
             return T::StaminaIncrement;
         case B::EnergyIncrementButton:
             return T::EnergyIncrement;
-        case B::TreadmillUpgrade:
-            return T::Treadmill;
-        case B::CrossTrainingUpgrade:
-            return T::CrossTraining;
-        case B::CyclingUpgrade:
-            return T::Cycling;
-        case B::SkippingUpgrade:
-            return T::Skipping;
-        case B::StairsClimbingUpgrade:
-            return T::StairClimbing;
-        case B::ArmsUpgrade:
-            return T::Arms;
-        case B::LegsUpgrade:
-            return T::Legs;
-        case B::ChestUpgrade:
-            return T::Chest;
-        case B::AbsUpgrade:
-            return T::Abs;
-        case B::BackUpgrade:
-            return T::Back;
-        case B::ShouldersUpgrade:
-            return T::Shoulders;
-        default:
-            return std::nullopt;
+        default: {
+            const auto* exercise = Dovrak::IdleGameEngine::ExerciseWhose(
+                &Dovrak::IdleGameEngine::ExerciseButtons::step, button);
+            return exercise == nullptr ? std::nullopt : std::optional(exercise->type);
+        }
     }
 }
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 
+#include "idle_engine/ExerciseCatalogue.hpp"
+
 namespace Dovrak::Engine::Editable {
 namespace {
 
@@ -245,6 +247,32 @@ constexpr bool SortedByButton() {
     return true;
 }
 static_assert(SortedByButton(), "the table is searched by button");
+
+// The exercise catalogue names each exercise's buttons and what their presses
+// send; this table must send exactly that.
+constexpr bool SendsWhatTheCatalogueSays(B button, N notification) {
+    if (button == B::None) {
+        return notification == N::None;
+    }
+    for (const ButtonAction& row : kActions) {
+        if (row.button == button) {
+            return row.kind == K::Send && row.notification == notification;
+        }
+    }
+    return false;
+}
+constexpr bool MatchesExerciseCatalogue() {
+    for (const IdleGameEngine::ExerciseEntry& e : IdleGameEngine::kExerciseCatalogue) {
+        if (!SendsWhatTheCatalogueSays(e.buttons.select, e.notifications.select) ||
+            !SendsWhatTheCatalogueSays(e.buttons.step, e.notifications.step) ||
+            !SendsWhatTheCatalogueSays(e.buttons.unlock, e.notifications.unlock) ||
+            !SendsWhatTheCatalogueSays(e.buttons.lock, e.notifications.lock)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(MatchesExerciseCatalogue(), "exercise buttons send what the catalogue says");
 
 }  // namespace
 

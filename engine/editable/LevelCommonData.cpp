@@ -4,6 +4,7 @@
 #include "game/data/DailyRewardData.hpp"
 #include "game/data/MusicData.hpp"
 #include "game/data/TutorialData.hpp"
+#include "idle_engine/ExerciseCatalogue.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 
 namespace Dovrak::Engine::Editable {
@@ -180,29 +181,9 @@ const RatingPopUpData* LevelCommonData::GetRatingData() const {
 
 const IdleGameEngine::IdleCurrency* LevelCommonData::UnlockCost(
     IdleGameEngine::IdleUnitType unitType) const {
-    using IdleGameEngine::IdleUnitType;
-    switch (unitType) {
-        case IdleUnitType::CrossTraining:
-            return &crossTrainingCost;
-        case IdleUnitType::Cycling:
-            return &cyclingCost;
-        case IdleUnitType::Skipping:
-            return &skippingCost;
-        case IdleUnitType::StairClimbing:
-            return &stairClimbingCost;
-        case IdleUnitType::Legs:
-            return &legsCost;
-        case IdleUnitType::Chest:
-            return &chestCost;
-        case IdleUnitType::Abs:
-            return &absCost;
-        case IdleUnitType::Back:
-            return &backCost;
-        case IdleUnitType::Shoulders:
-            return &shoulderCost;
-        default:
-            return nullptr;
-    }
+    const IdleGameEngine::ExerciseEntry* exercise = IdleGameEngine::ExerciseOf(unitType);
+    return exercise == nullptr || exercise->unlockCost == nullptr ? nullptr
+                                                                  : &(this->*exercise->unlockCost);
 }
 
 }  // namespace Dovrak::Engine::Editable

@@ -10,6 +10,7 @@
 #include "engine/core/NotificationParam.hpp"
 #include "engine/editable/LevelCommonData.hpp"
 #include "game/controllers/GameplayController.hpp"
+#include "idle_engine/ExerciseCatalogue.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "idle_engine/IdleHolderData.hpp"
 #include "idle_engine/UpdateElement.hpp"
@@ -328,36 +329,10 @@ void GameplayController::IncreaseMuscle(IdleUnitType muscleType, float addMuscle
     if (level == nullptr) {
         return;
     }
-    float* mass = nullptr;
-    float* gained = nullptr;
-    switch (muscleType) {
-        case IdleUnitType::Arms:
-            mass = &level->armsMuscle;
-            gained = &level->armsMuscleGainedSinceObjectiveRefresh;
-            break;
-        case IdleUnitType::Legs:
-            mass = &level->legsMuscle;
-            gained = &level->legsMuscleGainedSinceObjectiveRefresh;
-            break;
-        case IdleUnitType::Abs:
-            mass = &level->absMuscle;
-            gained = &level->absMuscleGainedSinceObjectiveRefresh;
-            break;
-        case IdleUnitType::Chest:
-            mass = &level->chestMuscle;
-            gained = &level->chestMuscleGainedSinceObjectiveRefresh;
-            break;
-        case IdleUnitType::Back:
-            mass = &level->backMuscle;
-            gained = &level->backMuscleGainedSinceObjectiveRefresh;
-            break;
-        case IdleUnitType::Shoulders:
-            mass = &level->shoulderMuscle;
-            gained = &level->shouldersMuscleGainedSinceObjectiveRefresh;
-            break;
-        default:
-            break;
-    }
+    const Idle::ExerciseEntry* part = Idle::ExerciseOf(muscleType);
+    float* mass = part == nullptr || part->muscle == nullptr ? nullptr : &(level->*part->muscle);
+    float* gained =
+        part == nullptr || part->muscleGained == nullptr ? nullptr : &(level->*part->muscleGained);
     if (mass != nullptr) {
         *mass = std::min(*mass + addMuscleWeightPerTap, idle->maxMuscleIndividualWeight);
         if (*mass >= idle->maxMuscleIndividualWeight) {

@@ -12,6 +12,7 @@
 #include "game/controllers/TriviaElement.hpp"
 #include "game/data/TriviaData.hpp"
 #include "game/data/TutorialData.hpp"
+#include "idle_engine/ExerciseCatalogue.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "idle_engine/UpdateElement.hpp"
 #include "platform/core/Time.hpp"
@@ -31,49 +32,13 @@ namespace {
 
 // The exercise a button selects.
 std::optional<IdleUnitType> ExerciseOfButton(Notification n) {
-    switch (n) {
-        case Notification::TreadmillButtonPressed:
-            return IdleUnitType::Treadmill;
-        case Notification::CrossTrainingButtonPressed:
-            return IdleUnitType::CrossTraining;
-        case Notification::CyclingButtonPressed:
-            return IdleUnitType::Cycling;
-        case Notification::SkippingButtonPressed:
-            return IdleUnitType::Skipping;
-        case Notification::StairClimbingButtonPressed:
-            return IdleUnitType::StairClimbing;
-        case Notification::ArmsButtonPressed:
-            return IdleUnitType::Arms;
-        case Notification::LegsButtonPressed:
-            return IdleUnitType::Legs;
-        case Notification::ChestButtonPressed:
-            return IdleUnitType::Chest;
-        case Notification::AbsButtonPressed:
-            return IdleUnitType::Abs;
-        case Notification::BackButtonPressed:
-            return IdleUnitType::Back;
-        case Notification::ShoulderButtonPressed:
-            return IdleUnitType::Shoulders;
-        default:
-            return std::nullopt;
-    }
+    const Idle::ExerciseEntry* exercise =
+        Idle::ExerciseWhose(&Idle::ExerciseNotifications::select, n);
+    return exercise == nullptr ? std::nullopt : std::optional(exercise->type);
 }
 
 bool IsLockButton(Notification n) {
-    switch (n) {
-        case Notification::StairClimbingLockButtonPressed:
-        case Notification::CrossTrainingLockButtonPressed:
-        case Notification::SkippingLockButtonPressed:
-        case Notification::CyclingLockButtonPressed:
-        case Notification::LegsLockButtonPressed:
-        case Notification::ChestLockButtonPressed:
-        case Notification::AbsLockButtonPressed:
-        case Notification::BackLockButtonPressed:
-        case Notification::ShoulderLockButtonPressed:
-            return true;
-        default:
-            return false;
-    }
+    return Idle::ExerciseWhose(&Idle::ExerciseNotifications::lock, n) != nullptr;
 }
 
 }  // namespace

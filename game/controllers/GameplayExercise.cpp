@@ -10,6 +10,7 @@
 #include "engine/editable/TimerData.hpp"
 #include "game/controllers/GameplayController.hpp"
 #include "game/data/TutorialData.hpp"
+#include "idle_engine/ExerciseCatalogue.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "idle_engine/IdleHolderData.hpp"
 #include "idle_engine/UpdateElement.hpp"
@@ -35,57 +36,15 @@ constexpr const char* kDecreaseRepBar = "decreaseRepBar";
 constexpr std::int32_t kSpinPause = 33;
 
 std::optional<IdleUnitType> StepOf(Notification n) {
-    switch (n) {
-        case Notification::TreadmillUpdated:
-            return IdleUnitType::Treadmill;
-        case Notification::CrossTrainingUpdated:
-            return IdleUnitType::CrossTraining;
-        case Notification::CyclingUpdated:
-            return IdleUnitType::Cycling;
-        case Notification::SkippingUpdated:
-            return IdleUnitType::Skipping;
-        case Notification::StairClimbingUpdated:
-            return IdleUnitType::StairClimbing;
-        case Notification::ArmsUpdated:
-            return IdleUnitType::Arms;
-        case Notification::LegsUpdated:
-            return IdleUnitType::Legs;
-        case Notification::ChestUpdated:
-            return IdleUnitType::Chest;
-        case Notification::AbsUpdated:
-            return IdleUnitType::Abs;
-        case Notification::BackUpdated:
-            return IdleUnitType::Back;
-        case Notification::ShoulderUpdated:
-            return IdleUnitType::Shoulders;
-        default:
-            return std::nullopt;
-    }
+    const Idle::ExerciseEntry* exercise =
+        Idle::ExerciseWhose(&Idle::ExerciseNotifications::step, n);
+    return exercise == nullptr ? std::nullopt : std::optional(exercise->type);
 }
 
 std::optional<IdleUnitType> UnlockOf(Notification n) {
-    switch (n) {
-        case Notification::CrossTrainingUnlock:
-            return IdleUnitType::CrossTraining;
-        case Notification::CyclingUnlock:
-            return IdleUnitType::Cycling;
-        case Notification::SkippingUnlock:
-            return IdleUnitType::Skipping;
-        case Notification::StairClimbingUnlock:
-            return IdleUnitType::StairClimbing;
-        case Notification::LegsUnlocked:
-            return IdleUnitType::Legs;
-        case Notification::ChestUnlocked:
-            return IdleUnitType::Chest;
-        case Notification::AbsUnlocked:
-            return IdleUnitType::Abs;
-        case Notification::BackUnlocked:
-            return IdleUnitType::Back;
-        case Notification::ShoulderUnlocked:
-            return IdleUnitType::Shoulders;
-        default:
-            return std::nullopt;
-    }
+    const Idle::ExerciseEntry* exercise =
+        Idle::ExerciseWhose(&Idle::ExerciseNotifications::unlock, n);
+    return exercise == nullptr ? std::nullopt : std::optional(exercise->type);
 }
 
 }  // namespace
@@ -447,9 +406,11 @@ void GameplayController::TapExercise() {
     if (level == nullptr) {
         return;
     }
-    for (auto part : {IdleUnitType::Arms, IdleUnitType::Legs, IdleUnitType::Chest,
-                      IdleUnitType::Abs, IdleUnitType::Back, IdleUnitType::Shoulders}) {
-        IncreaseMuscle(part, data->addMuscleWeightPerTap);
+    // Every part grows by the same step, so the order of the parts does not matter.
+    for (const Idle::ExerciseEntry& part : Idle::kExerciseCatalogue) {
+        if (part.mode == IdleLevelType::MuscleBuilding) {
+            IncreaseMuscle(part.type, data->addMuscleWeightPerTap);
+        }
     }
     if (!idle->isTapped) {
         idle->isExercising = true;

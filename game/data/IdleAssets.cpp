@@ -11,9 +11,11 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/JsonRecord.hpp"
+#include "idle_engine/ExerciseCatalogue.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "idle_engine/IdleHolderData.hpp"
 #include "platform/core/JsonText.hpp"
@@ -289,21 +291,23 @@ void ReadLevelData(const ReadJson& j, Idle::IdleLevelData& data, const std::stri
     CheckNotNegative(data.defaultUnitPerSecond, key + ".defaultUnitPerSecond");
 }
 
+// The step tables of the exercises, in catalogue order.
+template <std::size_t... I>
+constexpr auto ExerciseTables(std::index_sequence<I...>) {
+    return std::make_tuple(
+        JsonField(Idle::kExerciseCatalogue[I].tableKey, Idle::kExerciseCatalogue[I].table)...);
+}
+
 // The assets of IdleHolderData by their key in the file.
 constexpr auto HolderTables() {
     using H = Idle::IdleHolderData;
-    return std::make_tuple(
-        JsonField("unitData", &H::unitData), JsonField("muscleUnitData", &H::muscleUnitData),
-        JsonField("maleData", &H::maleData), JsonField("femaleData", &H::femaleData),
-        JsonField("treadmillData", &H::treadmillData),
-        JsonField("crossTrainingData", &H::crossTrainingData),
-        JsonField("cyclingData", &H::cyclingData), JsonField("skippingData", &H::skippingData),
-        JsonField("stairClimbingData", &H::stairClimbingData), JsonField("armsData", &H::armsData),
-        JsonField("legsData", &H::legsData), JsonField("chestData", &H::chestData),
-        JsonField("absData", &H::absData), JsonField("backData", &H::backData),
-        JsonField("shoulderData", &H::shoulderData),
-        JsonField("offlineStaminaData", &H::offlineStaminaData),
-        JsonField("offlineProductionData", &H::offlineProductionData));
+    return std::tuple_cat(
+        std::make_tuple(
+            JsonField("unitData", &H::unitData), JsonField("muscleUnitData", &H::muscleUnitData),
+            JsonField("maleData", &H::maleData), JsonField("femaleData", &H::femaleData)),
+        ExerciseTables(std::make_index_sequence<Idle::kExerciseCatalogue.size()>{}),
+        std::make_tuple(JsonField("offlineStaminaData", &H::offlineStaminaData),
+                        JsonField("offlineProductionData", &H::offlineProductionData)));
 }
 
 void ReadHolder(const ReadJson& root, Idle::IdleHolderData& holder) {

@@ -14,6 +14,7 @@
 #include "game/data/IdleMuscleBodyScoreData.hpp"
 #include "game/data/MusicData.hpp"
 #include "game/data/TutorialData.hpp"
+#include "idle_engine/ExerciseCatalogue.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "platform/core/JsonText.hpp"
 #include "platform/core/Storage.hpp"
@@ -110,19 +111,15 @@ std::string CheckLevelAmounts(const Dovrak::Engine::Editable::LevelCommonData& l
         {"offlineDiamondCost", &l.offlineDiamondCost},
         {"tapperDiamondValue", &l.tapperDiamondValue},
         {"defaultPopularityPriceForClients", &l.defaultPopularityPriceForClients},
-        {"crossTrainingCost", &l.crossTrainingCost},
-        {"cyclingCost", &l.cyclingCost},
-        {"skippingCost", &l.skippingCost},
-        {"stairClimbingCost", &l.stairClimbingCost},
-        {"legsCost", &l.legsCost},
-        {"chestCost", &l.chestCost},
-        {"absCost", &l.absCost},
-        {"backCost", &l.backCost},
-        {"shoulderCost", &l.shoulderCost},
     };
     for (const auto& [key, price] : prices) {
         if (!(price->Sign() > 0)) {
             return std::string(key) + ": a price must be above 0";
+        }
+    }
+    for (const auto& exercise : Dovrak::IdleGameEngine::kExerciseCatalogue) {
+        if (exercise.unlockCost != nullptr && !((l.*exercise.unlockCost).Sign() > 0)) {
+            return std::string(exercise.unlockCostKey) + ": a price must be above 0";
         }
     }
     if (l.defaultHydrationPrice.Sign() < 0) {

@@ -7,6 +7,7 @@
 #include "engine/core/D.hpp"
 #include "engine/core/Helpers.hpp"
 #include "engine/editable/LevelCommonData.hpp"
+#include "idle_engine/ExerciseCatalogue.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "idle_engine/IdleHolderData.hpp"
 #include "platform/core/Time.hpp"
@@ -20,15 +21,18 @@ using Idle::IdleUnitType;
 namespace {
 
 std::string_view UnitTypeName(IdleUnitType type) {
-    constexpr std::string_view names[] = {"None",          "StaminaIncrement",
-                                          "Treadmill",     "CrossTraining",
-                                          "Cycling",       "Skipping",
-                                          "StairClimbing", "Arms",
-                                          "Legs",          "Abs",
-                                          "Chest",         "Back",
-                                          "Shoulders",     "EnergyIncrement"};
-    const auto i = static_cast<std::size_t>(type);
-    return i < std::size(names) ? names[i] : std::string_view{};
+    switch (type) {
+        case IdleUnitType::None:
+            return "None";
+        case IdleUnitType::StaminaIncrement:
+            return "StaminaIncrement";
+        case IdleUnitType::EnergyIncrement:
+            return "EnergyIncrement";
+        default: {
+            const Idle::ExerciseEntry* exercise = Idle::ExerciseOf(type);
+            return exercise == nullptr ? std::string_view{} : exercise->name;
+        }
+    }
 }
 
 }  // namespace
@@ -199,20 +203,8 @@ void ExerciseView::SetToIdle() {
 }
 
 std::string_view ExerciseDisplayName(IdleUnitType type) {
-    switch (type) {
-        case IdleUnitType::Treadmill:
-            return "Treadmill";
-        case IdleUnitType::CrossTraining:
-            return "Cross Trainer";
-        case IdleUnitType::Cycling:
-            return "Cycling";
-        case IdleUnitType::Skipping:
-            return "Skipping";
-        case IdleUnitType::StairClimbing:
-            return "Stairs";
-        default:
-            return "";
-    }
+    const Idle::ExerciseEntry* exercise = Idle::ExerciseOf(type);
+    return exercise == nullptr ? std::string_view{} : exercise->displayName;
 }
 
 void ExerciseButtonStatus::SetExerciseButton(Idle::IdleLevelPlayerType player,

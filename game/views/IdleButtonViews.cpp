@@ -6,6 +6,7 @@
 #include "engine/core/ApplicationGame.hpp"
 #include "engine/core/Helpers.hpp"
 #include "game/data/TutorialData.hpp"
+#include "idle_engine/ExerciseCatalogue.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 
 namespace Brawnex::Scripts::ViewRelated {
@@ -13,17 +14,6 @@ namespace Brawnex::Scripts::ViewRelated {
 namespace Idle = Dovrak::IdleGameEngine;
 using Dovrak::Engine::Core::Notification;
 using Idle::IdleUnitType;
-
-namespace {
-
-constexpr IdleUnitType kExercises[] = {
-    IdleUnitType::Treadmill, IdleUnitType::CrossTraining, IdleUnitType::Cycling,
-    IdleUnitType::Skipping,  IdleUnitType::StairClimbing, IdleUnitType::Arms,
-    IdleUnitType::Legs,      IdleUnitType::Chest,         IdleUnitType::Abs,
-    IdleUnitType::Back,      IdleUnitType::Shoulders,
-};
-
-}  // namespace
 
 void IdleButtonView::SetLook(bool enabledLook, bool disabledLook, bool lockedLook,
                              bool completeLook) {
@@ -110,8 +100,8 @@ void IdleButtonViewHandler::HideAllTrainingInfos() {
     if (holder == nullptr) {
         return;
     }
-    for (IdleUnitType type : kExercises) {
-        if (IdleButtonView* view = holder->GetIdleButton(type)) {
+    for (const Idle::ExerciseEntry& exercise : Idle::kExerciseCatalogue) {
+        if (IdleButtonView* view = holder->GetIdleButton(exercise.type)) {
             Dovrak::Engine::Core::Hide(&view->GetSceneObject());
         }
     }

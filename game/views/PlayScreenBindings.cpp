@@ -2,7 +2,9 @@
 // UI elements holder, each naming the objects it binds to.
 #include "game/views/PlayScreenBindings.hpp"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/ApplicationGame.hpp"
 #include "engine/core/NotificationCenter.hpp"
@@ -19,6 +21,7 @@
 #include "game/views/UnlockViews.hpp"
 #include "game/views/UpdateScreenElements.hpp"
 #include "game/views/ViewBinder.hpp"
+#include "idle_engine/ExerciseCatalogue.hpp"
 #include "platform/core/TextLabel.hpp"
 #include "platform/core/view/Animator.hpp"
 #include "platform/core/view/Image.hpp"
@@ -34,21 +37,38 @@ using Idle::IdleLevelClientType;
 using Idle::IdleLevelPlayerType;
 using Idle::IdleUnitType;
 
-// The cardio machines: layout name, exercise, the character's walk-to
-// parameter, and the picker icon's colour.
+// The picker icon's colour of each cardio exercise, in catalogue order.
+constexpr std::uint32_t kPickerColours[] = {0xFF8C42FF, 0x8B5CF6FF, 0xE5484DFF, 0xFFB020FF,
+                                            0x3FA9F5FF};
+static_assert(static_cast<std::size_t>(std::count_if(Idle::kExerciseCatalogue.begin(),
+                                                     Idle::kExerciseCatalogue.end(),
+                                                     [](const Idle::ExerciseEntry& e) {
+                                                         return e.mode ==
+                                                                Idle::IdleLevelType::FatBurning;
+                                                     })) == std::size(kPickerColours),
+              "a picker colour for every cardio exercise");
+
+// The cardio machines: layout name (the exercise's own), exercise, the
+// character's walk-to parameter, the picker icon's colour, and whether the
+// picker shows it locked.
 struct Machine {
-    const char* name;
+    std::string name;
     IdleUnitType type;
-    const char* goTo;
+    std::string goTo;
     std::uint32_t color;
+    bool canBeLocked;
 };
-constexpr Machine kMachines[] = {
-    {"Treadmill", IdleUnitType::Treadmill, "goToTreadmill", 0xFF8C42FF},
-    {"CrossTraining", IdleUnitType::CrossTraining, "goToCrossTraining", 0x8B5CF6FF},
-    {"Cycling", IdleUnitType::Cycling, "goToCycling", 0xE5484DFF},
-    {"Skipping", IdleUnitType::Skipping, "goToSkipping", 0xFFB020FF},
-    {"StairClimbing", IdleUnitType::StairClimbing, "goToStairClimbing", 0x3FA9F5FF},
-};
+std::vector<Machine> Machines() {
+    std::vector<Machine> machines;
+    for (const Idle::ExerciseEntry& e : Idle::kExerciseCatalogue) {
+        if (e.mode == Idle::IdleLevelType::FatBurning) {
+            const std::string name(e.name);
+            machines.push_back({name, e.type, "goTo" + name, kPickerColours[machines.size()],
+                                e.unlockCost != nullptr});
+        }
+    }
+    return machines;
+}
 constexpr IdleLevelClientType kClients[] = {IdleLevelClientType::Male, IdleLevelClientType::Female,
                                             IdleLevelClientType::BlackMale,
                                             IdleLevelClientType::BlackFemale};
@@ -95,7 +115,7 @@ void BindExercises(const ViewBinder& b, Data::UiElementsHolder& ui) {
         view.playerPresets.push_back({client, b.Object("Gym/Client"), b.Object("Gym/Spots/Floor")});
     }
     for (IdleLevelPlayerType player : {IdleLevelPlayerType::Male, IdleLevelPlayerType::Female}) {
-        for (const Machine& m : kMachines) {
+        for (const Machine& m : Machines()) {
             const std::string machine = std::string("Gym/Machines/") + m.name;
             view.exerciseData.push_back({player, m.type, b.Objects({machine}),
                                          b.Object(std::string("Gym/Spots/") + m.name), m.goTo,
@@ -107,7 +127,7 @@ void BindExercises(const ViewBinder& b, Data::UiElementsHolder& ui) {
     status.statusImages = b.Objects({"Controls/Picker/Icon"});
     status.exerciseName = b.Object("Controls/Picker/Name");
     for (IdleLevelPlayerType player : {IdleLevelPlayerType::Male, IdleLevelPlayerType::Female}) {
-        for (const Machine& m : kMachines) {
+        for (const Machine& m : Machines()) {
             status.exercises.push_back({player, m.type, "dumbbell", 0x24354DFF, m.color});
         }
     }
@@ -124,9 +144,9 @@ void BindExercises(const ViewBinder& b, Data::UiElementsHolder& ui) {
     ui.exerciseStatusHandler = &handler;
 
     auto& locks = AddView<ExerciseButtonsStatusView>(b, "ExerciseList/Panel");
-    for (const Machine& m : kMachines) {
-        if (m.type == IdleUnitType::Treadmill) {
-            continue;  // never locked
+    for (const Machine& m : Machines()) {
+        if (!m.canBeLocked) {
+            continue;
         }
         const std::string row = std::string("ExerciseList/Panel/") + m.name;
         locks.exerciseButtons.push_back({m.type, b.Objects({row + "/Locked"}),
@@ -196,14 +216,14 @@ void BindGymFloor(const ViewBinder& b, Data::UiElementsHolder& ui) {
 
 void BindUpgrades(Dovrak::Engine::Core::ApplicationGame& app, const ViewBinder& b) {
     auto& holder = AddView<IdleButtonViewHolder>(b, "Upgrades");
-    auto add = [&](const char* name, IdleUnitType type) {
-        const std::string path = std::string("Upgrades/") + name;
+    auto add = [&](std::string_view name, IdleUnitType type) {
+        const std::string path = "Upgrades/" + std::string(name);
         auto& view = AddView<IdleButtonView>(b, path);
         view.Bind(b, path);
         holder.idleButtons.push_back({type, &view});
     };
     add("Stamina", IdleUnitType::StaminaIncrement);
-    for (const Machine& m : kMachines) {
+    for (const Machine& m : Machines()) {
         add(m.name, m.type);
     }
     auto& handler = AddView<IdleButtonViewHandler>(b, "Upgrades");

@@ -19,6 +19,7 @@
 #include "game/views/RewardPopUpViews.hpp"
 #include "game/views/UiController.hpp"
 #include "game/views/UnlockViews.hpp"
+#include "idle_engine/ExerciseCatalogue.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "idle_engine/UpdateElement.hpp"
 #include "platform/core/Time.hpp"
@@ -59,29 +60,9 @@ std::string ShortOf(Idle::IdleCurrency amount) {
 
 // The lock buttons and the exercise each presents.
 std::optional<Idle::IdleUnitType> LockedExercise(Notification n) {
-    using U = Idle::IdleUnitType;
-    switch (n) {
-        case Notification::StairClimbingLockButtonPressed:
-            return U::StairClimbing;
-        case Notification::CrossTrainingLockButtonPressed:
-            return U::CrossTraining;
-        case Notification::SkippingLockButtonPressed:
-            return U::Skipping;
-        case Notification::CyclingLockButtonPressed:
-            return U::Cycling;
-        case Notification::LegsLockButtonPressed:
-            return U::Legs;
-        case Notification::ChestLockButtonPressed:
-            return U::Chest;
-        case Notification::AbsLockButtonPressed:
-            return U::Abs;
-        case Notification::BackLockButtonPressed:
-            return U::Back;
-        case Notification::ShoulderLockButtonPressed:
-            return U::Shoulders;
-        default:
-            return std::nullopt;
-    }
+    const Idle::ExerciseEntry* exercise =
+        Idle::ExerciseWhose(&Idle::ExerciseNotifications::lock, n);
+    return exercise == nullptr ? std::nullopt : std::optional(exercise->type);
 }
 
 // The close-all fan-out, in the order it is sent.

@@ -8,6 +8,7 @@
 #include "engine/core/D.hpp"
 #include "engine/core/Helpers.hpp"
 #include "game/views/PopUpViews.hpp"
+#include "idle_engine/ExerciseCatalogue.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "idle_engine/IdleLevel.hpp"
 
@@ -35,6 +36,11 @@ void HidePaused(const ObjRefs& hands) {
 
 bool Contains(const std::vector<IdleUnitType>& list, IdleUnitType type) {
     return std::find(list.begin(), list.end(), type) != list.end();
+}
+
+// An exercise has a hand, and an unlock pop-up entry, when it can be locked.
+bool CanBeLocked(const Idle::ExerciseEntry& exercise) {
+    return exercise.unlockCost != nullptr;
 }
 
 }  // namespace
@@ -97,11 +103,10 @@ void UnlockExerciseReadyView::CheckIfUnlockReady() {
     }
     if (!isUnlockReady) {
         HideMainHands();
-        for (IdleUnitType type :
-             {IdleUnitType::CrossTraining, IdleUnitType::Cycling, IdleUnitType::Skipping,
-              IdleUnitType::StairClimbing, IdleUnitType::Legs, IdleUnitType::Chest,
-              IdleUnitType::Abs, IdleUnitType::Back, IdleUnitType::Shoulders}) {
-            HidePaused(*HandsOf(type));
+        for (const Idle::ExerciseEntry& exercise : Idle::kExerciseCatalogue) {
+            if (CanBeLocked(exercise)) {
+                HidePaused(*HandsOf(exercise.type));
+            }
         }
         return;
     }
@@ -119,15 +124,16 @@ void UnlockExerciseReadyView::OnExerciseExpanded() {
     if (isUnlockReady) {
         const Idle::IdleLevel* level = App()->GetIdleData()->GetCurrentLevel();
         const bool muscle = level != nullptr && level->mode == IdleLevelType::MuscleBuilding;
-        const auto cardioTypes = {IdleUnitType::CrossTraining, IdleUnitType::Cycling,
-                                  IdleUnitType::Skipping, IdleUnitType::StairClimbing};
-        const auto muscleTypes = {IdleUnitType::Legs, IdleUnitType::Chest, IdleUnitType::Abs,
-                                  IdleUnitType::Back, IdleUnitType::Shoulders};
-        for (IdleUnitType type : muscle ? muscleTypes : cardioTypes) {
-            if (Contains(exerciseReadyToBeUnlocked, type)) {
-                ShowPulsing(*HandsOf(type));
+        const IdleLevelType mode =
+            muscle ? IdleLevelType::MuscleBuilding : IdleLevelType::FatBurning;
+        for (const Idle::ExerciseEntry& exercise : Idle::kExerciseCatalogue) {
+            if (!CanBeLocked(exercise) || exercise.mode != mode) {
+                continue;
+            }
+            if (Contains(exerciseReadyToBeUnlocked, exercise.type)) {
+                ShowPulsing(*HandsOf(exercise.type));
             } else {
-                HidePaused(*HandsOf(type));
+                HidePaused(*HandsOf(exercise.type));
             }
         }
     }
@@ -143,10 +149,13 @@ void UnlockExerciseReadyView::OnExerciseClosed() {
 
 void UnlockExerciseReadyView::Bind(const ViewBinder& b) {
     handUnlockReady = b.Objects({"UnlockHand"});
-    handCrossTraining = b.Objects({"ExerciseList/Panel/CrossTraining/Hand"});
-    handCycling = b.Objects({"ExerciseList/Panel/Cycling/Hand"});
-    handSkipping = b.Objects({"ExerciseList/Panel/Skipping/Hand"});
-    handStairs = b.Objects({"ExerciseList/Panel/StairClimbing/Hand"});
+    // The layout's picker lists the cardio exercises only.
+    for (const Idle::ExerciseEntry& exercise : Idle::kExerciseCatalogue) {
+        if (CanBeLocked(exercise) && exercise.mode == IdleLevelType::FatBurning) {
+            *HandsOf(exercise.type) =
+                b.Objects({"ExerciseList/Panel/" + std::string(exercise.name) + "/Hand"});
+        }
+    }
 }
 
 void UnlockExerciseView::ShowUnlockScreen(Idle::IdleUnitType type) {
@@ -182,12 +191,14 @@ void UnlockExerciseView::Bind(const ViewBinder& b, std::string_view path) {
     bgs = {b.Object(p)};
     bg = b.Object(p + "/Panel");
     exercisesToUnlock.clear();
-    for (const auto& [name, type] : {std::pair{"CrossTraining", IdleUnitType::CrossTraining},
-                                     std::pair{"Cycling", IdleUnitType::Cycling},
-                                     std::pair{"Skipping", IdleUnitType::Skipping},
-                                     std::pair{"StairClimbing", IdleUnitType::StairClimbing}}) {
-        const std::string entry = p + "/Panel/" + name;
-        exercisesToUnlock.push_back({type, b.Objects({entry}), b.Objects({entry + "/Price"})});
+    // The layout's pop-up presents the cardio exercises only.
+    for (const Idle::ExerciseEntry& exercise : Idle::kExerciseCatalogue) {
+        if (!CanBeLocked(exercise) || exercise.mode != IdleLevelType::FatBurning) {
+            continue;
+        }
+        const std::string entry = p + "/Panel/" + std::string(exercise.name);
+        exercisesToUnlock.push_back(
+            {exercise.type, b.Objects({entry}), b.Objects({entry + "/Price"})});
     }
     maleObjects = b.Objects({p + "/Panel/Male"});
     femaleObjects = b.Objects({p + "/Panel/Female"});

@@ -6,6 +6,7 @@
 #include "engine/core/ApplicationGame.hpp"
 #include "engine/editable/LevelCommonData.hpp"
 #include "game/views/NumberForms.hpp"
+#include "idle_engine/ExerciseCatalogue.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "idle_engine/IdleHolderData.hpp"
 #include "idle_engine/PrettyPrintFromSeconds.hpp"
@@ -344,22 +345,24 @@ void UpdateScreenElements::Bind(const ViewBinder& b) {
         b.Objects({"Upgrades/Stamina/Enabled/Cost", "Upgrades/Stamina/Disabled/Cost"});
     staminaLevelTexts = b.Objects({"Upgrades/Stamina/Badge/Level"});
     struct Row {
-        const char* name;
+        IdleUnitType type;
         ObjRefs *speed, *addition, *cost, *level;
     };
     for (const Row& row : {
-             Row{"Treadmill", &treadmillSpeedTexts, &treadmillSpeedAdditionTexts,
+             Row{IdleUnitType::Treadmill, &treadmillSpeedTexts, &treadmillSpeedAdditionTexts,
                  &treadmillSpeedCostsTexts, &treadmillLevelTexts},
-             Row{"CrossTraining", &crossTrainingSpeedTexts, &crossTrainingSpeedAdditionTexts,
-                 &crossTrainingSpeedCostsTexts, &crossTrainingLevelTexts},
-             Row{"Cycling", &cyclingSpeedTexts, &cyclingSpeedAdditionTexts, &cyclingSpeedCostsTexts,
-                 &cyclingLevelTexts},
-             Row{"Skipping", &skippingSpeedTexts, &skippingSpeedAdditionTexts,
+             Row{IdleUnitType::CrossTraining, &crossTrainingSpeedTexts,
+                 &crossTrainingSpeedAdditionTexts, &crossTrainingSpeedCostsTexts,
+                 &crossTrainingLevelTexts},
+             Row{IdleUnitType::Cycling, &cyclingSpeedTexts, &cyclingSpeedAdditionTexts,
+                 &cyclingSpeedCostsTexts, &cyclingLevelTexts},
+             Row{IdleUnitType::Skipping, &skippingSpeedTexts, &skippingSpeedAdditionTexts,
                  &skippingSpeedCostsTexts, &skippingLevelTexts},
-             Row{"StairClimbing", &stepsSpeedTexts, &stepsSpeedAdditionTexts, &stepsSpeedCostsTexts,
-                 &stepsLevelTexts},
+             Row{IdleUnitType::StairClimbing, &stepsSpeedTexts, &stepsSpeedAdditionTexts,
+                 &stepsSpeedCostsTexts, &stepsLevelTexts},
          }) {
-        const std::string p = std::string("Upgrades/") + row.name;
+        // The upgrade panels are named after their exercises.
+        const std::string p = "Upgrades/" + std::string(Idle::ExerciseOf(row.type)->name);
         *row.speed = b.Objects({p + "/Speed"});
         *row.addition = b.Objects({p + "/Addition"});
         *row.cost = b.Objects({p + "/Enabled/Cost", p + "/Disabled/Cost"});

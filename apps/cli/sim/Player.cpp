@@ -1,10 +1,9 @@
 // The simulated player's eyes (the state a screen shows) and hands (taps).
 #include "apps/cli/sim/Player.hpp"
 
-#include <array>
-
 #include "engine/core/ApplicationGame.hpp"
 #include "engine/editable/LevelCommonData.hpp"
+#include "idle_engine/ExerciseCatalogue.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "idle_engine/IdleHolderData.hpp"
 
@@ -15,47 +14,13 @@ namespace Idle = Dovrak::IdleGameEngine;
 using B = ButtonType;
 using U = IdleUnitType;
 
-struct ExerciseRow {
-    U exercise;
-    std::string_view name;
-    ExerciseButtons buttons;
-};
-
-// Every exercise with its buttons.
-const std::array<ExerciseRow, 11> kExercises{{
-    {U::Treadmill, "Treadmill", {B::TreadmillButton, B::TreadmillUpgrade, B::None}},
-    {U::CrossTraining,
-     "CrossTraining",
-     {B::CrossTrainingButton, B::CrossTrainingUpgrade, B::CrossTrainingUnlock}},
-    {U::Cycling, "Cycling", {B::CyclingButton, B::CyclingUpgrade, B::CyclingUnlock}},
-    {U::Skipping, "Skipping", {B::SkippingButton, B::SkippingUpgrade, B::SkippingUnlock}},
-    {U::StairClimbing,
-     "StairClimbing",
-     {B::StairClimbingButton, B::StairsClimbingUpgrade, B::StairClimbingUnlock}},
-    {U::Arms, "Arms", {B::Arms, B::ArmsUpgrade, B::None}},
-    {U::Legs, "Legs", {B::Legs, B::LegsUpgrade, B::LegsUnlock}},
-    {U::Abs, "Abs", {B::Abs, B::AbsUpgrade, B::AbsUnlock}},
-    {U::Chest, "Chest", {B::Chest, B::ChestUpgrade, B::ChestUnlock}},
-    {U::Back, "Back", {B::Back, B::BackUpgrade, B::BackUnlock}},
-    {U::Shoulders, "Shoulders", {B::Shoulder, B::ShouldersUpgrade, B::ShoulderUnlock}},
-}};
-
-const ExerciseRow* RowOf(U exercise) {
-    for (const ExerciseRow& row : kExercises) {
-        if (row.exercise == exercise) {
-            return &row;
-        }
-    }
-    return nullptr;
-}
-
 bool IsMuscle(U type) {
-    const auto n = static_cast<std::int32_t>(type);
-    return n >= 7 && n <= 12;
+    const Idle::ExerciseEntry* exercise = Idle::ExerciseOf(type);
+    return exercise != nullptr && exercise->mode == Idle::IdleLevelType::MuscleBuilding;
 }
 bool IsCardio(U type) {
-    const auto n = static_cast<std::int32_t>(type);
-    return n >= 2 && n <= 6;
+    const Idle::ExerciseEntry* exercise = Idle::ExerciseOf(type);
+    return exercise != nullptr && exercise->mode == Idle::IdleLevelType::FatBurning;
 }
 
 // What one step of an exercise is worth: calories a second (cardio), or
@@ -69,22 +34,8 @@ double Output(U type, const Idle::InfoData& step) {
 
 // The mass of a body part as the body-score panel shows it (0 for cardio).
 float MassOf(const Idle::IdleLevel& level, U type) {
-    switch (type) {
-        case U::Arms:
-            return level.armsMuscle;
-        case U::Legs:
-            return level.legsMuscle;
-        case U::Abs:
-            return level.absMuscle;
-        case U::Chest:
-            return level.chestMuscle;
-        case U::Back:
-            return level.backMuscle;
-        case U::Shoulders:
-            return level.shoulderMuscle;
-        default:
-            return 0;
-    }
+    const Idle::ExerciseEntry* exercise = Idle::ExerciseOf(type);
+    return exercise == nullptr || exercise->muscle == nullptr ? 0 : level.*exercise->muscle;
 }
 
 // A body part at its cap grows no more, however fast its repetitions.
@@ -100,12 +51,14 @@ bool Unlocked(const Idle::IdleInfo& info) {
 }  // namespace
 
 ExerciseButtons ButtonsOf(IdleUnitType exercise) {
-    const ExerciseRow* row = RowOf(exercise);
-    return row != nullptr ? row->buttons : ExerciseButtons{};
+    const Idle::ExerciseEntry* row = Idle::ExerciseOf(exercise);
+    return row != nullptr
+               ? ExerciseButtons{row->buttons.select, row->buttons.step, row->buttons.unlock}
+               : ExerciseButtons{};
 }
 
 std::string_view ExerciseName(IdleUnitType exercise) {
-    const ExerciseRow* row = RowOf(exercise);
+    const Idle::ExerciseEntry* row = Idle::ExerciseOf(exercise);
     return row != nullptr ? row->name : std::string_view("None");
 }
 
@@ -248,7 +201,7 @@ std::vector<Offer> Player::Offers() const {
         if (muscle ? !IsMuscle(info.unitType) : !IsCardio(info.unitType)) {
             continue;
         }
-        const ExerciseRow* row = RowOf(info.unitType);
+        const Idle::ExerciseEntry* row = Idle::ExerciseOf(info.unitType);
         const auto* table = holder.GetCorrectInfoData(info.unitType);
         if (row == nullptr || table == nullptr || table->idleInfoDataList.empty()) {
             continue;
@@ -278,7 +231,7 @@ std::vector<Offer> Player::Offers() const {
         const double after = Output(info.unitType, rows[k + 1]);
         offers.push_back(
             {.kind = Offer::Kind::ExerciseStep,
-             .button = row->buttons.upgrade,
+             .button = row->buttons.step,
              .exercise = info.unitType,
              .price = rows[k].cost,
              // Only the exercise in use burns or builds anything.
