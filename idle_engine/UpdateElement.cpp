@@ -15,13 +15,19 @@ bool UpdateElement::AddAction(std::function<void()> action, std::string id, Upda
         return false;
     }
     ListOf(type).push_back(
-        {std::make_shared<const std::function<void()>>(std::move(action)), std::move(id)});
+        {std::make_shared<UpdateAction>(UpdateAction{std::move(action)}), std::move(id)});
     return true;
 }
 
 void UpdateElement::RemoveAction(std::string_view id) {
     for (auto* list : {&updateActions, &lateUpdateActions, &fixedUpdateActions}) {
-        std::erase_if(*list, [id](const Updater& u) { return u.id == id; });
+        std::erase_if(*list, [id](const Updater& u) {
+            if (u.id != id) {
+                return false;
+            }
+            u.action->removed = true;
+            return true;
+        });
     }
 }
 
@@ -47,18 +53,28 @@ std::vector<Updater>& UpdateElement::ListOf(UpdateType type) {
 }
 
 void UpdateElement::Run(const std::vector<Updater>& list) {
-    // The copy keeps every listed action alive until the walk is over, so an
-    // action that removes itself can finish its call.
-    std::vector<std::shared_ptr<const std::function<void()>>> listed;
-    listed.reserve(list.size());
+    // The snapshot keeps every listed action alive until the walk is over, so
+    // an action that removes itself can finish its call; the flag skips one
+    // removed meanwhile. Walks nest only if an action runs a frame itself;
+    // past the kept buffers such a walk uses one of its own.
+    std::vector<std::shared_ptr<UpdateAction>> own;
+    std::vector<std::shared_ptr<UpdateAction>>& listed =
+        walkDepth_ < static_cast<int>(walk_.size()) ? walk_[static_cast<std::size_t>(walkDepth_)]
+                                                    : own;
+    struct Walk {
+        int& depth;
+        std::vector<std::shared_ptr<UpdateAction>>& listed;
+        ~Walk() {
+            listed.clear();  // an action that threw still ends its walk
+            --depth;
+        }
+    } walk{++walkDepth_, listed};
     for (const Updater& u : list) {
         listed.push_back(u.action);
     }
     for (const auto& action : listed) {
-        const bool stillListed = std::any_of(
-            list.begin(), list.end(), [&action](const Updater& u) { return u.action == action; });
-        if (stillListed && action && *action) {
-            (*action)();
+        if (!action->removed && action->call) {
+            action->call();
         }
     }
 }

@@ -3,6 +3,7 @@
 // actions registered under a text id.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,9 +16,14 @@ namespace Dovrak::IdleGameEngine {
 
 enum class UpdateType { Update = 0, LateFrameUpdate = 1, FixedStepUpdate = 2 };
 
+struct UpdateAction {
+    std::function<void()> call;
+    bool removed = false;  // set on removal, so a walk under way skips it
+};
+
 struct Updater {
     // Shared so that an action that removes itself stays alive until it returns.
-    std::shared_ptr<const std::function<void()>> action;
+    std::shared_ptr<UpdateAction> action;
     std::string id;
 };
 
@@ -41,6 +47,11 @@ private:
     // itself or another) is not called; one added meanwhile waits for the next
     // frame; the others all run, whatever the list became.
     void Run(const std::vector<Updater>& list);
+
+    // The actions of the walks under way (one per list at most), kept between
+    // frames so a walk allocates nothing once the lists have their size.
+    std::array<std::vector<std::shared_ptr<UpdateAction>>, 3> walk_;
+    int walkDepth_ = 0;
 
     std::vector<Updater> updateActions;
     std::vector<Updater> lateUpdateActions;
