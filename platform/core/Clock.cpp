@@ -41,7 +41,7 @@ namespace {
 
 // One reading of `c` with the daylight-saving flag `isDst`: the moment, if the
 // zone gives that local time back unchanged for it.
-std::optional<std::time_t> ReadAs(const CivilTime& c, int isDst) {
+std::tm FieldsOf(const CivilTime& c, int isDst) {
     std::tm fields{};
     fields.tm_year = c.year - 1900;
     fields.tm_mon = c.month - 1;
@@ -50,7 +50,12 @@ std::optional<std::time_t> ReadAs(const CivilTime& c, int isDst) {
     fields.tm_min = c.minute;
     fields.tm_sec = c.second;
     fields.tm_isdst = isDst;
-    std::tm asked = fields;
+    return fields;
+}
+
+std::optional<std::time_t> ReadAs(const CivilTime& c, int isDst) {
+    std::tm fields = FieldsOf(c, isDst);
+    const std::tm asked = fields;
     const std::time_t t = std::mktime(&fields);
     std::tm back{};
     if (localtime_r(&t, &back) == nullptr) {
@@ -82,14 +87,7 @@ Instant ToInstant(LocalTime t, RepeatedHour pick) {
     } else {
         // Skipped by the start of daylight-saving time: as the C library
         // places it, an hour to one side or the other.
-        std::tm fields{};
-        fields.tm_year = c.year - 1900;
-        fields.tm_mon = c.month - 1;
-        fields.tm_mday = c.day;
-        fields.tm_hour = c.hour;
-        fields.tm_min = c.minute;
-        fields.tm_sec = c.second;
-        fields.tm_isdst = -1;
+        std::tm fields = FieldsOf(c, -1);
         const std::time_t read = std::mktime(&fields);
         if (read != static_cast<std::time_t>(-1)) {
             chosen = read;
