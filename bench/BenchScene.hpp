@@ -50,8 +50,24 @@ public:
     std::uint64_t presses = 0;
 };
 
+// A controller that acts on SecondTick and nothing else: the few that handle
+// a notification among the many that do not.
+class TickCountingController final : public Core::Controller {
+public:
+    void OnNotificationReceived(Core::Notification notification,
+                                const Core::NotificationParam* /*param*/) override {
+        if (notification == Core::Notification::SecondTick) {
+            ++ticks;
+        }
+    }
+
+    std::uint64_t ticks = 0;
+};
+
 struct BenchSceneSpec {
     int ignoringControllers = 0;
+    // Spread evenly among the ignoring ones (first, middle, last for three).
+    int tickCountingControllers = 0;
     bool ticker = false;
     int updateActions = 0;
 };
@@ -76,8 +92,19 @@ public:
         if (spec.ticker) {
             AddController<Idle::Ticker>(controllers, "Ticker");
         }
-        for (int i = 0; i < spec.ignoringControllers; ++i) {
-            AddController<IgnoringController>(controllers, "Ignoring" + std::to_string(i));
+        const int total = spec.ignoringControllers + spec.tickCountingControllers;
+        int counting = 0;
+        for (int i = 0; i < total; ++i) {
+            // The k-th counting controller goes at about k * (total - 1) / (n - 1).
+            const int n = spec.tickCountingControllers;
+            const bool countingHere =
+                counting < n && (n == 1 ? i == 0 : i == counting * (total - 1) / (n - 1));
+            if (countingHere) {
+                AddController<TickCountingController>(controllers,
+                                                      "Counting" + std::to_string(counting++));
+            } else {
+                AddController<IgnoringController>(controllers, "Ignoring" + std::to_string(i));
+            }
         }
         for (int i = 0; i < spec.updateActions; ++i) {
             updater_->AddAction([calls = &actionCalls_] { ++*calls; },
@@ -102,6 +129,16 @@ public:
                 fn(*c);
             }
         }
+    }
+
+    std::uint64_t TicksCounted() const {
+        std::uint64_t sum = 0;
+        for (const auto& ref : app_->GetAllControllers()) {
+            if (auto* c = dynamic_cast<TickCountingController*>(ref.Get()); c != nullptr) {
+                sum += c->ticks;
+            }
+        }
+        return sum;
     }
 
 private:

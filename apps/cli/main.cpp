@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "apps/cli/HeadlessRun.hpp"
+#include "apps/cli/NotificationsCommand.hpp"
 #include "apps/cli/Screenshot.hpp"
 #include "apps/cli/Version.hpp"
 #include "apps/cli/sim/SimCommand.hpp"
@@ -75,6 +76,14 @@ int main(int argc, char** argv) {
                      "Folder of scene data (default: the build's assets)")
         ->check(CLI::ExistingDirectory);
 
+    Brawnex::Cli::NotificationsOptions notes;
+    CLI::App* notesCommand = cli.add_subcommand(
+        "notifications", "Print which controllers hear each notification, in delivery order");
+    notesCommand->add_option("names", notes.names, "Only these notifications, by name");
+    notesCommand
+        ->add_option("--assets", notes.assets, "Folder of scene data (default: the build's assets)")
+        ->check(CLI::ExistingDirectory);
+
     CLI11_PARSE(cli, argc, argv);
 
     // Run the chosen command.
@@ -83,6 +92,9 @@ int main(int argc, char** argv) {
     }
     if (simCommand->parsed()) {
         return Brawnex::Cli::RunSimCommand(sim, std::cout, std::cerr);
+    }
+    if (notesCommand->parsed()) {
+        return Brawnex::Cli::RunNotifications(notes, std::cout, std::cerr);
     }
     if (shotCommand->parsed()) {
         return Brawnex::Cli::RunScreenshot(shot, std::cout, std::cerr);

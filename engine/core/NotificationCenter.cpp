@@ -40,6 +40,13 @@ void NotificationCenter::UnlockNotificationStatus() {
     }
 }
 
+void NotificationCenter::Refresh(const ControllerList& list) {
+    if (!table_.IsBuiltFor(list)) {
+        table_.Build(list);
+        ++builds_;
+    }
+}
+
 void NotificationCenter::NotifyAllControllers(Core::Notification notification,
                                               const NotificationParam* param) {
     if (!controllers) {
@@ -49,19 +56,43 @@ void NotificationCenter::NotifyAllControllers(Core::Notification notification,
         observer_(notification, param, depth_);
     }
     ++depth_;
-    // The list and its size are read afresh at each step: a controller added
-    // during the delivery still receives the rest of it.
     const ControllerList& list = *controllers;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (Controller* controller = list[i].Get(); controller != nullptr) {
+    const std::size_t slot = NotificationSlot(notification);
+    Refresh(list);
+    // The walk goes up the list positions of the handlers. When the list
+    // changes during the delivery (here or in a nested one), the walk goes on
+    // in the new table from the position after the last one called, as a walk
+    // of the whole list by index would: a controller added behind still
+    // receives the rest of this delivery.
+    std::uint64_t seenBuild = builds_;
+    std::size_t at = 0;         // within the slot's entries
+    std::size_t nextIndex = 0;  // list position after the last one called
+    for (;;) {
+        if (seenBuild != builds_) {
+            seenBuild = builds_;
+            at = table_.FirstFrom(slot, nextIndex);
+        }
+        const std::span<const DeliveryTable::Entry> entries = table_.For(slot);
+        if (at >= entries.size()) {
+            break;
+        }
+        const DeliveryTable::Entry entry = entries[at++];
+        nextIndex = std::size_t{entry.index} + 1;
+        Controller* controller = entry.index < list.size() ? list[entry.index].Get() : nullptr;
+        if (controller != nullptr) {
             // A failing handler is reported and skipped; the others still hear the news.
             try {
-                controller->OnNotificationReceived(notification, param);
+                if (entry.invoke != nullptr) {
+                    entry.invoke(*controller, param);
+                } else {
+                    controller->OnNotificationReceived(notification, param);
+                }
             } catch (const std::exception& e) {
                 Platform::Log::Error(controller->DebugName() + " failed on " +
                                      std::string(NotificationName(notification)) + ": " + e.what());
             }
         }
+        Refresh(list);
     }
     --depth_;
 }
