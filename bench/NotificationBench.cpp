@@ -58,12 +58,14 @@ void BM_NotifyIgnoredByEveryController(benchmark::State& state) {
 BENCHMARK(BM_NotifyIgnoredByEveryController)->Arg(40);
 
 // The common case in the game: a notification that few controllers handle.
-// Forty controllers, three of which (first, middle, last) count SecondTick.
+// Forty controllers, three of which (first, middle, last) count SecondTick;
+// arg 0: every one hears everything, arg 1: every one declares its rows.
 void BM_NotifyHandledByThreeOfForty(benchmark::State& state) {
     constexpr int kControllers = 40;
     constexpr int kHandlers = 3;
     BenchScene scene({.ignoringControllers = kControllers - kHandlers,
                       .tickCountingControllers = kHandlers,
+                      .declaredRows = state.range(0) != 0,
                       .ticker = false,
                       .updateActions = 0});
     if (scene.ControllerCount() != static_cast<std::size_t>(kControllers)) {
@@ -88,7 +90,7 @@ void BM_NotifyHandledByThreeOfForty(benchmark::State& state) {
     state.counters["allocs_per_notify"] = benchmark::Counter(
         static_cast<double>(counted.allocations), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_NotifyHandledByThreeOfForty);
+BENCHMARK(BM_NotifyHandledByThreeOfForty)->Arg(0)->Arg(1);
 
 // The same controllers called straight from an array of pointers: a virtual
 // call and a switch per controller and nothing else. It shows what this

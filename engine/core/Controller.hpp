@@ -22,7 +22,8 @@ class NotificationParam;
 // One declared row: a notification and the function that hands it to the
 // controller's member. `param` may be null and lives only as long as the call.
 struct HandlerRow {
-    using Invoker = void (*)(Controller& controller, const NotificationParam* param);
+    using Invoker = void (*)(Controller& controller, Notification notification,
+                             const NotificationParam* param);
     Notification notification;
     Invoker invoke;
 };
@@ -44,7 +45,7 @@ struct HandlerOf {
 // The handler that calls `Member`, a `void (T::*)(const NotificationParam*)`.
 template <auto Member>
 inline constexpr HandlerOf<typename HandlerClass<decltype(Member)>::type> Handle{
-    [](Controller& controller, const NotificationParam* param) {
+    [](Controller& controller, Notification, const NotificationParam* param) {
         using T = typename HandlerClass<decltype(Member)>::type;
         // The bus calls a row only on the controller that declared it.
         (static_cast<T&>(controller).*Member)(param);

@@ -64,35 +64,35 @@ void NotificationCenter::NotifyAllControllers(Core::Notification notification,
     // in the new table from the position after the last one called, as a walk
     // of the whole list by index would: a controller added behind still
     // receives the rest of this delivery.
-    std::uint64_t seenBuild = builds_;
-    std::size_t at = 0;         // within the slot's entries
-    std::size_t nextIndex = 0;  // list position after the last one called
-    for (;;) {
-        if (seenBuild != builds_) {
-            seenBuild = builds_;
-            at = table_.FirstFrom(slot, nextIndex);
-        }
-        const std::span<const DeliveryTable::Entry> entries = table_.For(slot);
-        if (at >= entries.size()) {
-            break;
-        }
-        const DeliveryTable::Entry entry = entries[at++];
-        nextIndex = std::size_t{entry.index} + 1;
-        Controller* controller = entry.index < list.size() ? list[entry.index].Get() : nullptr;
-        if (controller != nullptr) {
+    std::span<const DeliveryTable::Entry> entries = table_.For(slot);
+    const DeliveryTable::Entry* at = entries.data();
+    const DeliveryTable::Entry* end = at + entries.size();
+    std::uint64_t generation = list.Generation();
+    std::uint64_t builds = builds_;
+    while (at != end) {
+        const DeliveryTable::Entry entry = *at++;
+        // The table is that of the list as it is now, so the position is in it.
+        if (Controller* controller = list[entry.index].Get(); controller != nullptr) {
             // A failing handler is reported and skipped; the others still hear the news.
             try {
-                if (entry.invoke != nullptr) {
-                    entry.invoke(*controller, param);
-                } else {
+                if (entry.invoke == nullptr) {
                     controller->OnNotificationReceived(notification, param);
+                } else {
+                    entry.invoke(*controller, notification, param);
                 }
             } catch (const std::exception& e) {
                 Platform::Log::Error(controller->DebugName() + " failed on " +
                                      std::string(NotificationName(notification)) + ": " + e.what());
             }
         }
-        Refresh(list);
+        if (list.Generation() != generation || builds_ != builds) [[unlikely]] {
+            Refresh(list);
+            generation = list.Generation();
+            builds = builds_;
+            entries = table_.For(slot);
+            at = entries.data() + table_.FirstFrom(slot, std::size_t{entry.index} + 1);
+            end = entries.data() + entries.size();
+        }
     }
     --depth_;
 }
