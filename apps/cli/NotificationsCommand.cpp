@@ -89,7 +89,7 @@ int RunNotifications(const NotificationsOptions& options, std::ostream& out, std
         names[i] = NameOf(*controller) + (rows == 0 ? "*" : "");
         out << std::setw(4) << i + 1 << "  " << names[i];
         if (rows != 0) {
-            out << " (" << rows << " rows)";
+            out << " (" << rows << (rows == 1 ? " row)" : " rows)");
         }
         out << "\n";
     }
