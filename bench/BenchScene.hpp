@@ -20,11 +20,27 @@ namespace Brawnex::Bench {
 namespace Core = Dovrak::Engine::Core;
 namespace Idle = Dovrak::IdleGameEngine;
 
-// A controller that hears every notification and acts on none of those the
-// benchmarks send: what most controllers do with most notifications, so its
-// cost is the floor of a delivery. The cases make it a real dispatch.
+// A controller that acts on none of the notifications the benchmarks send:
+// what most controllers do with most notifications. Without declared rows it
+// hears everything and its cost is the floor of a delivery (the cases make
+// it a real dispatch); with them it is not called for what it does not handle.
 class IgnoringController final : public Core::Controller {
 public:
+    Core::HandlerTable Handlers() const override {
+        using C = IgnoringController;
+        static constexpr auto kRows = Core::HandlerRows<C>({
+            {Core::Notification::PauseGame, Core::Handle<&C::OnPauseGame>},
+            {Core::Notification::ResumeGame, Core::Handle<&C::OnResumeGame>},
+            {Core::Notification::DataReset, Core::Handle<&C::OnDataReset>},
+            {Core::Notification::ButtonPressed, Core::Handle<&C::OnButtonPressed>},
+        });
+        return declaredRows ? Core::HandlerTable(kRows) : Core::HandlerTable();
+    }
+    void OnPauseGame(const Core::NotificationParam*) { paused = true; }
+    void OnResumeGame(const Core::NotificationParam*) { paused = false; }
+    void OnDataReset(const Core::NotificationParam*) { ++resets; }
+    void OnButtonPressed(const Core::NotificationParam*) { ++presses; }
+
     void OnNotificationReceived(Core::Notification notification,
                                 const Core::NotificationParam* /*param*/) override {
         switch (notification) {
@@ -45,13 +61,42 @@ public:
         }
     }
 
+    bool declaredRows = false;  // set before the controller joins the list
     bool paused = false;
     std::uint64_t resets = 0;
     std::uint64_t presses = 0;
 };
 
+// A controller that acts on SecondTick and nothing else: the few that handle
+// a notification among the many that do not.
+class TickCountingController final : public Core::Controller {
+public:
+    Core::HandlerTable Handlers() const override {
+        using C = TickCountingController;
+        static constexpr auto kRows = Core::HandlerRows<C>({
+            {Core::Notification::SecondTick, Core::Handle<&C::OnSecondTick>},
+        });
+        return declaredRows ? Core::HandlerTable(kRows) : Core::HandlerTable();
+    }
+    void OnSecondTick(const Core::NotificationParam*) { ++ticks; }
+
+    void OnNotificationReceived(Core::Notification notification,
+                                const Core::NotificationParam* /*param*/) override {
+        if (notification == Core::Notification::SecondTick) {
+            ++ticks;
+        }
+    }
+
+    bool declaredRows = false;  // set before the controller joins the list
+    std::uint64_t ticks = 0;
+};
+
 struct BenchSceneSpec {
     int ignoringControllers = 0;
+    // Spread evenly among the ignoring ones (first, middle, last for three).
+    int tickCountingControllers = 0;
+    // The ignoring and counting controllers declare their rows instead of hearing everything.
+    bool declaredRows = false;
     bool ticker = false;
     int updateActions = 0;
 };
@@ -76,8 +121,20 @@ public:
         if (spec.ticker) {
             AddController<Idle::Ticker>(controllers, "Ticker");
         }
-        for (int i = 0; i < spec.ignoringControllers; ++i) {
-            AddController<IgnoringController>(controllers, "Ignoring" + std::to_string(i));
+        const int total = spec.ignoringControllers + spec.tickCountingControllers;
+        int counting = 0;
+        for (int i = 0; i < total; ++i) {
+            // The k-th counting controller goes at about k * (total - 1) / (n - 1).
+            const int n = spec.tickCountingControllers;
+            const bool countingHere =
+                counting < n && (n == 1 ? i == 0 : i == counting * (total - 1) / (n - 1));
+            if (countingHere) {
+                AddController<TickCountingController>(
+                    controllers, "Counting" + std::to_string(counting++), spec.declaredRows);
+            } else {
+                AddController<IgnoringController>(controllers, "Ignoring" + std::to_string(i),
+                                                  spec.declaredRows);
+            }
         }
         for (int i = 0; i < spec.updateActions; ++i) {
             updater_->AddAction([calls = &actionCalls_] { ++*calls; },
@@ -104,6 +161,16 @@ public:
         }
     }
 
+    std::uint64_t TicksCounted() const {
+        std::uint64_t sum = 0;
+        for (const auto& ref : app_->GetAllControllers()) {
+            if (auto* c = dynamic_cast<TickCountingController*>(ref.Get()); c != nullptr) {
+                sum += c->ticks;
+            }
+        }
+        return sum;
+    }
+
 private:
     // A fixed clock: nothing in the timed paths should depend on the wall.
     static Platform::RuntimeOptions Options() {
@@ -114,8 +181,11 @@ private:
     }
 
     template <class T>
-    void AddController(Platform::SceneObject& parent, std::string name) {
+    void AddController(Platform::SceneObject& parent, std::string name, bool declaredRows = false) {
         T& controller = parent.CreateChild(std::move(name)).AddComponent<T>();
+        if constexpr (requires { controller.declaredRows; }) {
+            controller.declaredRows = declaredRows;
+        }
         app_->controllers->emplace_back(&controller);
     }
 

@@ -57,6 +57,41 @@ void BM_NotifyIgnoredByEveryController(benchmark::State& state) {
 }
 BENCHMARK(BM_NotifyIgnoredByEveryController)->Arg(40);
 
+// The common case in the game: a notification that few controllers handle.
+// Forty controllers, three of which (first, middle, last) count SecondTick;
+// arg 0: every one hears everything, arg 1: every one declares its rows.
+void BM_NotifyHandledByThreeOfForty(benchmark::State& state) {
+    constexpr int kControllers = 40;
+    constexpr int kHandlers = 3;
+    BenchScene scene({.ignoringControllers = kControllers - kHandlers,
+                      .tickCountingControllers = kHandlers,
+                      .declaredRows = state.range(0) != 0,
+                      .ticker = false,
+                      .updateActions = 0});
+    if (scene.ControllerCount() != static_cast<std::size_t>(kControllers)) {
+        state.SkipWithError("the hub does not hold the expected controllers");
+        return;
+    }
+    scene.GetRuntime().Frame(1.0 / 60);
+    const Dovrak::Engine::Core::ApplicationGame* app = &scene.App();
+
+    AllocationCounter::Begin();
+    for (auto _ : state) {
+        app->Notify(Notification::SecondTick);
+        benchmark::ClobberMemory();
+    }
+    const auto counted = AllocationCounter::End();
+
+    // Every handler must have heard every notification, or a shorter delivery was timed.
+    if (scene.TicksCounted() != static_cast<std::uint64_t>(state.iterations()) * kHandlers) {
+        state.SkipWithError("a handler missed a notification");
+        return;
+    }
+    state.counters["allocs_per_notify"] = benchmark::Counter(
+        static_cast<double>(counted.allocations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_NotifyHandledByThreeOfForty)->Arg(0)->Arg(1);
+
 // The same controllers called straight from an array of pointers: a virtual
 // call and a switch per controller and nothing else. It shows what this
 // machine allows, so the bus's own share of the figure above can be read off.

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "apps/cli/HeadlessRun.hpp"
+#include "apps/cli/NotificationsCommand.hpp"
 #include "apps/cli/SaveTool.hpp"
 #include "apps/cli/Screenshot.hpp"
 #include "apps/cli/Version.hpp"
@@ -102,6 +103,14 @@ int main(int argc, char** argv) {
         ->required();
     importAction->callback([&save] { save.action = "import"; });
 
+    Brawnex::Cli::NotificationsOptions notes;
+    CLI::App* notesCommand = cli.add_subcommand(
+        "notifications", "Print which controllers hear each notification, in delivery order");
+    notesCommand->add_option("names", notes.names, "Only these notifications, by name");
+    notesCommand
+        ->add_option("--assets", notes.assets, "Folder of scene data (default: the build's assets)")
+        ->check(CLI::ExistingDirectory);
+
     CLI11_PARSE(cli, argc, argv);
 
     // Run the chosen command.
@@ -110,6 +119,9 @@ int main(int argc, char** argv) {
     }
     if (simCommand->parsed()) {
         return Brawnex::Cli::RunSimCommand(sim, std::cout, std::cerr);
+    }
+    if (notesCommand->parsed()) {
+        return Brawnex::Cli::RunNotifications(notes, std::cout, std::cerr);
     }
     if (shotCommand->parsed()) {
         return Brawnex::Cli::RunScreenshot(shot, std::cout, std::cerr);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/ControllerList.hpp"
 #include "engine/core/ControllerType.hpp"
 #include "engine/core/Notification.hpp"
 #include "platform/core/Component.hpp"
@@ -54,7 +55,7 @@ class NotificationParam;
 
 class ApplicationGame : public Platform::Component {
 public:
-    using ControllerList = std::vector<Platform::Ref<Controller>>;
+    using ControllerList = Core::ControllerList;
 
     // Scene data, in this order. `controllers` is the delivery order of every
     // notification; the notification center shares this very list.

@@ -479,5 +479,11 @@ std::string_view NotificationName(Notification notification);
 std::optional<Notification> NotificationFromName(std::string_view name);
 // Every notification in ascending order of number.
 const Notification* AllNotifications(std::size_t& count);
+// How many notifications the vocabulary has.
+std::size_t NotificationCount();
+// The position of a notification in ascending order of number (0 for None),
+// or NotificationCount() for a number outside the table. Constant time: the
+// bus looks a slot up on every delivery.
+std::size_t NotificationSlot(Notification notification);
 
 }  // namespace Dovrak::Engine::Core

@@ -40,6 +40,13 @@ void NotificationCenter::UnlockNotificationStatus() {
     }
 }
 
+void NotificationCenter::Refresh(const ControllerList& list) {
+    if (!table_.IsBuiltFor(list)) {
+        table_.Build(list);
+        ++builds_;
+    }
+}
+
 void NotificationCenter::NotifyAllControllers(Core::Notification notification,
                                               const NotificationParam* param) {
     if (!controllers) {
@@ -49,18 +56,42 @@ void NotificationCenter::NotifyAllControllers(Core::Notification notification,
         observer_(notification, param, depth_);
     }
     ++depth_;
-    // The list and its size are read afresh at each step: a controller added
-    // during the delivery still receives the rest of it.
     const ControllerList& list = *controllers;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (Controller* controller = list[i].Get(); controller != nullptr) {
+    const std::size_t slot = NotificationSlot(notification);
+    Refresh(list);
+    // The walk goes up the list positions of the handlers. When the list
+    // changes during the delivery (here or in a nested one), the walk goes on
+    // in the new table from the position after the last one called, as a walk
+    // of the whole list by index would: a controller added behind still
+    // receives the rest of this delivery.
+    std::span<const DeliveryTable::Entry> entries = table_.For(slot);
+    const DeliveryTable::Entry* at = entries.data();
+    const DeliveryTable::Entry* end = at + entries.size();
+    std::uint64_t generation = list.Generation();
+    std::uint64_t builds = builds_;
+    while (at != end) {
+        const DeliveryTable::Entry entry = *at++;
+        // The table is that of the list as it is now, so the position is in it.
+        if (Controller* controller = list[entry.index].Get(); controller != nullptr) {
             // A failing handler is reported and skipped; the others still hear the news.
             try {
-                controller->OnNotificationReceived(notification, param);
+                if (entry.invoke == nullptr) {
+                    controller->OnNotificationReceived(notification, param);
+                } else {
+                    entry.invoke(*controller, notification, param);
+                }
             } catch (const std::exception& e) {
                 Platform::Log::Error(controller->DebugName() + " failed on " +
                                      std::string(NotificationName(notification)) + ": " + e.what());
             }
+        }
+        if (list.Generation() != generation || builds_ != builds) [[unlikely]] {
+            Refresh(list);
+            generation = list.Generation();
+            builds = builds_;
+            entries = table_.For(slot);
+            at = entries.data() + table_.FirstFrom(slot, std::size_t{entry.index} + 1);
+            end = entries.data() + entries.size();
         }
     }
     --depth_;

@@ -1,16 +1,18 @@
-// The broadcast bus. Every notification goes to every controller of the hub's
-// list, in list order, synchronously and depth-first: a handler that notifies
-// runs a complete nested delivery before the outer one moves on. While locked,
-// notifications whose param asks to be queued wait for the unlock; all others
-// are dropped.
+// The broadcast bus. Every notification goes to the controllers of the hub's
+// list that handle it (those that declared a row for it, and those that hear
+// everything), in list order, synchronously and depth-first: a handler that
+// notifies runs a complete nested delivery before the outer one moves on.
+// While locked, notifications whose param asks to be queued wait for the
+// unlock; all others are dropped.
 #pragma once
 
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
-#include <vector>
 
+#include "engine/core/ControllerList.hpp"
+#include "engine/core/DeliveryTable.hpp"
 #include "engine/core/GameElement.hpp"
 #include "engine/core/Notification.hpp"
 #include "platform/core/Ref.hpp"
@@ -24,7 +26,7 @@ enum class NotificationStatus : std::int32_t { Unlocked = 0, Locked = 1 };
 
 class NotificationCenter : public GameElement {
 public:
-    using ControllerList = std::vector<Platform::Ref<Controller>>;
+    using ControllerList = Core::ControllerList;
 
     struct NotificationQueue {
         Core::Notification Notification;
@@ -53,9 +55,13 @@ protected:
 
 private:
     void NotifyAllControllers(Core::Notification notification, const NotificationParam* param);
+    // Looks the handlers up again when the list changed since the last look.
+    void Refresh(const ControllerList& list);
 
     DeliveryObserver observer_;
     int depth_ = 0;
+    DeliveryTable table_;
+    std::uint64_t builds_ = 0;
 };
 
 }  // namespace Dovrak::Engine::Core

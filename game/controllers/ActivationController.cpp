@@ -60,20 +60,23 @@ void CheckRate(const std::vector<Idle::UnitData>& table, std::int32_t index,
 
 }  // namespace
 
-void ActivationController::OnNotificationReceived(
-    Notification notification, const Dovrak::Engine::Core::NotificationParam* /*param*/) {
-    switch (notification) {
-        case Notification::UnitsUpdated:
-        case Notification::SetUi:
-        case Notification::StaminaBoosted:
-        case Notification::UpdateInfoButton:
-        case Notification::CompleteButton:
-        case Notification::EnergyBoosted:
-            CheckAndHandleActivation(true);
-            break;
-        default:
-            break;
-    }
+Dovrak::Engine::Core::HandlerTable ActivationController::Handlers() const {
+    using C = ActivationController;
+    using Dovrak::Engine::Core::Handle;
+    static constexpr auto kRows = Dovrak::Engine::Core::HandlerRows<C>({
+        {Notification::UnitsUpdated, Handle<&C::OnAffordabilityMayChange>},
+        {Notification::SetUi, Handle<&C::OnAffordabilityMayChange>},
+        {Notification::StaminaBoosted, Handle<&C::OnAffordabilityMayChange>},
+        {Notification::UpdateInfoButton, Handle<&C::OnAffordabilityMayChange>},
+        {Notification::CompleteButton, Handle<&C::OnAffordabilityMayChange>},
+        {Notification::EnergyBoosted, Handle<&C::OnAffordabilityMayChange>},
+    });
+    return kRows;
+}
+
+void ActivationController::OnAffordabilityMayChange(
+    const Dovrak::Engine::Core::NotificationParam*) {
+    CheckAndHandleActivation(true);
 }
 
 void ActivationController::CheckAndHandleActivation(bool afterIncrement) {

@@ -11,8 +11,7 @@ namespace Brawnex::Scripts::ControllerRelated {
 
 class ActivationController : public Dovrak::Engine::Core::Controller {
 public:
-    void OnNotificationReceived(Dovrak::Engine::Core::Notification notification,
-                                const Dovrak::Engine::Core::NotificationParam* param) override;
+    Dovrak::Engine::Core::HandlerTable Handlers() const override;
 
     // The three checks below for the current level, then IdleButtonsUpdated.
     // With `afterIncrement` false nothing is ever marked complete.
@@ -27,6 +26,9 @@ public:
     // its last step is complete and keeps its last affordability; any other
     // is affordable when stamina (cardio) or energy (muscle) covers its step.
     void CheckIdleInfosAffordability(std::int32_t currentLevel, bool afterIncrement);
+
+private:
+    void OnAffordabilityMayChange(const Dovrak::Engine::Core::NotificationParam*);
 };
 
 }  // namespace Brawnex::Scripts::ControllerRelated

@@ -45,17 +45,19 @@ std::size_t BodyScoreController::Lookup(const Idle::BodyScoreDataInfo& record, f
     return 0;
 }
 
-void BodyScoreController::OnNotificationReceived(
-    Notification notification, const Dovrak::Engine::Core::NotificationParam* /*param*/) {
-    switch (notification) {
-        case Notification::SecondTick:
-        case Notification::PlayGame:
-        case Notification::LevelChanged:
-            SetUpBodyScores();
-            break;
-        default:
-            break;
-    }
+Dovrak::Engine::Core::HandlerTable BodyScoreController::Handlers() const {
+    using C = BodyScoreController;
+    using Dovrak::Engine::Core::Handle;
+    static constexpr auto kRows = Dovrak::Engine::Core::HandlerRows<C>({
+        {Notification::SecondTick, Handle<&C::OnBodyMayChange>},
+        {Notification::PlayGame, Handle<&C::OnBodyMayChange>},
+        {Notification::LevelChanged, Handle<&C::OnBodyMayChange>},
+    });
+    return kRows;
+}
+
+void BodyScoreController::OnBodyMayChange(const Dovrak::Engine::Core::NotificationParam*) {
+    SetUpBodyScores();
 }
 
 void BodyScoreController::SetUpBodyScores() {

@@ -13,13 +13,15 @@ namespace Brawnex::Scripts::ControllerRelated {
 
 class BodyScoreController : public Dovrak::Engine::Core::Controller {
 public:
-    void OnNotificationReceived(Dovrak::Engine::Core::Notification notification,
-                                const Dovrak::Engine::Core::NotificationParam* param) override;
+    Dovrak::Engine::Core::HandlerTable Handlers() const override;
 
     void SetUpBodyScores();
 
     // The first band whose input interval holds x strictly inside; 0 when none does.
     static std::size_t Lookup(const Dovrak::IdleGameEngine::BodyScoreDataInfo& record, float x);
+
+private:
+    void OnBodyMayChange(const Dovrak::Engine::Core::NotificationParam*);
 };
 
 }  // namespace Brawnex::Scripts::ControllerRelated

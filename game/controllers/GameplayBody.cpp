@@ -33,90 +33,98 @@ constexpr const char* kWeightAnimation = "weightAnimation";
 
 }  // namespace
 
-bool GameplayController::HandleBody(Notification notification) {
+void GameplayController::OnWeekUpgrade(Param) {
+    OnWeekUpgradePressed();
+}
+
+void GameplayController::OnWeekClaimed5x(Param) {
+    if (IdleCurrency* currency = Currency()) {
+        *currency = *currency + App()->GetLevelData()->weekEarning5x;
+    }
+    App()->Notify(Notification::WeekClaimedView);
+}
+
+void GameplayController::OnUnlockMuscleGameDiamonds(Param) {
     auto* app = App();
     auto* data = app->GetLevelData();
     Idle::IdleLevel* level = Level();
-    switch (notification) {
-        case Notification::WeekUpgradePressed:
-            OnWeekUpgradePressed();
-            return true;
-        case Notification::WeekClaimed5x:
-            if (IdleCurrency* currency = Currency()) {
-                *currency = *currency + data->weekEarning5x;
-            }
-            app->Notify(Notification::WeekClaimedView);
-            return true;
-        case Notification::UnlockMuscleGameDiamonds:
-            if (level != nullptr && level->isMuscleUnlocked) {
-                // Opened by weight or videos already: confirming costs nothing.
-                data->muscleGameUnlockType = Data::MuscleGameUnlockType::Video;
-                app->Notify(Notification::OpenSurePopUp);
-            } else if (level != nullptr && data->Diamonds() >= level->diamondsForMuscleGame) {
-                data->muscleGameUnlockType = Data::MuscleGameUnlockType::Diamonds;
-                app->Notify(Notification::OpenSurePopUp);
-            } else {
-                app->Notify(Notification::NotEnoughDiamondsShow);
-            }
-            return true;
-        case Notification::UnlockMuscleGameByWeight:
-            // Opened by weight or by the last video: the confirmation must not
-            // charge the diamond price of an earlier choice.
-            if (level != nullptr && level->isMuscleUnlocked) {
-                data->muscleGameUnlockType = Data::MuscleGameUnlockType::Video;
-            }
-            app->Notify(Notification::OpenSurePopUp);
-            return true;
-        case Notification::UnlockMuscleGameAds:
-            if (level == nullptr || level->isMuscleUnlocked) {
-                return true;
-            }
-            if (level->currentAdsWatchedForMuscleGame < level->muscleVideosUnlock) {
-                data->rvType = Data::RVType::UnlockMuscleGame;
-                data->rvPlacementType = Data::RewardPlacementType::MuscleGameUnlock;
-                app->Notify(Notification::ShowRewardVideo);
-            } else {
-                level->isMuscleUnlocked = true;
-                data->muscleGameUnlockType = Data::MuscleGameUnlockType::Video;
-                app->Notify(Notification::OpenSurePopUp);
-            }
-            return true;
-        case Notification::MuscleGameAdViewed:
-            MuscleGameAdViewed();
-            return true;
-        case Notification::UnlockMuscleGame:
-            // A game already opened by weight or by videos is never charged, whatever
-            // the last choice was and in whichever order the notifications came.
-            if (level != nullptr && !level->isMuscleUnlocked &&
-                data->muscleGameUnlockType == Data::MuscleGameUnlockType::Diamonds) {
-                if (!CanPay(data->Diamonds(), level->diamondsForMuscleGame,
-                            "the muscle game for diamonds", Notification::NotEnoughDiamondsShow)) {
-                    return true;
-                }
-                data->SetDiamonds(data->Diamonds() - level->diamondsForMuscleGame);
-                level->isMuscleUnlocked = true;
-                NotificationParam spend(Mode::stringData);
-                IdleCurrency shown = level->diamondsForMuscleGame;
-                spend.stringData.Add(shown.ToShortString("#.##"));
-                spend.stringData.Add("Muscle Game Unlock Diamonds");
-                app->Notify(Notification::HardCurrencyAnalytics, &spend);
-                app->Notify(Notification::DiamondsChanged);
-            }
-            Dovrak::Utilities::D::Log("Muscle Game Unlocked", this);
-            app->Notify(Notification::MuscleGameUnlocked);
-            return true;
-        case Notification::MuscleGameUnlocked:
-            if (level != nullptr) {
-                level->currentExercise = IdleUnitType::None;
-            }
-            app->Notify(Notification::SetUpMuscleGame);
-            return true;
-        case Notification::ReadyToThinFat:
-            ReadyToThinFat();
-            return true;
-        default:
-            return false;
+    if (level != nullptr && level->isMuscleUnlocked) {
+        // Opened by weight or videos already: confirming costs nothing.
+        data->muscleGameUnlockType = Data::MuscleGameUnlockType::Video;
+        app->Notify(Notification::OpenSurePopUp);
+    } else if (level != nullptr && data->Diamonds() >= level->diamondsForMuscleGame) {
+        data->muscleGameUnlockType = Data::MuscleGameUnlockType::Diamonds;
+        app->Notify(Notification::OpenSurePopUp);
+    } else {
+        app->Notify(Notification::NotEnoughDiamondsShow);
     }
+}
+
+void GameplayController::OnUnlockMuscleGameByWeight(Param) {
+    // Opened by weight or by the last video: the confirmation must not
+    // charge the diamond price of an earlier choice.
+    if (Idle::IdleLevel* level = Level(); level != nullptr && level->isMuscleUnlocked) {
+        App()->GetLevelData()->muscleGameUnlockType = Data::MuscleGameUnlockType::Video;
+    }
+    App()->Notify(Notification::OpenSurePopUp);
+}
+
+void GameplayController::OnUnlockMuscleGameAds(Param) {
+    auto* app = App();
+    auto* data = app->GetLevelData();
+    Idle::IdleLevel* level = Level();
+    if (level == nullptr || level->isMuscleUnlocked) {
+        return;
+    }
+    if (level->currentAdsWatchedForMuscleGame < level->muscleVideosUnlock) {
+        data->rvType = Data::RVType::UnlockMuscleGame;
+        data->rvPlacementType = Data::RewardPlacementType::MuscleGameUnlock;
+        app->Notify(Notification::ShowRewardVideo);
+    } else {
+        level->isMuscleUnlocked = true;
+        data->muscleGameUnlockType = Data::MuscleGameUnlockType::Video;
+        app->Notify(Notification::OpenSurePopUp);
+    }
+}
+
+void GameplayController::OnMuscleGameAdViewed(Param) {
+    MuscleGameAdViewed();
+}
+
+void GameplayController::OnUnlockMuscleGame(Param) {
+    auto* app = App();
+    auto* data = app->GetLevelData();
+    Idle::IdleLevel* level = Level();
+    // A game already opened by weight or by videos is never charged, whatever
+    // the last choice was and in whichever order the notifications came.
+    if (level != nullptr && !level->isMuscleUnlocked &&
+        data->muscleGameUnlockType == Data::MuscleGameUnlockType::Diamonds) {
+        if (!CanPay(data->Diamonds(), level->diamondsForMuscleGame, "the muscle game for diamonds",
+                    Notification::NotEnoughDiamondsShow)) {
+            return;
+        }
+        data->SetDiamonds(data->Diamonds() - level->diamondsForMuscleGame);
+        level->isMuscleUnlocked = true;
+        NotificationParam spend(Mode::stringData);
+        IdleCurrency shown = level->diamondsForMuscleGame;
+        spend.stringData.Add(shown.ToShortString("#.##"));
+        spend.stringData.Add("Muscle Game Unlock Diamonds");
+        app->Notify(Notification::HardCurrencyAnalytics, &spend);
+        app->Notify(Notification::DiamondsChanged);
+    }
+    Dovrak::Utilities::D::Log("Muscle Game Unlocked", this);
+    app->Notify(Notification::MuscleGameUnlocked);
+}
+
+void GameplayController::OnMuscleGameUnlocked(Param) {
+    if (Idle::IdleLevel* level = Level()) {
+        level->currentExercise = IdleUnitType::None;
+    }
+    App()->Notify(Notification::SetUpMuscleGame);
+}
+
+void GameplayController::OnReadyToThinFat(Param) {
+    ReadyToThinFat();
 }
 
 std::int32_t GameplayController::GetDivisionQuantum() const {

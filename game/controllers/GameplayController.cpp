@@ -19,6 +19,7 @@
 
 namespace Brawnex::Scripts::ControllerRelated {
 
+using Dovrak::Engine::Core::Handle;
 using Dovrak::Engine::Core::Mode;
 using Dovrak::Engine::Core::Notification;
 using Dovrak::Engine::Core::NotificationParam;
@@ -27,21 +28,6 @@ namespace Data = Brawnex::Scripts::Data;
 using Idle::IdleCurrency;
 using Idle::IdleLevelType;
 using Idle::IdleUnitType;
-
-namespace {
-
-// The exercise a button selects.
-std::optional<IdleUnitType> ExerciseOfButton(Notification n) {
-    const Idle::ExerciseEntry* exercise =
-        Idle::ExerciseWhose(&Idle::ExerciseNotifications::select, n);
-    return exercise == nullptr ? std::nullopt : std::optional(exercise->type);
-}
-
-bool IsLockButton(Notification n) {
-    return Idle::ExerciseWhose(&Idle::ExerciseNotifications::lock, n) != nullptr;
-}
-
-}  // namespace
 
 bool GameplayController::CanPay(const IdleCurrency& balance, const IdleCurrency& price,
                                 const std::string& what, Notification refusedLook) {
@@ -105,217 +91,360 @@ bool GameplayController::IsReady() const {
     return false;
 }
 
-void GameplayController::OnNotificationReceived(Notification notification,
-                                                const NotificationParam* param) {
+Dovrak::Engine::Core::HandlerTable GameplayController::Handlers() const {
+    using G = GameplayController;
+    using N = Notification;
+    using U = IdleUnitType;
+    static constexpr auto kRows = Dovrak::Engine::Core::HandlerRows<G>({
+        // Start of play, tutorial waits, rewards, cheat and trivia.
+        {N::SecondTick, Handle<&G::OnSecondTick>},
+        {N::UnitsUpdated, Handle<&G::OnUnitsUpdated>},
+        {N::PlayGame, Handle<&G::OnPlayGame>},
+        {N::LevelChanged, Handle<&G::OnPlayGame>},
+        {N::UiSet, Handle<&G::OnUiSet>},
+        {N::ExerciseOrderSet, Handle<&G::OnExerciseOrderSet>},
+        {N::PlayerWeightChanged, Handle<&G::OnPlayerWeightChanged>},
+        {N::SetUpMuscleGamePlay, Handle<&G::OnSetUpMuscleGamePlay>},
+        {N::DiamondsRVComplete, Handle<&G::OnDiamondsRVComplete>},
+        {N::RRVClaimDiamond, Handle<&G::OnRRVClaimDiamond>},
+        {N::RRVClaimed, Handle<&G::OnRRVClaimed>},
+        {N::TapperDiamondClicked, Handle<&G::OnTapperDiamondClicked>},
+        {N::CheatActivated, Handle<&G::OnCheatActivated>},
+        {N::DisabledUpgradePressed, Handle<&G::OnDisabledUpgradePressed>},
+        {N::StaminaUpgradeTutorialComplete, Handle<&G::OnStaminaUpgradeTutorialComplete>},
+        {N::TutorialToStartTappingStamina, Handle<&G::OnTutorialToStartTappingStamina>},
+        {N::TimeTravelTutorialComplete, Handle<&G::OnTimeTravelTutorialComplete>},
+        {N::HydrationTutorialComplete, Handle<&G::OnHydrationTutorialComplete>},
+        {N::MuscleIntroductionComplete, Handle<&G::OnMuscleIntroductionComplete>},
+        {N::SequentialTutorialFinished, Handle<&G::OnSequentialTutorialFinished>},
+        {N::AnsweredQuestion, Handle<&G::OnAnsweredQuestion>},
+        {N::StartTriviaTimer, Handle<&G::OnStartTriviaTimer>},
+        {N::TriviaTimerComplete, Handle<&G::OnTriviaTimerComplete>},
+        {N::AnsweredCorrect, Handle<&G::OnAnsweredCorrect>},
+        {N::AnsweredWrong, Handle<&G::OnAnsweredWrong>},
+        {N::RewardMultiplyForTrivia, Handle<&G::OnRewardMultiplyForTrivia>},
+        {N::TriviaDataFetched, Handle<&G::OnTriviaDataFetched>},
+        {N::RateUsClicked, Handle<&G::OnRateUsClicked>},
+        {N::RewardTriviaRejected, Handle<&G::OnTriviaOver>},
+        {N::MaxTriviaObtained, Handle<&G::OnTriviaOver>},
+        // The exercise buttons select, the lock buttons close the panel.
+        {N::TreadmillButtonPressed, Handle<&G::OnExerciseButton<U::Treadmill>>},
+        {N::CrossTrainingButtonPressed, Handle<&G::OnExerciseButton<U::CrossTraining>>},
+        {N::CyclingButtonPressed, Handle<&G::OnExerciseButton<U::Cycling>>},
+        {N::SkippingButtonPressed, Handle<&G::OnExerciseButton<U::Skipping>>},
+        {N::StairClimbingButtonPressed, Handle<&G::OnExerciseButton<U::StairClimbing>>},
+        {N::ArmsButtonPressed, Handle<&G::OnExerciseButton<U::Arms>>},
+        {N::LegsButtonPressed, Handle<&G::OnExerciseButton<U::Legs>>},
+        {N::ChestButtonPressed, Handle<&G::OnExerciseButton<U::Chest>>},
+        {N::AbsButtonPressed, Handle<&G::OnExerciseButton<U::Abs>>},
+        {N::BackButtonPressed, Handle<&G::OnExerciseButton<U::Back>>},
+        {N::ShoulderButtonPressed, Handle<&G::OnExerciseButton<U::Shoulders>>},
+        {N::StairClimbingLockButtonPressed, Handle<&G::OnLockButton>},
+        {N::CrossTrainingLockButtonPressed, Handle<&G::OnLockButton>},
+        {N::SkippingLockButtonPressed, Handle<&G::OnLockButton>},
+        {N::CyclingLockButtonPressed, Handle<&G::OnLockButton>},
+        {N::LegsLockButtonPressed, Handle<&G::OnLockButton>},
+        {N::ChestLockButtonPressed, Handle<&G::OnLockButton>},
+        {N::AbsLockButtonPressed, Handle<&G::OnLockButton>},
+        {N::BackLockButtonPressed, Handle<&G::OnLockButton>},
+        {N::ShoulderLockButtonPressed, Handle<&G::OnLockButton>},
+        // The exercising loop.
+        {N::TreadmillUpdated, Handle<&G::OnStepBought<U::Treadmill>>},
+        {N::CrossTrainingUpdated, Handle<&G::OnStepBought<U::CrossTraining>>},
+        {N::CyclingUpdated, Handle<&G::OnStepBought<U::Cycling>>},
+        {N::SkippingUpdated, Handle<&G::OnStepBought<U::Skipping>>},
+        {N::StairClimbingUpdated, Handle<&G::OnStepBought<U::StairClimbing>>},
+        {N::ArmsUpdated, Handle<&G::OnStepBought<U::Arms>>},
+        {N::LegsUpdated, Handle<&G::OnStepBought<U::Legs>>},
+        {N::ChestUpdated, Handle<&G::OnStepBought<U::Chest>>},
+        {N::AbsUpdated, Handle<&G::OnStepBought<U::Abs>>},
+        {N::BackUpdated, Handle<&G::OnStepBought<U::Back>>},
+        {N::ShoulderUpdated, Handle<&G::OnStepBought<U::Shoulders>>},
+        {N::CrossTrainingUnlock, Handle<&G::OnUnlockBought<U::CrossTraining>>},
+        {N::CyclingUnlock, Handle<&G::OnUnlockBought<U::Cycling>>},
+        {N::SkippingUnlock, Handle<&G::OnUnlockBought<U::Skipping>>},
+        {N::StairClimbingUnlock, Handle<&G::OnUnlockBought<U::StairClimbing>>},
+        {N::LegsUnlocked, Handle<&G::OnUnlockBought<U::Legs>>},
+        {N::ChestUnlocked, Handle<&G::OnUnlockBought<U::Chest>>},
+        {N::AbsUnlocked, Handle<&G::OnUnlockBought<U::Abs>>},
+        {N::BackUnlocked, Handle<&G::OnUnlockBought<U::Back>>},
+        {N::ShoulderUnlocked, Handle<&G::OnUnlockBought<U::Shoulders>>},
+        {N::StaminaIncrementButtonTapped, Handle<&G::OnStaminaIncrementButtonTapped>},
+        {N::EnergyIncrementButtonTapped, Handle<&G::OnEnergyIncrementButtonTapped>},
+        {N::StaminaTapperTapped, Handle<&G::OnStaminaTapperTapped>},
+        {N::EnergyTapperTapped, Handle<&G::OnEnergyTapperTapped>},
+        {N::ExerciseStarted, Handle<&G::OnExerciseStarted>},
+        {N::StopExercise, Handle<&G::OnStopExercise>},
+        {N::ExerciseStopped, Handle<&G::OnExerciseStopped>},
+        {N::ExpandExercise, Handle<&G::OnExpandExercise>},
+        {N::CollapseExercise, Handle<&G::OnCollapseExercise>},
+        {N::SpeedTapperTapped, Handle<&G::OnSpeedTapperTapped>},
+        {N::ExerciseTapperTapped, Handle<&G::OnExerciseTapperTapped>},
+        // Weight, the muscle game, the week.
+        {N::WeekUpgradePressed, Handle<&G::OnWeekUpgrade>},
+        {N::WeekClaimed5x, Handle<&G::OnWeekClaimed5x>},
+        {N::UnlockMuscleGameDiamonds, Handle<&G::OnUnlockMuscleGameDiamonds>},
+        {N::UnlockMuscleGameByWeight, Handle<&G::OnUnlockMuscleGameByWeight>},
+        {N::UnlockMuscleGameAds, Handle<&G::OnUnlockMuscleGameAds>},
+        {N::MuscleGameAdViewed, Handle<&G::OnMuscleGameAdViewed>},
+        {N::UnlockMuscleGame, Handle<&G::OnUnlockMuscleGame>},
+        {N::MuscleGameUnlocked, Handle<&G::OnMuscleGameUnlocked>},
+        {N::ReadyToThinFat, Handle<&G::OnReadyToThinFat>},
+        // Hydration.
+        {N::Update, Handle<&G::OnUpdate>},
+        {N::HydrationRefilled, Handle<&G::OnHydrationRefilled>},
+        {N::HydrationTapperTapped, Handle<&G::OnHydrationTapperTapped>},
+        {N::EnergyDrinkTapperTapped, Handle<&G::OnEnergyDrinkTapperTapped>},
+        {N::RehydrationByDiamonds, Handle<&G::OnRehydrationByDiamonds>},
+        // Time travel.
+        {N::TimeTravelDiamond1, Handle<&G::OnTimeTravelDiamond1>},
+        {N::TimeTravelDiamond2, Handle<&G::OnTimeTravelDiamond2>},
+        {N::TimeTravelDiamond3, Handle<&G::OnTimeTravelDiamond3>},
+        {N::TimeTravelDiamond4, Handle<&G::OnTimeTravelDiamond4>},
+        {N::SetUpTutorialTimeTravel, Handle<&G::OnSetUpTutorialTimeTravel>},
+        {N::ClaimDealTT, Handle<&G::OnClaimDealTT>},
+        {N::TimeTravelStarted, Handle<&G::OnTimeTravelStarted>},
+        // The time away.
+        {N::OfflineSecondsSet, Handle<&G::OnOfflineSecondsSet>},
+        {N::OfflineRVComplete, Handle<&G::OnOfflineRVComplete>},
+        {N::OfflineDiamondsPressed, Handle<&G::OnOfflineDiamondsPressed>},
+    });
+    return kRows;
+}
+
+void GameplayController::SelectExercise(IdleUnitType unitType) {
+    App()->Notify(Notification::CollapseExercise);
+    SetCurrentExercise(unitType);
+}
+
+void GameplayController::OnLockButton(Param) {
+    App()->Notify(Notification::CollapseExercise);
+}
+
+void GameplayController::OnSecondTick(Param) {
+    if (const Idle::IdleLevel* level = Level();
+        level != nullptr && level->mode == IdleLevelType::FatBurning) {
+        ModifyWeight();
+    }
+    UpdateWeek();
+    AddSecondToSession();
+    HandleLifetimeProgressionData();
+}
+
+void GameplayController::OnUnitsUpdated(Param) {
+    UpdateHydration();
+}
+
+void GameplayController::OnPlayGame(Param) {
+    StartNewGame();
+}
+
+void GameplayController::OnUiSet(Param) {
+    auto* app = App();
+    app->Notify(Notification::StartTutorial);
+    const Idle::IdleLevel* level = Level();
+    if (level != nullptr && level->mode == IdleLevelType::MuscleBuilding) {
+        StartAnyRemainingMuscleBuildingStartTutorials();
+    } else if (level != nullptr && level->mode == IdleLevelType::FatBurning &&
+               app->GetLevelData()->IsSequentialTutorialsOver()) {
+        app->Notify(Notification::EvaluateOfflineTimer);
+    }
+    PutHydrationNotice();
+}
+
+void GameplayController::OnExerciseOrderSet(Param) {
+    App()->Notify(Notification::SetUi);
+    App()->Notify(Notification::PopulateBodyScoreView);
+}
+
+void GameplayController::OnPlayerWeightChanged(Param) {
+    if (const Idle::IdleLevel* level = Level(); level != nullptr) {
+        App()->GetIdleData()->MarkAppropriateWeight(level->playerClientType, level->weightOfPlayer);
+    }
+}
+
+void GameplayController::OnSetUpMuscleGamePlay(Param) {
+    SwitchToMuscleGame();
+}
+
+void GameplayController::OnDiamondsRVComplete(Param) {
+    AddDiamonds(App()->GetLevelData()->diamondFree);
+}
+
+void GameplayController::OnRRVClaimDiamond(Param) {
     auto* app = App();
     auto* data = app->GetLevelData();
-    if (const auto exercise = ExerciseOfButton(notification)) {
-        app->Notify(Notification::CollapseExercise);
-        SetCurrentExercise(*exercise);
-        return;
+    const IdleCurrency price(data->currentRRVValues.diamondPrice);
+    if (data->Diamonds() >= price) {
+        data->SetDiamonds(data->Diamonds() - price);
+        NotificationParam spend(Mode::stringData);
+        spend.stringData.Add(std::to_string(data->currentRRVValues.diamondPrice));
+        spend.stringData.Add("RRV Diamonds Claimed");
+        app->Notify(Notification::HardCurrencyAnalytics, &spend);
+        app->Notify(Notification::DiamondsChanged);
+        app->Notify(Notification::RRVClaimed);
+    } else {
+        app->Notify(Notification::NotEnoughDiamondsShow);
     }
-    if (IsLockButton(notification)) {
-        app->Notify(Notification::CollapseExercise);
-        return;
+}
+
+void GameplayController::OnRRVClaimed(Param) {
+    auto* data = App()->GetLevelData();
+    if (data->currentRRV == Data::RRVType::Diamonds) {
+        AddDiamonds(IdleCurrency(data->currentRRVValue));
+    } else if (data->currentRRV == Data::RRVType::TimeTravel) {
+        StartFloatingRewardTimeTravel();
     }
-    if (HandleExercising(notification) || HandleBody(notification) ||
-        HandleHydration(notification) || HandleTimeTravel(notification) ||
-        HandleOffline(notification)) {
-        return;
+}
+
+void GameplayController::OnTapperDiamondClicked(Param) {
+    auto* app = App();
+    auto* data = app->GetLevelData();
+    if (data->Diamonds() >= data->tapperDiamondValue) {
+        data->SetDiamonds(data->Diamonds() - data->tapperDiamondValue);
+        // Every other diamond spend refreshes the balance; a skip must too.
+        app->Notify(Notification::DiamondsChanged);
+        app->Notify(Notification::TapperCoolDownComplete);
+    } else {
+        app->Notify(Notification::NotEnoughDiamondsShow);
     }
-    switch (notification) {
-        case Notification::SecondTick:
-            if (const Idle::IdleLevel* level = Level();
-                level != nullptr && level->mode == IdleLevelType::FatBurning) {
-                ModifyWeight();
-            }
-            UpdateWeek();
-            AddSecondToSession();
-            HandleLifetimeProgressionData();
-            break;
-        case Notification::UnitsUpdated:
-            UpdateHydration();
-            break;
-        case Notification::PlayGame:
-        case Notification::LevelChanged:
-            StartNewGame();
-            break;
-        case Notification::UiSet: {
-            app->Notify(Notification::StartTutorial);
-            const Idle::IdleLevel* level = Level();
-            if (level != nullptr && level->mode == IdleLevelType::MuscleBuilding) {
-                StartAnyRemainingMuscleBuildingStartTutorials();
-            } else if (level != nullptr && level->mode == IdleLevelType::FatBurning &&
-                       data->IsSequentialTutorialsOver()) {
-                app->Notify(Notification::EvaluateOfflineTimer);
-            }
-            PutHydrationNotice();
-            break;
+}
+
+void GameplayController::OnCheatActivated(Param) {
+    auto* app = App();
+    auto* data = app->GetLevelData();
+    data->SetDiamonds(data->Diamonds() + data->cheatDiamonds);
+    for (auto& level : app->GetIdleData()->idleLevels) {
+        level.unit = level.unit + data->cheatStamina;
+        level.energyUnit = level.energyUnit + data->cheatEnergy;
+    }
+    // Popularity belongs to the player, not to a client: it is given once.
+    data->SetPopularity(data->Popularity() + IdleCurrency(data->cheatPopularity));
+    app->Notify(Notification::HapticWarning);
+    app->Notify(Notification::PopularityChanged);
+    app->Notify(Notification::DiamondsChanged);
+    app->Notify(Notification::UnitsUpdated);
+}
+
+void GameplayController::OnDisabledUpgradePressed(Param) {
+    auto* app = App();
+    auto* data = app->GetLevelData();
+    if (data->IsSequentialTutorialsOver()) {
+        const Idle::IdleLevel* level = Level();
+        if (level != nullptr && level->mode == IdleLevelType::FatBurning) {
+            app->Notify(Notification::TimeTravelByVideoTutorial);
+        } else if (level != nullptr && level->mode == IdleLevelType::MuscleBuilding &&
+                   data->IsMuscleIntroOver()) {
+            app->Notify(Notification::TimeTravelByVideoTutorialMuscle);
         }
-        case Notification::ExerciseOrderSet:
-            app->Notify(Notification::SetUi);
-            app->Notify(Notification::PopulateBodyScoreView);
-            break;
-        case Notification::PlayerWeightChanged:
-            if (const Idle::IdleLevel* level = Level(); level != nullptr) {
-                app->GetIdleData()->MarkAppropriateWeight(level->playerClientType,
-                                                          level->weightOfPlayer);
-            }
-            break;
-        case Notification::SetUpMuscleGamePlay:
-            SwitchToMuscleGame();
-            break;
-        case Notification::DiamondsRVComplete:
-            AddDiamonds(data->diamondFree);
-            break;
-        case Notification::RRVClaimDiamond: {
-            const IdleCurrency price(data->currentRRVValues.diamondPrice);
-            if (data->Diamonds() >= price) {
-                data->SetDiamonds(data->Diamonds() - price);
-                NotificationParam spend(Mode::stringData);
-                spend.stringData.Add(std::to_string(data->currentRRVValues.diamondPrice));
-                spend.stringData.Add("RRV Diamonds Claimed");
-                app->Notify(Notification::HardCurrencyAnalytics, &spend);
-                app->Notify(Notification::DiamondsChanged);
-                app->Notify(Notification::RRVClaimed);
-            } else {
-                app->Notify(Notification::NotEnoughDiamondsShow);
-            }
-            break;
+    }
+}
+
+void GameplayController::OnStaminaUpgradeTutorialComplete(Param) {
+    StartTutorialWait("speedTapper", App()->GetTutorialData()->pauseBeforeSpeedTapper,
+                      Notification::StartSpeedTapper);
+}
+
+void GameplayController::OnTutorialToStartTappingStamina(Param) {
+    StartTutorialWait("pauseBeforeStaminaTapper",
+                      App()->GetTutorialData()->pauseBeforeStaminaTapper,
+                      Notification::StartStaminaTapper);
+}
+
+void GameplayController::OnTimeTravelTutorialComplete(Param) {
+    const Idle::IdleLevel* level = Level();
+    auto* tutorial = App()->GetTutorialData();
+    Data::TutorialElement* element = nullptr;
+    if (level != nullptr && level->mode == IdleLevelType::FatBurning) {
+        element = tutorial->GetCorrectElement(Data::TutorialType::TimeTravel);
+    } else if (level != nullptr && level->mode == IdleLevelType::MuscleBuilding) {
+        element = tutorial->GetCorrectElement(Data::TutorialType::TimeTravelMuscle);
+    }
+    if (element != nullptr) {
+        element->isComplete = true;
+    }
+}
+
+void GameplayController::OnHydrationTutorialComplete(Param) {
+    for (auto t : {Data::TutorialType::Hydration, Data::TutorialType::Reenergize}) {
+        if (auto* element = App()->GetTutorialData()->GetCorrectElement(t)) {
+            element->isComplete = true;
         }
-        case Notification::RRVClaimed:
-            if (data->currentRRV == Data::RRVType::Diamonds) {
-                AddDiamonds(IdleCurrency(data->currentRRVValue));
-            } else if (data->currentRRV == Data::RRVType::TimeTravel) {
-                StartFloatingRewardTimeTravel();
-            }
-            break;
-        case Notification::TapperDiamondClicked:
-            if (data->Diamonds() >= data->tapperDiamondValue) {
-                data->SetDiamonds(data->Diamonds() - data->tapperDiamondValue);
-                // Every other diamond spend refreshes the balance; a skip must too.
-                app->Notify(Notification::DiamondsChanged);
-                app->Notify(Notification::TapperCoolDownComplete);
-            } else {
-                app->Notify(Notification::NotEnoughDiamondsShow);
-            }
-            break;
-        case Notification::CheatActivated: {
-            data->SetDiamonds(data->Diamonds() + data->cheatDiamonds);
-            for (auto& level : app->GetIdleData()->idleLevels) {
-                level.unit = level.unit + data->cheatStamina;
-                level.energyUnit = level.energyUnit + data->cheatEnergy;
-            }
-            // Popularity belongs to the player, not to a client: it is given once.
-            data->SetPopularity(data->Popularity() + IdleCurrency(data->cheatPopularity));
-            app->Notify(Notification::HapticWarning);
-            app->Notify(Notification::PopularityChanged);
-            app->Notify(Notification::DiamondsChanged);
-            app->Notify(Notification::UnitsUpdated);
-            break;
-        }
-        case Notification::DisabledUpgradePressed:
-            if (data->IsSequentialTutorialsOver()) {
-                const Idle::IdleLevel* level = Level();
-                if (level != nullptr && level->mode == IdleLevelType::FatBurning) {
-                    app->Notify(Notification::TimeTravelByVideoTutorial);
-                } else if (level != nullptr && level->mode == IdleLevelType::MuscleBuilding &&
-                           data->IsMuscleIntroOver()) {
-                    app->Notify(Notification::TimeTravelByVideoTutorialMuscle);
-                }
-            }
-            break;
-        case Notification::StaminaUpgradeTutorialComplete:
-            StartTutorialWait("speedTapper", app->GetTutorialData()->pauseBeforeSpeedTapper,
-                              Notification::StartSpeedTapper);
-            break;
-        case Notification::TutorialToStartTappingStamina:
-            StartTutorialWait("pauseBeforeStaminaTapper",
-                              app->GetTutorialData()->pauseBeforeStaminaTapper,
-                              Notification::StartStaminaTapper);
-            break;
-        case Notification::TimeTravelTutorialComplete: {
-            const Idle::IdleLevel* level = Level();
-            auto* tutorial = app->GetTutorialData();
-            Data::TutorialElement* element = nullptr;
-            if (level != nullptr && level->mode == IdleLevelType::FatBurning) {
-                element = tutorial->GetCorrectElement(Data::TutorialType::TimeTravel);
-            } else if (level != nullptr && level->mode == IdleLevelType::MuscleBuilding) {
-                element = tutorial->GetCorrectElement(Data::TutorialType::TimeTravelMuscle);
-            }
-            if (element != nullptr) {
-                element->isComplete = true;
-            }
-            break;
-        }
-        case Notification::HydrationTutorialComplete:
-            for (auto t : {Data::TutorialType::Hydration, Data::TutorialType::Reenergize}) {
-                if (auto* element = app->GetTutorialData()->GetCorrectElement(t)) {
-                    element->isComplete = true;
-                }
-            }
-            break;
-        case Notification::MuscleIntroductionComplete:
-            data->SetIsMuscleIntroOver(true);
-            [[fallthrough]];
-        case Notification::SequentialTutorialFinished:
-            data->isWeekRunning = true;
-            app->Notify(Notification::StartTriviaTimer);
-            ResetRRV();
-            break;
-        case Notification::AnsweredQuestion:
-            if (TriviaElement* trivia = triviaElement.Get();
-                trivia != nullptr && param != nullptr) {
-                trivia->HandleAnswer(param->boolData[0]);
-            }
-            break;
-        case Notification::StartTriviaTimer:
-            if (TriviaElement* trivia = triviaElement.Get()) {
-                trivia->SetUpTrivia();
-            }
-            break;
-        case Notification::TriviaTimerComplete:
-            if (const IdleCurrency* rate = Rate()) {
-                data->triviaReward = *rate * data->secondsForTriviaReward;
-            }
-            if (TriviaElement* trivia = triviaElement.Get()) {
-                trivia->SetUpTriviaView();
-            }
-            break;
-        case Notification::AnsweredCorrect:
-        case Notification::AnsweredWrong: {
-            const bool correct = notification == Notification::AnsweredCorrect;
-            NotificationParam question(Mode::stringData);
-            question.stringData.Add(app->GetTriviaData()->currentQuestion.question);
-            app->Notify(
-                correct ? Notification::TriviaAnsweredCorrect : Notification::TriviaAnsweredWrong,
+    }
+}
+
+void GameplayController::OnMuscleIntroductionComplete(Param param) {
+    App()->GetLevelData()->SetIsMuscleIntroOver(true);
+    OnSequentialTutorialFinished(param);
+}
+
+void GameplayController::OnSequentialTutorialFinished(Param) {
+    App()->GetLevelData()->isWeekRunning = true;
+    App()->Notify(Notification::StartTriviaTimer);
+    ResetRRV();
+}
+
+void GameplayController::OnAnsweredQuestion(Param param) {
+    if (TriviaElement* trivia = triviaElement.Get(); trivia != nullptr && param != nullptr) {
+        trivia->HandleAnswer(param->boolData[0]);
+    }
+}
+
+void GameplayController::OnStartTriviaTimer(Param) {
+    if (TriviaElement* trivia = triviaElement.Get()) {
+        trivia->SetUpTrivia();
+    }
+}
+
+void GameplayController::OnTriviaTimerComplete(Param) {
+    auto* data = App()->GetLevelData();
+    if (const IdleCurrency* rate = Rate()) {
+        data->triviaReward = *rate * data->secondsForTriviaReward;
+    }
+    if (TriviaElement* trivia = triviaElement.Get()) {
+        trivia->SetUpTriviaView();
+    }
+}
+
+void GameplayController::OnAnsweredCorrect(Param) {
+    AnsweredTrivia(true);
+}
+
+void GameplayController::OnAnsweredWrong(Param) {
+    AnsweredTrivia(false);
+}
+
+void GameplayController::AnsweredTrivia(bool correct) {
+    auto* app = App();
+    NotificationParam question(Mode::stringData);
+    question.stringData.Add(app->GetTriviaData()->currentQuestion.question);
+    app->Notify(correct ? Notification::TriviaAnsweredCorrect : Notification::TriviaAnsweredWrong,
                 &question);
-            WaitAndShowResult(correct);
-            break;
-        }
-        case Notification::RewardMultiplyForTrivia:
-            if (IdleCurrency* currency = Currency()) {
-                *currency = *currency + data->triviaReward * (data->triviaMultiplier - 1);
-            }
-            break;
-        case Notification::TriviaDataFetched:
-            data->isTriviaSet = true;
-            if (IsReady()) {
-                app->Notify(Notification::StartTriviaTimer);
-            }
-            break;
-        case Notification::RateUsClicked:
-            if (RateUsElement* rating = rateUs.Get()) {
-                rating->RateUs();
-            }
-            break;
-        case Notification::RewardTriviaRejected:
-        case Notification::MaxTriviaObtained:
-            app->Notify(Notification::StartTriviaTimer);
-            break;
-        default:
-            break;
+    WaitAndShowResult(correct);
+}
+
+void GameplayController::OnRewardMultiplyForTrivia(Param) {
+    auto* data = App()->GetLevelData();
+    if (IdleCurrency* currency = Currency()) {
+        *currency = *currency + data->triviaReward * (data->triviaMultiplier - 1);
     }
+}
+
+void GameplayController::OnTriviaDataFetched(Param) {
+    App()->GetLevelData()->isTriviaSet = true;
+    if (IsReady()) {
+        App()->Notify(Notification::StartTriviaTimer);
+    }
+}
+
+void GameplayController::OnRateUsClicked(Param) {
+    if (RateUsElement* rating = rateUs.Get()) {
+        rating->RateUs();
+    }
+}
+
+void GameplayController::OnTriviaOver(Param) {
+    App()->Notify(Notification::StartTriviaTimer);
 }
 
 void GameplayController::StartNewGame() {

@@ -1,8 +1,8 @@
 // The rules of play: the start of a game for the chosen client, the choice of
 // exercise, the switch to the muscle-building game, the tutorial waits and
 // the reward side of the diamond, floating-reward, cheat and trivia flows.
-// The exercising loop, the body, hydration and the time away add their rows
-// as they are built.
+// The exercising loop, the body, hydration and the time away have their
+// handlers in files of their own; the table of rows is in GameplayController.cpp.
 #pragma once
 
 #include <cstdint>
@@ -40,8 +40,7 @@ public:
     float speedUp = 0;  // frames of raised game speed still to run
     bool isRoutineRunning = false;
 
-    void OnNotificationReceived(Dovrak::Engine::Core::Notification notification,
-                                const Dovrak::Engine::Core::NotificationParam* param) override;
+    Dovrak::Engine::Core::HandlerTable Handlers() const override;
 
     void StartNewGame();
     void SetCurrentExercise(Dovrak::IdleGameEngine::IdleUnitType unitType);
@@ -102,16 +101,100 @@ public:
         const Dovrak::Engine::Core::NotificationParam& weightGainedOfflineParam);
 
 private:
-    // The exercising rows of the notification table; false when not one of them.
-    bool HandleExercising(Dovrak::Engine::Core::Notification notification);
-    // The body rows (weight, the muscle game, the week); false when not one of them.
-    bool HandleBody(Dovrak::Engine::Core::Notification notification);
-    // The hydration rows (the drain, the refills); false when not one of them.
-    bool HandleHydration(Dovrak::Engine::Core::Notification notification);
-    // The time-travel rows; false when not one of them.
-    bool HandleTimeTravel(Dovrak::Engine::Core::Notification notification);
-    // The rows of the time away (the credit and its options); false when not one of them.
-    bool HandleOffline(Dovrak::Engine::Core::Notification notification);
+    using Param = const Dovrak::Engine::Core::NotificationParam*;
+
+    // Rows of the start of play, the tutorial waits, rewards, cheat and trivia.
+    void OnSecondTick(Param);
+    void OnUnitsUpdated(Param);
+    void OnPlayGame(Param);
+    void OnUiSet(Param);
+    void OnExerciseOrderSet(Param);
+    void OnPlayerWeightChanged(Param);
+    void OnSetUpMuscleGamePlay(Param);
+    void OnDiamondsRVComplete(Param);
+    void OnRRVClaimDiamond(Param);
+    void OnRRVClaimed(Param);
+    void OnTapperDiamondClicked(Param);
+    void OnCheatActivated(Param);
+    void OnDisabledUpgradePressed(Param);
+    void OnStaminaUpgradeTutorialComplete(Param);
+    void OnTutorialToStartTappingStamina(Param);
+    void OnTimeTravelTutorialComplete(Param);
+    void OnHydrationTutorialComplete(Param);
+    void OnMuscleIntroductionComplete(Param);
+    void OnSequentialTutorialFinished(Param);
+    void OnAnsweredQuestion(Param param);
+    void OnStartTriviaTimer(Param);
+    void OnTriviaTimerComplete(Param);
+    void OnAnsweredCorrect(Param);
+    void OnAnsweredWrong(Param);
+    void OnRewardMultiplyForTrivia(Param);
+    void OnTriviaDataFetched(Param);
+    void OnRateUsClicked(Param);
+    void OnTriviaOver(Param);
+    void AnsweredTrivia(bool correct);
+    // A button of an exercise selects it; a lock button of one closes the panel.
+    template <Dovrak::IdleGameEngine::IdleUnitType U>
+    void OnExerciseButton(Param) {
+        SelectExercise(U);
+    }
+    void SelectExercise(Dovrak::IdleGameEngine::IdleUnitType unitType);
+    void OnLockButton(Param);
+
+    // The exercising rows (GameplayExercise.cpp).
+    template <Dovrak::IdleGameEngine::IdleUnitType U>
+    void OnStepBought(Param) {
+        BuyStep(U);
+    }
+    template <Dovrak::IdleGameEngine::IdleUnitType U>
+    void OnUnlockBought(Param) {
+        Unlock(U);
+    }
+    void OnStaminaIncrementButtonTapped(Param);
+    void OnEnergyIncrementButtonTapped(Param);
+    void OnStaminaTapperTapped(Param);
+    void OnEnergyTapperTapped(Param);
+    void OnExerciseStarted(Param);
+    void OnStopExercise(Param);
+    void OnExerciseStopped(Param);
+    void OnExpandExercise(Param);
+    void OnCollapseExercise(Param);
+    void OnSpeedTapperTapped(Param);
+    void OnExerciseTapperTapped(Param);
+    void TapperTapped(bool energy);
+
+    // The body rows: weight, the muscle game, the week (GameplayBody.cpp).
+    void OnWeekUpgrade(Param);
+    void OnWeekClaimed5x(Param);
+    void OnUnlockMuscleGameDiamonds(Param);
+    void OnUnlockMuscleGameByWeight(Param);
+    void OnUnlockMuscleGameAds(Param);
+    void OnMuscleGameAdViewed(Param);
+    void OnUnlockMuscleGame(Param);
+    void OnMuscleGameUnlocked(Param);
+    void OnReadyToThinFat(Param);
+
+    // The hydration rows: the drain, the refills (GameplayHydration.cpp).
+    void OnUpdate(Param);
+    void OnHydrationRefilled(Param);
+    void OnHydrationTapperTapped(Param);
+    void OnEnergyDrinkTapperTapped(Param);
+    void OnRehydrationByDiamonds(Param);
+
+    // The time-travel rows (GameplayTimeTravel.cpp).
+    void OnTimeTravelDiamond1(Param);
+    void OnTimeTravelDiamond2(Param);
+    void OnTimeTravelDiamond3(Param);
+    void OnTimeTravelDiamond4(Param);
+    void OnSetUpTutorialTimeTravel(Param);
+    void OnClaimDealTT(Param);
+    void OnTimeTravelStarted(Param);
+
+    // The rows of the time away: the credit and its options (GameplayOffline.cpp).
+    void OnOfflineSecondsSet(Param);
+    void OnOfflineRVComplete(Param);
+    void OnOfflineDiamondsPressed(Param);
+
     void ReadyToThinFat();
     void BuyRate(bool energy);
     void BuyStep(Dovrak::IdleGameEngine::IdleUnitType unitType);

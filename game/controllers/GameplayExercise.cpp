@@ -35,85 +35,76 @@ constexpr const char* kDecreaseRepBar = "decreaseRepBar";
 // The button type that pauses the spinner while the first tap is taught.
 constexpr std::int32_t kSpinPause = 33;
 
-std::optional<IdleUnitType> StepOf(Notification n) {
-    const Idle::ExerciseEntry* exercise =
-        Idle::ExerciseWhose(&Idle::ExerciseNotifications::step, n);
-    return exercise == nullptr ? std::nullopt : std::optional(exercise->type);
-}
-
-std::optional<IdleUnitType> UnlockOf(Notification n) {
-    const Idle::ExerciseEntry* exercise =
-        Idle::ExerciseWhose(&Idle::ExerciseNotifications::unlock, n);
-    return exercise == nullptr ? std::nullopt : std::optional(exercise->type);
-}
-
 }  // namespace
 
-bool GameplayController::HandleExercising(Notification notification) {
-    if (const auto stepType = StepOf(notification)) {
-        BuyStep(*stepType);
-        return true;
-    }
-    if (const auto unlockType = UnlockOf(notification)) {
-        Unlock(*unlockType);
-        return true;
-    }
+void GameplayController::OnStaminaIncrementButtonTapped(Param) {
+    BuyRate(false);
+}
+
+void GameplayController::OnEnergyIncrementButtonTapped(Param) {
+    BuyRate(true);
+}
+
+void GameplayController::OnStaminaTapperTapped(Param) {
+    TapperTapped(false);
+}
+
+void GameplayController::OnEnergyTapperTapped(Param) {
+    TapperTapped(true);
+}
+
+void GameplayController::TapperTapped(bool energy) {
     auto* app = App();
     auto* data = app->GetLevelData();
-    switch (notification) {
-        case Notification::StaminaIncrementButtonTapped:
-            BuyRate(false);
-            return true;
-        case Notification::EnergyIncrementButtonTapped:
-            BuyRate(true);
-            return true;
-        case Notification::StaminaTapperTapped:
-        case Notification::EnergyTapperTapped:
-            // One tap is worth a second of production, whatever the mode.
-            if (Idle::IdleLevel* level = Level()) {
-                if (notification == Notification::StaminaTapperTapped) {
-                    level->unit = level->unit + level->unitPerSecond * data->xStaminaEnergy;
-                } else {
-                    level->energyUnit =
-                        level->energyUnit + level->energyUnitPerSecond * data->xStaminaEnergy;
-                }
-            }
-            app->Notify(Notification::TapperPressed);
-            return true;
-        case Notification::ExerciseStarted:
-            StartExercise();
-            return true;
-        case Notification::StopExercise:
-            if (Idle::IdleLevel* level = Level()) {
-                level->playerHeartBeat = app->GetIdleData()->minHeartBeat;
-            }
-            return true;
-        case Notification::ExerciseStopped:
-            if (const Idle::IdleLevel* level = Level(); level != nullptr) {
-                if (level->mode == IdleLevelType::MuscleBuilding) {
-                    ResetExerciseTap();
-                } else if (level->mode == IdleLevelType::FatBurning) {
-                    app->GetIdleData()->isExercising = false;
-                }
-            }
-            app->GetIdleData()->currentSecondFraction = 0;
-            return true;
-        case Notification::ExpandExercise:
-            ExpandExercise();
-            return true;
-        case Notification::CollapseExercise:
-            CollapseExercisePanel();
-            return true;
-        case Notification::SpeedTapperTapped:
-            SpeedUp();
-            return true;
-        case Notification::ExerciseTapperTapped:
-            if (!app->GetIdleData()->isExerciseExpansionOn) {
-                TapExercise();
-            }
-            return true;
-        default:
-            return false;
+    // One tap is worth a second of production, whatever the mode.
+    if (Idle::IdleLevel* level = Level()) {
+        if (!energy) {
+            level->unit = level->unit + level->unitPerSecond * data->xStaminaEnergy;
+        } else {
+            level->energyUnit =
+                level->energyUnit + level->energyUnitPerSecond * data->xStaminaEnergy;
+        }
+    }
+    app->Notify(Notification::TapperPressed);
+}
+
+void GameplayController::OnExerciseStarted(Param) {
+    StartExercise();
+}
+
+void GameplayController::OnStopExercise(Param) {
+    if (Idle::IdleLevel* level = Level()) {
+        level->playerHeartBeat = App()->GetIdleData()->minHeartBeat;
+    }
+}
+
+void GameplayController::OnExerciseStopped(Param) {
+    auto* idle = App()->GetIdleData();
+    if (const Idle::IdleLevel* level = Level(); level != nullptr) {
+        if (level->mode == IdleLevelType::MuscleBuilding) {
+            ResetExerciseTap();
+        } else if (level->mode == IdleLevelType::FatBurning) {
+            idle->isExercising = false;
+        }
+    }
+    idle->currentSecondFraction = 0;
+}
+
+void GameplayController::OnExpandExercise(Param) {
+    ExpandExercise();
+}
+
+void GameplayController::OnCollapseExercise(Param) {
+    CollapseExercisePanel();
+}
+
+void GameplayController::OnSpeedTapperTapped(Param) {
+    SpeedUp();
+}
+
+void GameplayController::OnExerciseTapperTapped(Param) {
+    if (!App()->GetIdleData()->isExerciseExpansionOn) {
+        TapExercise();
     }
 }
 

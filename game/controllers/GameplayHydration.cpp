@@ -42,72 +42,71 @@ constexpr float kFullGauge = Idle::IdleLevel::kFullGauge;
 
 }  // namespace
 
-bool GameplayController::HandleHydration(Notification notification) {
+void GameplayController::OnUpdate(Param) {
+    if (App()->GetIdleData()->isExercising) {
+        HandleUpdateForExercising();
+    }
+}
+
+void GameplayController::OnHydrationRefilled(Param) {
+    if (Idle::IdleLevel* level = Level()) {
+        if (float* gauge = level->Gauge()) {
+            *gauge = kFullGauge;
+        }
+    }
+    HydrationRefilled();
+}
+
+void GameplayController::OnHydrationTapperTapped(Param) {
     auto* app = App();
     auto* data = app->GetLevelData();
-    switch (notification) {
-        case Notification::Update:
-            if (app->GetIdleData()->isExercising) {
-                HandleUpdateForExercising();
+    // The drink is offered only while enableHydration holds, but a press that
+    // arrives after the balance fell must not be served on credit.
+    if (Idle::IdleLevel* level = Level()) {
+        if (level->mode == IdleLevelType::FatBurning) {
+            if (!CanPay(level->unit, data->hydrationCurrency, "the drink",
+                        Notification::NotEnoughStaminaShow)) {
+                return;
             }
-            return true;
-        case Notification::HydrationRefilled:
-            if (Idle::IdleLevel* level = Level()) {
-                if (float* gauge = level->Gauge()) {
-                    *gauge = kFullGauge;
-                }
+            level->unit = level->unit - data->hydrationCurrency;
+            level->hydrationValue = std::clamp(
+                level->hydrationValue + data->hydrationTapperIncrement, 0.0f, kFullGauge);
+        } else if (level->mode == IdleLevelType::MuscleBuilding) {
+            if (!CanPay(level->energyUnit, data->muscleRecoveryCurrency, "the energy drink",
+                        Notification::NotEnoughStaminaShow)) {
+                return;
             }
-            HydrationRefilled();
-            return true;
-        case Notification::HydrationTapperTapped:
-            // The drink is offered only while enableHydration holds, but a press that
-            // arrives after the balance fell must not be served on credit.
-            if (Idle::IdleLevel* level = Level()) {
-                if (level->mode == IdleLevelType::FatBurning) {
-                    if (!CanPay(level->unit, data->hydrationCurrency, "the drink",
-                                Notification::NotEnoughStaminaShow)) {
-                        return true;
-                    }
-                    level->unit = level->unit - data->hydrationCurrency;
-                    level->hydrationValue = std::clamp(
-                        level->hydrationValue + data->hydrationTapperIncrement, 0.0f, kFullGauge);
-                } else if (level->mode == IdleLevelType::MuscleBuilding) {
-                    if (!CanPay(level->energyUnit, data->muscleRecoveryCurrency, "the energy drink",
-                                Notification::NotEnoughStaminaShow)) {
-                        return true;
-                    }
-                    level->energyUnit = level->energyUnit - data->muscleRecoveryCurrency;
-                    level->energyValue = std::clamp(
-                        level->energyValue + data->hydrationTapperIncrement, 0.0f, kFullGauge);
-                }
-            }
-            app->Notify(Notification::UnitsUpdated);
-            app->Notify(Notification::HydrationUpdated);
-            return true;
-        case Notification::EnergyDrinkTapperTapped:
-            if (Idle::IdleLevel* level = Level()) {
-                level->energyValue = std::clamp(level->energyValue + data->hydrationTapperIncrement,
-                                                0.0f, kFullGauge);
-            }
-            app->Notify(Notification::HydrationUpdated);
-            return true;
-        case Notification::RehydrationByDiamonds:
-            if (data->Diamonds() >= data->rehydrationDiamondCurrency) {
-                data->SetDiamonds(data->Diamonds() - data->rehydrationDiamondCurrency);
-                NotificationParam spend(Mode::stringData);
-                spend.stringData.Add(
-                    IdleCurrency(data->rehydrationDiamondCurrency).ToShortString("#.##"));
-                spend.stringData.Add("Rehydration by Diamonds");
-                app->Notify(Notification::HardCurrencyAnalytics, &spend);
-                app->Notify(Notification::DiamondsChanged);
-                app->Notify(Notification::HydrationRefilled);
-            } else {
-                app->Notify(Notification::HideDehydrationPopUp);
-                app->Notify(Notification::NotEnoughDiamondsShow);
-            }
-            return true;
-        default:
-            return false;
+            level->energyUnit = level->energyUnit - data->muscleRecoveryCurrency;
+            level->energyValue =
+                std::clamp(level->energyValue + data->hydrationTapperIncrement, 0.0f, kFullGauge);
+        }
+    }
+    app->Notify(Notification::UnitsUpdated);
+    app->Notify(Notification::HydrationUpdated);
+}
+
+void GameplayController::OnEnergyDrinkTapperTapped(Param) {
+    if (Idle::IdleLevel* level = Level()) {
+        level->energyValue = std::clamp(
+            level->energyValue + App()->GetLevelData()->hydrationTapperIncrement, 0.0f, kFullGauge);
+    }
+    App()->Notify(Notification::HydrationUpdated);
+}
+
+void GameplayController::OnRehydrationByDiamonds(Param) {
+    auto* app = App();
+    auto* data = app->GetLevelData();
+    if (data->Diamonds() >= data->rehydrationDiamondCurrency) {
+        data->SetDiamonds(data->Diamonds() - data->rehydrationDiamondCurrency);
+        NotificationParam spend(Mode::stringData);
+        spend.stringData.Add(IdleCurrency(data->rehydrationDiamondCurrency).ToShortString("#.##"));
+        spend.stringData.Add("Rehydration by Diamonds");
+        app->Notify(Notification::HardCurrencyAnalytics, &spend);
+        app->Notify(Notification::DiamondsChanged);
+        app->Notify(Notification::HydrationRefilled);
+    } else {
+        app->Notify(Notification::HideDehydrationPopUp);
+        app->Notify(Notification::NotEnoughDiamondsShow);
     }
 }
 

@@ -26,46 +26,42 @@ constexpr float kFullGauge = Idle::IdleLevel::kFullGauge;
 
 }  // namespace
 
-bool GameplayController::HandleOffline(Notification notification) {
+void GameplayController::OnOfflineSecondsSet(Param) {
     auto* app = App();
     auto* data = app->GetLevelData();
-    switch (notification) {
-        case Notification::OfflineSecondsSet: {
-            Idle::IdleLevel* level = Level();
-            if (level == nullptr) {
-                return true;
-            }
-            const auto away = static_cast<float>(level->lastDateTimeSeconds);
-            if (away > static_cast<float>(data->minimumOfflineSeconds)) {
-                const float weight = level->weightOfPlayer;
-                GainOfflineStamina(away);
-                GainOfflineWeight(weight, away);
-                GainOfflineHydration(away);
-                app->Notify(Notification::ShowOfflineTimer);
-            }
-            return true;
-        }
-        case Notification::OfflineRVComplete:
-            RaiseOfflineCredit(data->stamina150);
-            return true;
-        case Notification::OfflineDiamondsPressed: {
-            if (data->Diamonds() < data->offlineDiamondCost) {
-                app->Notify(Notification::NotEnoughDiamondsShow);
-                return true;
-            }
-            data->SetDiamonds(data->Diamonds() - data->offlineDiamondCost);
-            IdleCurrency price = data->offlineDiamondCost;
-            NotificationParam spend(Mode::stringData);
-            spend.stringData.Add(price.ToShortString("#.##"));
-            spend.stringData.Add("Offline 200% earning");
-            app->Notify(Notification::HardCurrencyAnalytics, &spend);
-            app->Notify(Notification::DiamondsChanged);
-            RaiseOfflineCredit(data->stamina200);
-            return true;
-        }
-        default:
-            return false;
+    Idle::IdleLevel* level = Level();
+    if (level == nullptr) {
+        return;
     }
+    const auto away = static_cast<float>(level->lastDateTimeSeconds);
+    if (away > static_cast<float>(data->minimumOfflineSeconds)) {
+        const float weight = level->weightOfPlayer;
+        GainOfflineStamina(away);
+        GainOfflineWeight(weight, away);
+        GainOfflineHydration(away);
+        app->Notify(Notification::ShowOfflineTimer);
+    }
+}
+
+void GameplayController::OnOfflineRVComplete(Param) {
+    RaiseOfflineCredit(App()->GetLevelData()->stamina150);
+}
+
+void GameplayController::OnOfflineDiamondsPressed(Param) {
+    auto* app = App();
+    auto* data = app->GetLevelData();
+    if (data->Diamonds() < data->offlineDiamondCost) {
+        app->Notify(Notification::NotEnoughDiamondsShow);
+        return;
+    }
+    data->SetDiamonds(data->Diamonds() - data->offlineDiamondCost);
+    IdleCurrency price = data->offlineDiamondCost;
+    NotificationParam spend(Mode::stringData);
+    spend.stringData.Add(price.ToShortString("#.##"));
+    spend.stringData.Add("Offline 200% earning");
+    app->Notify(Notification::HardCurrencyAnalytics, &spend);
+    app->Notify(Notification::DiamondsChanged);
+    RaiseOfflineCredit(data->stamina200);
 }
 
 void GameplayController::RaiseOfflineCredit(const IdleCurrency& extra) {

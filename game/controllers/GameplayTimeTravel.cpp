@@ -16,36 +16,38 @@ using Dovrak::Engine::Core::NotificationParam;
 namespace Idle = Dovrak::IdleGameEngine;
 using Idle::IdleCurrency;
 
-bool GameplayController::HandleTimeTravel(Notification notification) {
-    auto* app = App();
-    auto* data = app->GetLevelData();
-    switch (notification) {
-        case Notification::TimeTravelDiamond1:
-            ChooseTimeTravelTier(data->tt1, data->tt1Cost);
-            return true;
-        case Notification::TimeTravelDiamond2:
-            ChooseTimeTravelTier(data->tt2, data->tt2Cost);
-            return true;
-        case Notification::TimeTravelDiamond3:
-            ChooseTimeTravelTier(data->tt3, data->tt3Cost);
-            return true;
-        case Notification::TimeTravelDiamond4:
-            ChooseTimeTravelTier(data->tt4, data->tt4Cost);
-            return true;
-        case Notification::SetUpTutorialTimeTravel:
-            PrepareFreeTimeTravel(data->videott);
-            app->Notify(Notification::TimeTravelPopUpShow);
-            return true;
-        case Notification::ClaimDealTT:
-            PrepareFreeTimeTravel(data->dealtt);
-            app->Notify(Notification::TimeTravelStarted);
-            return true;
-        case Notification::TimeTravelStarted:
-            StartTimeTravel();
-            return true;
-        default:
-            return false;
-    }
+void GameplayController::OnTimeTravelDiamond1(Param) {
+    const auto* data = App()->GetLevelData();
+    ChooseTimeTravelTier(data->tt1, data->tt1Cost);
+}
+
+void GameplayController::OnTimeTravelDiamond2(Param) {
+    const auto* data = App()->GetLevelData();
+    ChooseTimeTravelTier(data->tt2, data->tt2Cost);
+}
+
+void GameplayController::OnTimeTravelDiamond3(Param) {
+    const auto* data = App()->GetLevelData();
+    ChooseTimeTravelTier(data->tt3, data->tt3Cost);
+}
+
+void GameplayController::OnTimeTravelDiamond4(Param) {
+    const auto* data = App()->GetLevelData();
+    ChooseTimeTravelTier(data->tt4, data->tt4Cost);
+}
+
+void GameplayController::OnSetUpTutorialTimeTravel(Param) {
+    PrepareFreeTimeTravel(App()->GetLevelData()->videott);
+    App()->Notify(Notification::TimeTravelPopUpShow);
+}
+
+void GameplayController::OnClaimDealTT(Param) {
+    PrepareFreeTimeTravel(App()->GetLevelData()->dealtt);
+    App()->Notify(Notification::TimeTravelStarted);
+}
+
+void GameplayController::OnTimeTravelStarted(Param) {
+    StartTimeTravel();
 }
 
 void GameplayController::ChooseTimeTravelTier(float seconds, const IdleCurrency& price) {

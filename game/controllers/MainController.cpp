@@ -84,48 +84,62 @@ void MainController::ChooseClient(Notification notification,
     app->Notify(Notification::LevelChanged);
 }
 
-void MainController::OnNotificationReceived(Notification notification,
-                                            const Dovrak::Engine::Core::NotificationParam* param) {
-    auto* app = App();
-    switch (notification) {
-        case Notification::GameLoaded:
-            app->Notify(Notification::CheckVersion);
-            break;
-        case Notification::VersionUpdated:
-            app->Notify(Notification::SetUpRemoteConfig);
-            break;
-        case Notification::RemoteConfigSet:
-            app->Notify(Notification::PlayGame);
-            break;
-        case Notification::AdRewarded:
-            app->GetLevelData()->isAdRewarded = true;
-            break;
-        case Notification::RewardAdClosed:
-            // Without a preceding AdRewarded nothing is paid. The payouts per
-            // placement arrive with the rewarded videos.
-            if (app->GetLevelData()->isAdRewarded) {
-                app->GetLevelData()->isAdRewarded = false;
-            }
-            break;
-        case Notification::ShowingRewardAd:
-            app->GetLevelData()->isAppBackFromRewardAd = true;
-            break;
-        case Notification::InterstitialClosed:
-            app->Notify(Notification::InterstitialSeenAnalytics);
-            break;
-        case Notification::NoAdsAvailable:
-            app->Notify(Notification::NoAdsShow);
-            break;
-        case Notification::ClientSelected:
-        case Notification::ClientLockedPressed:
-        case Notification::ChangeToFemale:
-        case Notification::ChangeToMale:
-        case Notification::ChooseClientInitially:
-            ChooseClient(notification, param);
-            break;
-        default:
-            break;
+Dovrak::Engine::Core::HandlerTable MainController::Handlers() const {
+    using C = MainController;
+    using N = Notification;
+    using Dovrak::Engine::Core::Handle;
+    static constexpr auto kRows = Dovrak::Engine::Core::HandlerRows<C>({
+        {N::GameLoaded, Handle<&C::OnGameLoaded>},
+        {N::VersionUpdated, Handle<&C::OnVersionUpdated>},
+        {N::RemoteConfigSet, Handle<&C::OnRemoteConfigSet>},
+        {N::AdRewarded, Handle<&C::OnAdRewarded>},
+        {N::RewardAdClosed, Handle<&C::OnRewardAdClosed>},
+        {N::ShowingRewardAd, Handle<&C::OnShowingRewardAd>},
+        {N::InterstitialClosed, Handle<&C::OnInterstitialClosed>},
+        {N::NoAdsAvailable, Handle<&C::OnNoAdsAvailable>},
+        {N::ClientSelected, Handle<&C::OnClient<N::ClientSelected>>},
+        {N::ClientLockedPressed, Handle<&C::OnClient<N::ClientLockedPressed>>},
+        {N::ChangeToFemale, Handle<&C::OnClient<N::ChangeToFemale>>},
+        {N::ChangeToMale, Handle<&C::OnClient<N::ChangeToMale>>},
+        {N::ChooseClientInitially, Handle<&C::OnClient<N::ChooseClientInitially>>},
+    });
+    return kRows;
+}
+
+void MainController::OnGameLoaded(Param) {
+    App()->Notify(Notification::CheckVersion);
+}
+
+void MainController::OnVersionUpdated(Param) {
+    App()->Notify(Notification::SetUpRemoteConfig);
+}
+
+void MainController::OnRemoteConfigSet(Param) {
+    App()->Notify(Notification::PlayGame);
+}
+
+void MainController::OnAdRewarded(Param) {
+    App()->GetLevelData()->isAdRewarded = true;
+}
+
+void MainController::OnRewardAdClosed(Param) {
+    // Without a preceding AdRewarded nothing is paid. The payouts per
+    // placement arrive with the rewarded videos.
+    if (App()->GetLevelData()->isAdRewarded) {
+        App()->GetLevelData()->isAdRewarded = false;
     }
+}
+
+void MainController::OnShowingRewardAd(Param) {
+    App()->GetLevelData()->isAppBackFromRewardAd = true;
+}
+
+void MainController::OnInterstitialClosed(Param) {
+    App()->Notify(Notification::InterstitialSeenAnalytics);
+}
+
+void MainController::OnNoAdsAvailable(Param) {
+    App()->Notify(Notification::NoAdsShow);
 }
 
 }  // namespace Brawnex::Scripts::ControllerRelated

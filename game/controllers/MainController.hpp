@@ -10,14 +10,27 @@ class MainController : public Dovrak::Engine::Core::Controller {
 public:
     MainController() { type = Dovrak::Engine::Core::ControllerType::MainController; }
 
-    void OnNotificationReceived(Dovrak::Engine::Core::Notification notification,
-                                const Dovrak::Engine::Core::NotificationParam* param) override;
+    Dovrak::Engine::Core::HandlerTable Handlers() const override;
 
 protected:
     // Starts the chain once every component exists; does not run Init.
     void Start() override;
 
 private:
+    using Param = const Dovrak::Engine::Core::NotificationParam*;
+    void OnGameLoaded(Param);
+    void OnVersionUpdated(Param);
+    void OnRemoteConfigSet(Param);
+    void OnAdRewarded(Param);
+    void OnRewardAdClosed(Param);
+    void OnShowingRewardAd(Param);
+    void OnInterstitialClosed(Param);
+    void OnNoAdsAvailable(Param);
+    template <Dovrak::Engine::Core::Notification N>
+    void OnClient(Param param) {
+        ChooseClient(N, param);
+    }
+
     // Changes, unlocks or chooses the client, then restarts play with LevelChanged.
     void ChooseClient(Dovrak::Engine::Core::Notification notification,
                       const Dovrak::Engine::Core::NotificationParam* param);

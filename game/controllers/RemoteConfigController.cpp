@@ -104,15 +104,17 @@ bool Completed(const AsyncStepPtr& step, const char* what, double timeout) {
 
 }  // namespace
 
-void RemoteConfigController::OnNotificationReceived(Notification notification,
-                                                    const NotificationParam* /*param*/) {
-    switch (notification) {
-        case Notification::SetUpRemoteConfig:
-            SetUpRemoteConfig();
-            break;
-        default:
-            break;
-    }
+Dovrak::Engine::Core::HandlerTable RemoteConfigController::Handlers() const {
+    using C = RemoteConfigController;
+    using Dovrak::Engine::Core::Handle;
+    static constexpr auto kRows = Dovrak::Engine::Core::HandlerRows<C>({
+        {Notification::SetUpRemoteConfig, Handle<&C::OnSetUpRemoteConfig>},
+    });
+    return kRows;
+}
+
+void RemoteConfigController::OnSetUpRemoteConfig(const NotificationParam*) {
+    SetUpRemoteConfig();
 }
 
 double RemoteConfigController::RealNow() const {

@@ -65,8 +65,7 @@ public:
     // True from SetUpRemoteConfig until RemoteConfigSet has been sent.
     bool IsRunning() const { return isRunning_; }
 
-    void OnNotificationReceived(Dovrak::Engine::Core::Notification notification,
-                                const Dovrak::Engine::Core::NotificationParam* param) override;
+    Dovrak::Engine::Core::HandlerTable Handlers() const override;
 
     // The defaults as the service takes them: key → the member named by the
     // entry's value type; entries of type None are left out.
@@ -81,6 +80,7 @@ public:
                                        std::string& why);
 
 private:
+    void OnSetUpRemoteConfig(const Dovrak::Engine::Core::NotificationParam*);
     void SetUpRemoteConfig();
     void StartCloudServices();
     Platform::Routine HandleCloudInitialization(

@@ -11,10 +11,12 @@ class SystemUiController : public Dovrak::Engine::Core::Controller {
 public:
     Platform::Ref<Platform::TextLabel> versionText;
 
-    void OnNotificationReceived(Dovrak::Engine::Core::Notification notification,
-                                const Dovrak::Engine::Core::NotificationParam* param) override;
+    Dovrak::Engine::Core::HandlerTable Handlers() const override;
 
 private:
+    void OnGameLoaded(const Dovrak::Engine::Core::NotificationParam*);
+    void OnVersionUpdated(const Dovrak::Engine::Core::NotificationParam*);
+
     // The version was written during the load's own delivery: the migration runs
     // inside GameLoaded, so the load may reach this controller after the version.
     bool isVersionShown_ = false;

@@ -96,11 +96,16 @@ bool VersionController::IsLowerOrEqual(std::string_view saved, std::string_view 
     return !IsLower(threshold, saved);
 }
 
-void VersionController::OnNotificationReceived(Notification notification,
-                                               const NotificationParam* /*param*/) {
-    if (notification != Notification::CheckVersion) {
-        return;
-    }
+Dovrak::Engine::Core::HandlerTable VersionController::Handlers() const {
+    using C = VersionController;
+    using Dovrak::Engine::Core::Handle;
+    static constexpr auto kRows = Dovrak::Engine::Core::HandlerRows<C>({
+        {Notification::CheckVersion, Handle<&C::OnCheckVersion>},
+    });
+    return kRows;
+}
+
+void VersionController::OnCheckVersion(const NotificationParam*) {
     LevelCommonData* level = App()->GetLevelData();
     if (level->Version().empty()) {
         level->SetVersion("0.0.0");

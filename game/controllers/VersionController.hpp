@@ -13,8 +13,7 @@ namespace Brawnex::Scripts::ControllerRelated {
 
 class VersionController : public Dovrak::Engine::Core::Controller {
 public:
-    void OnNotificationReceived(Dovrak::Engine::Core::Notification notification,
-                                const Dovrak::Engine::Core::NotificationParam* param) override;
+    Dovrak::Engine::Core::HandlerTable Handlers() const override;
 
     // The versions differ in one of their first three numbers.
     static bool AreDifferent(std::string_view saved, std::string_view build);
@@ -28,6 +27,7 @@ public:
     std::vector<std::string> versionString;
 
 private:
+    void OnCheckVersion(const Dovrak::Engine::Core::NotificationParam*);
     void Migrate();
 };
 

@@ -127,23 +127,27 @@ void IdleButtonViewHandler::ShowCurrentExerciseUpgradeButton() {
     }
 }
 
-void IdleButtonsViewController::OnNotificationReceived(
-    Notification notification, const Dovrak::Engine::Core::NotificationParam* /*param*/) {
-    switch (notification) {
-        case Notification::GameLoaded:
-            unitTypes.clear();
-            for (auto i = static_cast<int>(IdleUnitType::None);
-                 i <= static_cast<int>(IdleUnitType::EnergyIncrement); ++i) {
-                unitTypes.push_back(static_cast<IdleUnitType>(i));
-            }
-            break;
-        case Notification::SetUi:
-        case Notification::IdleButtonsUpdated:
-            Refresh();
-            break;
-        default:
-            break;
+Dovrak::Engine::Core::HandlerTable IdleButtonsViewController::Handlers() const {
+    using C = IdleButtonsViewController;
+    using Dovrak::Engine::Core::Handle;
+    static constexpr auto kRows = Dovrak::Engine::Core::HandlerRows<C>({
+        {Notification::GameLoaded, Handle<&C::OnGameLoaded>},
+        {Notification::SetUi, Handle<&C::OnButtonsMayChange>},
+        {Notification::IdleButtonsUpdated, Handle<&C::OnButtonsMayChange>},
+    });
+    return kRows;
+}
+
+void IdleButtonsViewController::OnGameLoaded(const Dovrak::Engine::Core::NotificationParam*) {
+    unitTypes.clear();
+    for (auto i = static_cast<int>(IdleUnitType::None);
+         i <= static_cast<int>(IdleUnitType::EnergyIncrement); ++i) {
+        unitTypes.push_back(static_cast<IdleUnitType>(i));
     }
+}
+
+void IdleButtonsViewController::OnButtonsMayChange(const Dovrak::Engine::Core::NotificationParam*) {
+    Refresh();
 }
 
 void IdleButtonsViewController::Refresh() {

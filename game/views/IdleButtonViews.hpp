@@ -57,9 +57,12 @@ public:
     Platform::Ref<IdleButtonViewHandler> idleButtonsViewHandler;
     std::vector<Dovrak::IdleGameEngine::IdleUnitType> unitTypes;
 
-    void OnNotificationReceived(Dovrak::Engine::Core::Notification notification,
-                                const Dovrak::Engine::Core::NotificationParam* param) override;
+    Dovrak::Engine::Core::HandlerTable Handlers() const override;
     void Refresh();
+
+private:
+    void OnGameLoaded(const Dovrak::Engine::Core::NotificationParam*);
+    void OnButtonsMayChange(const Dovrak::Engine::Core::NotificationParam*);
 };
 
 }  // namespace Brawnex::Scripts::ViewRelated

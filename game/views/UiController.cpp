@@ -51,24 +51,21 @@ int UiController::Mode() const {
     return mode == 0 || mode == 1 ? mode : -1;
 }
 
-void UiController::OnNotificationReceived(Notification notification,
-                                          const Dovrak::Engine::Core::NotificationParam* param) {
-    if (notification == Notification::SetUi) {
-        SetUi();
-        return;
+void UiController::OnSetUi(Param) {
+    SetUi();
+}
+
+// The passage to the muscle game plays with or without a screen to show it on.
+void UiController::OnSetUpMuscleGame(Param) {
+    if (ReadyMuscleBuildingView* view = readyMuscleBuildingView.Get()) {
+        view->ChangeGameMode();
     }
-    // The passage to the muscle game plays with or without a screen to show it on.
-    if (notification == Notification::SetUpMuscleGame || notification == Notification::FatThinned) {
-        if (ReadyMuscleBuildingView* view = readyMuscleBuildingView.Get()) {
-            notification == Notification::SetUpMuscleGame ? view->ChangeGameMode()
-                                                          : view->WeightLossComplete();
-        }
-        return;
+}
+
+void UiController::OnFatThinned(Param) {
+    if (ReadyMuscleBuildingView* view = readyMuscleBuildingView.Get()) {
+        view->WeightLossComplete();
     }
-    if (HandlePopUp(notification, param)) {
-        return;
-    }
-    HandleScreen(notification, param);
 }
 
 void UiController::SetUi() {
@@ -236,221 +233,312 @@ void UiController::RestoreAfterCollapse() {
     }
 }
 
-void UiController::HandleScreen(Notification n,
-                                const Dovrak::Engine::Core::NotificationParam* param) {
+namespace {
+
+// The exercise status handler of the mode, or null.
+ExerciseStatusHandler* StatusHandler(Data::UiElementsHolder& ui, int mode) {
+    return mode == 0   ? ui.exerciseStatusHandler.Get()
+           : mode == 1 ? ui.muscleExerciseStatusHandler.Get()
+                       : nullptr;
+}
+
+ExerciseView* ExerciseViewOf(Data::UiElementsHolder& ui, int mode) {
+    ExerciseStatusHandler* handler = StatusHandler(ui, mode);
+    return handler == nullptr ? nullptr : handler->exerciseView.Get();
+}
+
+void WithLabels(Data::UiElementsHolder& ui, void (UpdateScreenElements::*method)()) {
+    if (UpdateScreenElements* labels = Labels(&ui)) {
+        (labels->*method)();
+    }
+}
+
+}  // namespace
+
+void UiController::OnUnitsUpdated(Param) {
+    auto* ui = App()->GetUiElements();
+    if (ui == nullptr) {
+        return;
+    }
+    WithLabels(*ui, Mode() == 1 ? &UpdateScreenElements::SetEnergyText
+                                : &UpdateScreenElements::SetStaminaText);
+    if (auto* hands = ui->unlockExerciseIndicatorView.Get()) {
+        hands->CheckIfUnlockReady();
+    }
+}
+
+void UiController::OnUnitsRateUpdated(Param) {
+    if (auto* ui = App()->GetUiElements()) {
+        WithLabels(*ui, Mode() == 1 ? &UpdateScreenElements::SetEnergyPerSecondText
+                                    : &UpdateScreenElements::SetStaminaPerSecondText);
+    }
+}
+
+void UiController::OnToggleOn(Param param) {
+    Toggle(param, true);
+}
+
+void UiController::OnToggleOff(Param param) {
+    Toggle(param, false);
+}
+
+void UiController::Toggle(Param param, bool show) {
+    if (App()->GetUiElements() == nullptr) {
+        return;
+    }
+    if (param != nullptr && param->intData.IsPresent() && !param->intData.empty()) {
+        ShowHideSections(param->intData[0], show);
+    }
+}
+
+void UiController::OnExerciseUnlocked(Param) {
+    if (auto* ui = App()->GetUiElements()) {
+        if (auto* locks = ui->exerciseButtonsStatus.Get()) {
+            locks->SetStatus();
+        }
+    }
+}
+
+void UiController::OnPlayerWeightChanged(Param) {
+    auto* ui = App()->GetUiElements();
+    if (ui == nullptr) {
+        return;
+    }
+    WithLabels(*ui, &UpdateScreenElements::SetWeightText);
+    const Idle::IdleLevel* level = App()->GetIdleData()->GetCurrentLevel();
+    if (Mode() == 0 && level != nullptr) {
+        if (auto* body = ui->playerBodyView.Get()) {
+            body->ShowPlayerBody(level->playerClientType, level->weightOfPlayer);
+        }
+        RestartAnimation(ui->weightText, "out");
+    }
+}
+
+void UiController::OnUpdateExerciseSpeed(Param) {
+    if (auto* ui = App()->GetUiElements()) {
+        if (ExerciseView* view = ExerciseViewOf(*ui, Mode())) {
+            view->UpdateExerciseSpeed();
+        }
+    }
+}
+
+void UiController::OnStopExercise(Param) {
+    if (auto* ui = App()->GetUiElements()) {
+        if (ExerciseView* view = ExerciseViewOf(*ui, Mode())) {
+            view->StopExercise();
+        }
+    }
+}
+
+void UiController::OnExerciseStopped(Param) {
     auto* app = App();
     auto* ui = app->GetUiElements();
     if (ui == nullptr) {
         return;
     }
-    UpdateScreenElements* labels = Labels(ui);
-    // Most notifications are none of these rows: what the rows read is looked
-    // up only by the rows that use it.
-    const auto mode = [this] { return Mode(); };
-    const auto level = [app] { return app->GetIdleData()->GetCurrentLevel(); };
-    const auto handler = [ui, mode]() -> ExerciseStatusHandler* {
-        const int m = mode();
-        return m == 0   ? ui->exerciseStatusHandler.Get()
-               : m == 1 ? ui->muscleExerciseStatusHandler.Get()
-                        : nullptr;
-    };
-    const auto exerciseView = [handler]() -> ExerciseView* {
-        ExerciseStatusHandler* h = handler();
-        return h == nullptr ? nullptr : h->exerciseView.Get();
-    };
-    auto withLabels = [labels](auto method) {
-        if (labels != nullptr) {
-            (labels->*method)();
+    // The screen's stop button leaves the way back to the start button open.
+    ExerciseStatusHandler* handler = StatusHandler(*ui, Mode());
+    const Idle::IdleLevel* level = app->GetIdleData()->GetCurrentLevel();
+    if (handler != nullptr && level != nullptr &&
+        level->currentExercise != Idle::IdleUnitType::None && !app->GetIdleData()->isExercising) {
+        handler->ShowStartButton();
+    }
+}
+
+void UiController::OnHydrationUpdated(Param) {
+    if (auto* ui = App()->GetUiElements()) {
+        WithLabels(*ui, Mode() == 1 ? &UpdateScreenElements::SetEnergyFill
+                                    : &UpdateScreenElements::SetDehydration);
+    }
+}
+
+void UiController::OnUpdateTappersView(Param) {
+    if (auto* ui = App()->GetUiElements()) {
+        if (auto* tappers = ui->tapperView.Get()) {
+            tappers->UpdateTapper();
         }
-    };
-    switch (n) {
-        case Notification::UnitsUpdated:
-            withLabels(mode() == 1 ? &UpdateScreenElements::SetEnergyText
-                                   : &UpdateScreenElements::SetStaminaText);
-            if (auto* hands = ui->unlockExerciseIndicatorView.Get()) {
-                hands->CheckIfUnlockReady();
-            }
-            break;
-        case Notification::UnitsRateUpdated:
-            withLabels(mode() == 1 ? &UpdateScreenElements::SetEnergyPerSecondText
-                                   : &UpdateScreenElements::SetStaminaPerSecondText);
-            break;
-        case Notification::ToggleOn:
-        case Notification::ToggleOff:
-            if (param != nullptr && param->intData.IsPresent() && !param->intData.empty()) {
-                ShowHideSections(param->intData[0], n == Notification::ToggleOn);
-            }
-            break;
-        case Notification::ExerciseUnlocked:
-            if (auto* locks = ui->exerciseButtonsStatus.Get()) {
-                locks->SetStatus();
-            }
-            break;
-        case Notification::CaloriesChanged:
-            withLabels(&UpdateScreenElements::SetCaloriesBurntMeter);
-            break;
-        case Notification::PlayerWeightChanged:
-            withLabels(&UpdateScreenElements::SetWeightText);
-            if (mode() == 0 && level() != nullptr) {
-                if (auto* body = ui->playerBodyView.Get()) {
-                    body->ShowPlayerBody(level()->playerClientType, level()->weightOfPlayer);
-                }
-                RestartAnimation(ui->weightText, "out");
-            }
-            break;
-        case Notification::DiamondsChanged:
-            withLabels(&UpdateScreenElements::SetDiamondValues);
-            break;
-        case Notification::StaminaBoosted:
-        case Notification::IdleButtonsUpdated:
-        case Notification::TapperPressed:
-            withLabels(&UpdateScreenElements::SetAll);
-            break;
-        case Notification::UpdateExerciseSpeed:
-            if (exerciseView() != nullptr) {
-                exerciseView()->UpdateExerciseSpeed();
-            }
-            break;
-        case Notification::StopExercise:
-            if (exerciseView() != nullptr) {
-                exerciseView()->StopExercise();
-            }
-            break;
-        case Notification::ExerciseStopped:
-            // The screen's stop button leaves the way back to the start button open.
-            if (handler() != nullptr && level() != nullptr &&
-                level()->currentExercise != Idle::IdleUnitType::None &&
-                !app->GetIdleData()->isExercising) {
-                handler()->ShowStartButton();
-            }
-            break;
-        case Notification::HydrationUpdated:
-            withLabels(mode() == 1 ? &UpdateScreenElements::SetEnergyFill
-                                   : &UpdateScreenElements::SetDehydration);
-            break;
-        case Notification::UpdateHydrationEnergyView:
-            withLabels(&UpdateScreenElements::UpdateHydrationPrice);
-            break;
-        case Notification::UpdateTappersView:
-            if (auto* tappers = ui->tapperView.Get()) {
-                tappers->UpdateTapper();
-            }
-            break;
-        case Notification::PrepareCoolDownView:
-            if (auto* tappers = ui->tapperView.Get()) {
-                tappers->PrepareTapperCooldownPopUp();
-            }
-            break;
-        case Notification::ShowExercise:
-            if (handler() != nullptr) {
-                handler()->StartExercise();
-            }
-            break;
-        case Notification::ExerciseChanged:
-            if (exerciseView() != nullptr) {
-                exerciseView()->StopExercise();
-            }
-            if (handler() != nullptr && level() != nullptr) {
-                handler()->ExerciseSelected(level()->playerType, level()->currentExercise);
-            }
-            break;
-        case Notification::ExpandExercise:
-        case Notification::HideExpansionObjects:
-            if (handler() != nullptr) {
-                handler()->ExpansionButtonSelected();
-            }
-            HideAll(ui->objectsToHideOnExpandingExercise);
-            if (auto* hands = ui->unlockExerciseIndicatorView.Get();
-                hands != nullptr && n == Notification::ExpandExercise) {
-                hands->OnExerciseExpanded();
-            }
-            break;
-        case Notification::CollapseExercise:
-            if (handler() != nullptr) {
-                handler()->ExpansionClosed();
-            }
-            RestoreAfterCollapse();
-            if (auto* hands = ui->unlockExerciseIndicatorView.Get()) {
-                hands->OnExerciseClosed();
-            }
-            break;
-        case Notification::PlayWeightConfetti:
-            if (auto* particle = ui->weightParticle
-                                     ? ui->weightParticle->GetComponent<Platform::ParticleEffect>()
-                                     : nullptr) {
-                particle->Play();
-            }
-            break;
-        case Notification::x1Pressed:
-        case Notification::x2Pressed:
-        case Notification::x3Pressed:
-        case Notification::SpinPausePressed:
-            SpeedSelector(n);
-            break;
-        case Notification::WeekUpdated:
-            withLabels(&UpdateScreenElements::UpdateWeek);
-            break;
-        case Notification::WeekCompleted:
-            withLabels(&UpdateScreenElements::UpdateWeekEarningText);
-            if (auto* week = ui->weekView.Get()) {
-                week->ShowWeekOver();
-            }
-            break;
-        case Notification::WeekUpgradePressed:
-            if (auto* week = ui->weekView.Get()) {
-                week->ResetWeek();
-            }
-            app->Notify(Notification::ShowWeekCompleted);
-            withLabels(&UpdateScreenElements::UpdateWeek);
-            withLabels(&UpdateScreenElements::UpdateWeekNumber);
-            break;
-        case Notification::WeekClaimedView:
-            app->Notify(Notification::ShowStaminaAnimation);
-            break;
-        case Notification::ShowStaminaAnimation:
-            // The flying stamina of the claim is not on this screen.
-            app->Notify(Notification::CloseAllPopUp);
-            break;
-        case Notification::MuscleWeightUpdated:
-            withLabels(&UpdateScreenElements::SetMuscleText);
-            app->Notify(Notification::PlayerWeightChanged);
-            break;
-        case Notification::MuscleGameAdsAndDiamondsUpdated:
-            withLabels(&UpdateScreenElements::UpdateMuscleGameAdsMale);
-            withLabels(&UpdateScreenElements::UpdateMuscleGameAdsFemale);
-            break;
-        case Notification::ObjectiveClockUpdated:
-            withLabels(&UpdateScreenElements::UpdateCurrentObjectiveClock);
-            break;
-        case Notification::PopularityChanged:
-            withLabels(&UpdateScreenElements::SetPopularityTexts);
-            break;
-        case Notification::SequentialTutorialFinished:
-        case Notification::MuscleIntroductionComplete:
-            // The quotes that follow the tutorial are not on this screen.
-            app->Notify(Notification::RaiseBottomSection);
-            if (app->GetLevelData()->isRewardViewToBeShown) {
-                app->Notify(Notification::CloseAllPopUp);
-                app->GetLevelData()->isRewardViewToBeShown = false;
-                app->Notify(Notification::ShowDailyRewardsPopUp);
-            }
-            break;
-        case Notification::RaiseTopSection:
-        case Notification::LowerTopSection:
-            for (auto* section : {ui->animateSection.Get(), ui->muscleSection.Get()}) {
-                if (section != nullptr) {
-                    n == Notification::RaiseTopSection ? section->GoAway() : section->ComeNear();
-                }
-            }
-            break;
-        case Notification::LowerBottomSection:
-        case Notification::RaiseBottomSection:
-            if (auto* section = ui->bottomSection.Get()) {
-                n == Notification::LowerBottomSection ? section->GoAway() : section->ComeNear();
-            }
-            break;
-        default:
-            break;
+    }
+}
+
+void UiController::OnPrepareCoolDownView(Param) {
+    if (auto* ui = App()->GetUiElements()) {
+        if (auto* tappers = ui->tapperView.Get()) {
+            tappers->PrepareTapperCooldownPopUp();
+        }
+    }
+}
+
+void UiController::OnShowExercise(Param) {
+    if (auto* ui = App()->GetUiElements()) {
+        if (ExerciseStatusHandler* handler = StatusHandler(*ui, Mode())) {
+            handler->StartExercise();
+        }
+    }
+}
+
+void UiController::OnExerciseChanged(Param) {
+    auto* ui = App()->GetUiElements();
+    if (ui == nullptr) {
+        return;
+    }
+    if (ExerciseView* view = ExerciseViewOf(*ui, Mode())) {
+        view->StopExercise();
+    }
+    const Idle::IdleLevel* level = App()->GetIdleData()->GetCurrentLevel();
+    if (ExerciseStatusHandler* handler = StatusHandler(*ui, Mode());
+        handler != nullptr && level != nullptr) {
+        handler->ExerciseSelected(level->playerType, level->currentExercise);
+    }
+}
+
+void UiController::OnExpandExercise(Param) {
+    Expansion(true);
+}
+
+void UiController::OnHideExpansionObjects(Param) {
+    Expansion(false);
+}
+
+void UiController::Expansion(bool expanded) {
+    auto* ui = App()->GetUiElements();
+    if (ui == nullptr) {
+        return;
+    }
+    if (ExerciseStatusHandler* handler = StatusHandler(*ui, Mode())) {
+        handler->ExpansionButtonSelected();
+    }
+    HideAll(ui->objectsToHideOnExpandingExercise);
+    if (auto* hands = ui->unlockExerciseIndicatorView.Get(); hands != nullptr && expanded) {
+        hands->OnExerciseExpanded();
+    }
+}
+
+void UiController::OnCollapseExercise(Param) {
+    auto* ui = App()->GetUiElements();
+    if (ui == nullptr) {
+        return;
+    }
+    if (ExerciseStatusHandler* handler = StatusHandler(*ui, Mode())) {
+        handler->ExpansionClosed();
+    }
+    RestoreAfterCollapse();
+    if (auto* hands = ui->unlockExerciseIndicatorView.Get()) {
+        hands->OnExerciseClosed();
+    }
+}
+
+void UiController::OnPlayWeightConfetti(Param) {
+    auto* ui = App()->GetUiElements();
+    if (ui == nullptr) {
+        return;
+    }
+    if (auto* particle = ui->weightParticle
+                             ? ui->weightParticle->GetComponent<Platform::ParticleEffect>()
+                             : nullptr) {
+        particle->Play();
+    }
+}
+
+void UiController::OnWeekCompleted(Param) {
+    auto* ui = App()->GetUiElements();
+    if (ui == nullptr) {
+        return;
+    }
+    WithLabels(*ui, &UpdateScreenElements::UpdateWeekEarningText);
+    if (auto* week = ui->weekView.Get()) {
+        week->ShowWeekOver();
+    }
+}
+
+void UiController::OnWeekUpgradePressed(Param) {
+    auto* ui = App()->GetUiElements();
+    if (ui == nullptr) {
+        return;
+    }
+    if (auto* week = ui->weekView.Get()) {
+        week->ResetWeek();
+    }
+    App()->Notify(Notification::ShowWeekCompleted);
+    WithLabels(*ui, &UpdateScreenElements::UpdateWeek);
+    WithLabels(*ui, &UpdateScreenElements::UpdateWeekNumber);
+}
+
+void UiController::OnWeekClaimedView(Param) {
+    if (App()->GetUiElements() != nullptr) {
+        App()->Notify(Notification::ShowStaminaAnimation);
+    }
+}
+
+void UiController::OnShowStaminaAnimation(Param) {
+    // The flying stamina of the claim is not on this screen.
+    if (App()->GetUiElements() != nullptr) {
+        App()->Notify(Notification::CloseAllPopUp);
+    }
+}
+
+void UiController::OnMuscleWeightUpdated(Param) {
+    if (auto* ui = App()->GetUiElements()) {
+        WithLabels(*ui, &UpdateScreenElements::SetMuscleText);
+        App()->Notify(Notification::PlayerWeightChanged);
+    }
+}
+
+void UiController::OnMuscleGameAdsAndDiamondsUpdated(Param) {
+    if (auto* ui = App()->GetUiElements()) {
+        WithLabels(*ui, &UpdateScreenElements::UpdateMuscleGameAdsMale);
+        WithLabels(*ui, &UpdateScreenElements::UpdateMuscleGameAdsFemale);
+    }
+}
+
+void UiController::OnTutorialSequenceOver(Param) {
+    auto* app = App();
+    if (app->GetUiElements() == nullptr) {
+        return;
+    }
+    // The quotes that follow the tutorial are not on this screen.
+    app->Notify(Notification::RaiseBottomSection);
+    if (app->GetLevelData()->isRewardViewToBeShown) {
+        app->Notify(Notification::CloseAllPopUp);
+        app->GetLevelData()->isRewardViewToBeShown = false;
+        app->Notify(Notification::ShowDailyRewardsPopUp);
+    }
+}
+
+void UiController::OnRaiseTopSection(Param) {
+    TopSection(true);
+}
+
+void UiController::OnLowerTopSection(Param) {
+    TopSection(false);
+}
+
+void UiController::TopSection(bool raise) {
+    auto* ui = App()->GetUiElements();
+    if (ui == nullptr) {
+        return;
+    }
+    for (auto* section : {ui->animateSection.Get(), ui->muscleSection.Get()}) {
+        if (section != nullptr) {
+            raise ? section->GoAway() : section->ComeNear();
+        }
+    }
+}
+
+void UiController::OnLowerBottomSection(Param) {
+    BottomSection(true);
+}
+
+void UiController::OnRaiseBottomSection(Param) {
+    BottomSection(false);
+}
+
+void UiController::BottomSection(bool lower) {
+    auto* ui = App()->GetUiElements();
+    if (ui == nullptr) {
+        return;
+    }
+    if (auto* section = ui->bottomSection.Get()) {
+        lower ? section->GoAway() : section->ComeNear();
     }
 }
 

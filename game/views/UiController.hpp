@@ -7,11 +7,13 @@
 
 #include "engine/core/Controller.hpp"
 #include "engine/editable/PopUpType.hpp"
+#include "idle_engine/IdleEnums.hpp"
 #include "platform/core/Ref.hpp"
 
 namespace Brawnex::Scripts::ViewRelated {
 
 class ReadyMuscleBuildingView;
+class UpdateScreenElements;
 
 enum class AddRemoveAction : std::int32_t { Add = 0, Remove = 1 };
 
@@ -24,8 +26,7 @@ public:
     // Scene data.
     Platform::Ref<ReadyMuscleBuildingView> readyMuscleBuildingView;
 
-    void OnNotificationReceived(Dovrak::Engine::Core::Notification notification,
-                                const Dovrak::Engine::Core::NotificationParam* param) override;
+    Dovrak::Engine::Core::HandlerTable Handlers() const override;
 
     // The registry: Add appends a type not yet open and raises its view; Remove
     // takes it out. Either way the hide-while-open group follows the list.
@@ -38,12 +39,103 @@ public:
     static constexpr float kDailyRewardsWait = 2.5f;
 
 private:
+    using Param = const Dovrak::Engine::Core::NotificationParam*;
+    using Notification = Dovrak::Engine::Core::Notification;
+
     void SetUi();
-    // True when the notification was a pop-up row.
-    bool HandlePopUp(Dovrak::Engine::Core::Notification notification,
-                     const Dovrak::Engine::Core::NotificationParam* param);
-    void HandleScreen(Dovrak::Engine::Core::Notification notification,
-                      const Dovrak::Engine::Core::NotificationParam* param);
+    void OnSetUi(Param);
+    void OnSetUpMuscleGame(Param);
+    void OnFatThinned(Param);
+
+    // Pop-up rows (UiControllerPopUps.cpp); the rows that differ only in
+    // their pop-up and view are templates (UiControllerRows.cpp).
+    template <PopUpType P>
+    void OnRegistryOpen(Param) {
+        PopUpAction(P, AddRemoveAction::Add);
+    }
+    template <PopUpType P>
+    void OnRegistryClose(Param) {
+        PopUpAction(P, AddRemoveAction::Remove);
+    }
+    template <PopUpType P, auto View, bool Open>
+    void OnViewPopUp(Param);
+    template <Dovrak::IdleGameEngine::IdleUnitType U>
+    void OnLockButton(Param) {
+        ShowUnlockScreen(U);
+    }
+    void ShowUnlockScreen(Dovrak::IdleGameEngine::IdleUnitType unitType);
+    void OnCloseSurePopUp(Param);
+    void OnShowOfflineTimer(Param);
+    void OnOfflineClosed(Param);
+    void OnSettingsOpen(Param);
+    void OnSettingsClose(Param);
+    void Settings(bool open);
+    void OnHydrationRefilled(Param);
+    void OnHydrationPopUpClose(Param);
+    void Rehydration(bool open);
+    void OnUnlockPopUpClose(Param);
+    void OnTimeTravelStarted(Param);
+    void OnTimeTravelComplete(Param);
+    void OnTimeTravelPopUpClose(Param);
+    void OnTimeTravelPopUpShow(Param);
+    void OnTimeTravelPopUpHide(Param);
+    void OnShowDehydrationPopUp(Param);
+    void OnHideDehydrationPopUp(Param);
+    void Dehydration(bool open);
+    void OnNotEnoughStaminaShow(Param);
+    void OnNotEnoughDiamondsShow(Param);
+    void OnNotEnoughPopUpHide(Param);
+    template <bool Loading, bool Open>
+    void OnLoading(Param) {
+        LoadingScreen(Loading, Open);
+    }
+    void LoadingScreen(bool loading, bool open);
+    void OnDiamondsAddedShow(Param);
+    void OnShowWeekCompleted(Param);
+    void OnStoreOpenTimeMachine(Param);
+    void OnCloseAllPopUp(Param);
+
+    // Screen rows (UiController.cpp): nothing to do without the views.
+    template <void (UpdateScreenElements::*Method)()>
+    void OnLabels(Param);
+    void OnUnitsUpdated(Param);
+    void OnUnitsRateUpdated(Param);
+    void OnToggleOn(Param param);
+    void OnToggleOff(Param param);
+    void Toggle(Param param, bool show);
+    void OnExerciseUnlocked(Param);
+    void OnPlayerWeightChanged(Param);
+    void OnUpdateExerciseSpeed(Param);
+    void OnStopExercise(Param);
+    void OnExerciseStopped(Param);
+    void OnHydrationUpdated(Param);
+    void OnUpdateTappersView(Param);
+    void OnPrepareCoolDownView(Param);
+    void OnShowExercise(Param);
+    void OnExerciseChanged(Param);
+    void OnExpandExercise(Param);
+    void OnHideExpansionObjects(Param);
+    void Expansion(bool expanded);
+    void OnCollapseExercise(Param);
+    void OnPlayWeightConfetti(Param);
+    template <Notification N>
+    void OnSpeed(Param) {
+        SpeedSelector(N);
+    }
+    void OnWeekCompleted(Param);
+    void OnWeekUpgradePressed(Param);
+    void OnWeekClaimedView(Param);
+    void OnShowStaminaAnimation(Param);
+    void OnMuscleWeightUpdated(Param);
+    void OnMuscleGameAdsAndDiamondsUpdated(Param);
+    void OnTutorialSequenceOver(Param);
+    void OnRaiseTopSection(Param);
+    void OnLowerTopSection(Param);
+    void TopSection(bool raise);
+    void OnLowerBottomSection(Param);
+    void OnRaiseBottomSection(Param);
+    void BottomSection(bool lower);
+
     void CloseAllPopUp();
     void StartDailyRewardsWait();
     void SpeedSelector(Dovrak::Engine::Core::Notification notification);

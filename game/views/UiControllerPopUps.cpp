@@ -58,13 +58,6 @@ std::string ShortOf(Idle::IdleCurrency amount) {
     return amount.ToShortString("#.##");
 }
 
-// The lock buttons and the exercise each presents.
-std::optional<Idle::IdleUnitType> LockedExercise(Notification n) {
-    const Idle::ExerciseEntry* exercise =
-        Idle::ExerciseWhose(&Idle::ExerciseNotifications::lock, n);
-    return exercise == nullptr ? std::nullopt : std::optional(exercise->type);
-}
-
 // The close-all fan-out, in the order it is sent.
 constexpr Notification kCloseAll[] = {
     Notification::StoreClose,
@@ -103,81 +96,6 @@ constexpr Notification kCloseAll[] = {
     Notification::HideTriviaWon,
     Notification::HideTriviaMax,
 };
-
-// Registry-only pop-ups: their views belong to features not on this screen,
-// but they are still counted as open (interstitials and the rating prompt wait).
-struct PlainRow {
-    Notification open;
-    Notification close;
-    PopUpType type;
-};
-constexpr PlainRow kPlainRows[] = {
-    {Notification::StoreOpen, Notification::StoreClose, PopUpType::Store},
-    {Notification::RestorePurchaseSuccessful, Notification::RestorePurchaseSuccessHide,
-     PopUpType::RestorePurchaseSuccess},
-    {Notification::RestorePurchaseFailed, Notification::RestoredPurchaseFailedHide,
-     PopUpType::RestorePurchaseFail},
-    {Notification::AdsRemovedShow, Notification::AdsRemovedHide, PopUpType::RemoveAds},
-    {Notification::PurchaseFailedShow, Notification::PurchaseFailedHide, PopUpType::PurchaseFailed},
-    {Notification::PerpetualHydrationShow, Notification::PerpetualHydrationHide,
-     PopUpType::PermanentHydration},
-    {Notification::DealPurchasedShow, Notification::DealPurchasedHide,
-     PopUpType::DiamondsAddedDeal},
-    {Notification::NoWeightGainedShow, Notification::NoWeightGainedHide, PopUpType::OfflineWeight},
-    {Notification::OpenBodyScoreSection, Notification::CloseBodyScoreSection,
-     PopUpType::BodyScoreSection},
-    {Notification::OpenSurePopUp, Notification::CloseSurePopUp, PopUpType::SurePopUp},
-    {Notification::OpenTrainerPopUp, Notification::CloseTrainerPopUp, PopUpType::TrainerPopUp},
-    {Notification::RateUsShow, Notification::RateUsHide, PopUpType::RateUsPopUp},
-    {Notification::OpenMusicPopUp, Notification::CloseMusicPopUp, PopUpType::MusicPopUp},
-    {Notification::RRVOpenPopUp, Notification::RRVClosePopUp, PopUpType::RRVPopUp},
-    {Notification::PopularityAddedShow, Notification::PopularityAddedHide,
-     PopUpType::PopularityAdded},
-    {Notification::NotEnoughPopularityShow, Notification::NotEnoughPopularityHide,
-     PopUpType::NoEnoughPopularity},
-    {Notification::OpenAccessoriesPopUp, Notification::CloseAccessoriesPopUp,
-     PopUpType::Accessories},
-    {Notification::ShowAdComplianceScreen, Notification::HideAdComplianceScreen,
-     PopUpType::AdCompliance},
-    {Notification::ShowDailyRewardsPopUp, Notification::HideDailyRewardsPopUp,
-     PopUpType::DailyRewards},
-    {Notification::ShowCollectPreviousDayPopUp, Notification::HideCollectPreviousDayPopUp,
-     PopUpType::CollectPreviousDayReward},
-    {Notification::ShowTriviaQuestion, Notification::HideTriviaQuestion, PopUpType::TriviaView},
-    {Notification::ShowTriviaWon, Notification::HideTriviaWon, PopUpType::TriviaWonView},
-    {Notification::ShowTriviaMax, Notification::HideTriviaMax, PopUpType::TriviaMaxView},
-    {Notification::MuscleTrainingPopUpShow, Notification::MuscleTrainingPopUpHide,
-     PopUpType::MuscleTrainingPopUp},
-};
-
-// Every notification passes the pop-up rows: the row of a notification is
-// found by one look into a table built at compile time, not a walk of the rows.
-constexpr std::size_t kPlainIndexSize = [] {
-    std::size_t largest = 0;
-    for (const PlainRow& row : kPlainRows) {
-        largest = std::max(
-            {largest, static_cast<std::size_t>(row.open), static_cast<std::size_t>(row.close)});
-    }
-    return largest + 1;
-}();
-constexpr auto kPlainIndex = [] {
-    std::array<std::int8_t, kPlainIndexSize> index{};
-    index.fill(-1);
-    for (std::size_t i = 0; i < std::size(kPlainRows); ++i) {
-        index[static_cast<std::size_t>(kPlainRows[i].open)] = static_cast<std::int8_t>(i);
-        index[static_cast<std::size_t>(kPlainRows[i].close)] = static_cast<std::int8_t>(i);
-    }
-    return index;
-}();
-static_assert(std::size(kPlainRows) < 128, "the row index is a signed byte");
-
-const PlainRow* PlainRowOf(Notification n) {
-    const auto value = static_cast<std::size_t>(n);
-    if (value >= kPlainIndexSize || kPlainIndex[value] < 0) {
-        return nullptr;
-    }
-    return &kPlainRows[static_cast<std::size_t>(kPlainIndex[value])];
-}
 
 }  // namespace
 
@@ -315,246 +233,217 @@ void UiController::StartDailyRewardsWait() {
         "waitAndShowDailyrewards", Idle::UpdateType::Update);
 }
 
-bool UiController::HandlePopUp(Notification n, const Dovrak::Engine::Core::NotificationParam*) {
-    auto* app = App();
-    auto* data = app->GetLevelData();
-    auto* ui = app->GetUiElements();
-    // Most notifications are none of these rows: the mode and the level are
-    // looked up only by the rows that use them.
-    const auto mode = [this] { return Mode(); };
-    const auto level = [app] { return app->GetIdleData()->GetCurrentLevel(); };
-    using A = AddRemoveAction;
+void UiController::ShowUnlockScreen(Idle::IdleUnitType unitType) {
+    PopUpAction(PopUpType::UnlockNewExercise, AddRemoveAction::Add);
+    if (auto* ui = App()->GetUiElements()) {
+        OnView(ui->unlockExerciseView, [unitType](auto& v) { v.ShowUnlockScreen(unitType); });
+    }
+}
 
-    if (const auto exercise = LockedExercise(n)) {
-        PopUpAction(PopUpType::UnlockNewExercise, A::Add);
-        if (ui != nullptr) {
-            OnView(ui->unlockExerciseView, [&](auto& v) { v.ShowUnlockScreen(*exercise); });
-        }
-        return true;
+void UiController::OnCloseSurePopUp(Param) {
+    PopUpAction(PopUpType::SurePopUp, AddRemoveAction::Remove);
+    App()->Notify(Notification::MuscleTrainingPopUpHide);
+}
+
+void UiController::OnShowOfflineTimer(Param) {
+    auto* app = App();
+    if (!app->GetLevelData()->IsSequentialTutorialsOver()) {
+        return;
     }
-    if (const PlainRow* row = PlainRowOf(n)) {
-        PopUpAction(row->type, n == row->open ? A::Add : A::Remove);
-        if (n == Notification::CloseSurePopUp) {
-            app->Notify(Notification::MuscleTrainingPopUpHide);
-        }
-        return true;
+    PopUpAction(PopUpType::OfflinePopUp, AddRemoveAction::Add);
+    auto* ui = app->GetUiElements();
+    const Idle::IdleLevel* level = app->GetIdleData()->GetCurrentLevel();
+    if (ui != nullptr && level != nullptr) {
+        OnModeView(Mode(), ui->offlineViewer, ui->offlineMuscleViewer,
+                   [level](auto& v) { v.ShowTime(level->lastDateTimeSeconds); });
     }
-    switch (n) {
-        case Notification::ShowOfflineTimer:
-            if (!data->IsSequentialTutorialsOver()) {
-                return true;
-            }
-            PopUpAction(PopUpType::OfflinePopUp, A::Add);
-            if (ui != nullptr && level() != nullptr) {
-                OnModeView(mode(), ui->offlineViewer, ui->offlineMuscleViewer,
-                           [&](auto& v) { v.ShowTime(level()->lastDateTimeSeconds); });
-            }
-            return true;
-        case Notification::OfflineClosed:
-            PopUpAction(PopUpType::OfflinePopUp, A::Remove);
-            if (ui != nullptr) {
-                OnModeView(mode(), ui->offlineViewer, ui->offlineMuscleViewer,
-                           [](auto& v) { v.HideObject(); });
-            }
-            if (data->isRewardViewToBeShown) {
-                StartDailyRewardsWait();
-            }
-            return true;
-        case Notification::SettingsOpen:
-        case Notification::SettingsClose: {
-            const bool open = n == Notification::SettingsOpen;
-            PopUpAction(PopUpType::Settings, open ? A::Add : A::Remove);
-            if (ui != nullptr) {
-                OnView(ui->settingsView,
-                       [open](auto& v) { open ? v.ShowSettings() : v.HideSettings(); });
-            }
-            return true;
-        }
-        case Notification::HydrationRefilled:
-        case Notification::HydrationPopUpClose: {
-            const bool open = n == Notification::HydrationRefilled;
-            PopUpAction(PopUpType::RehydrationFill, open ? A::Add : A::Remove);
-            if (ui != nullptr) {
-                OnModeView(mode(), ui->rehydrationPopUpView, ui->reenergizePopUpView,
-                           [open](auto& v) { open ? v.ShowRehydration() : v.HideRehydration(); });
-            }
-            return true;
-        }
-        case Notification::UnlockPopUpClose:
-            PopUpAction(PopUpType::UnlockNewExercise, A::Remove);
-            if (ui != nullptr) {
-                OnView(ui->unlockExerciseView, [](auto& v) { v.HideUnlockScreen(); });
-            }
-            return true;
-        case Notification::TimeTravelStarted:
-            app->Notify(Notification::CloseAllPopUp);
-            PopUpAction(PopUpType::TimeTravel, A::Add);
-            if (ui != nullptr) {
-                const auto seconds = static_cast<std::int32_t>(data->currenttt);
-                OnModeView(mode(), ui->ttView, ui->ttMuscleView,
-                           [seconds](auto& v) { v.StartSpinning(seconds); });
-            }
-            return true;
-        case Notification::TimeTravelComplete:
-            PopUpAction(PopUpType::TimeTravel, A::Remove);
-            PopUpAction(PopUpType::TimeTravelFinished, A::Add);
-            if (ui != nullptr) {
-                const std::string earned = ShortOf(data->currentEarningFromTT);
-                OnModeView(mode(), ui->ttPopUpView, ui->ttMusclePopUpView,
-                           [&earned](auto& v) { v.ShowPopUp(earned); });
-            }
-            return true;
-        case Notification::TimeTravelPopUpClose:
-            PopUpAction(PopUpType::TimeTravelFinished, A::Remove);
-            if (ui != nullptr) {
-                OnModeView(mode(), ui->ttPopUpView, ui->ttMusclePopUpView,
-                           [](auto& v) { v.HidePopUp(); });
-            }
-            return true;
-        case Notification::TimeTravelPopUpShow:
-            PopUpAction(PopUpType::TimeTravelTutorialPopUp, A::Add);
-            if (ui != nullptr) {
-                const auto seconds = static_cast<std::int32_t>(data->currenttt);
-                const std::string earned = ShortOf(data->currentEarningFromTT);
-                OnModeView(mode(), ui->ttTutorialView, ui->ttTutorialViewMuscle,
-                           [&](auto& v) { v.ShowPopUp(seconds, earned); });
-            }
-            return true;
-        case Notification::TimeTravelPopUpHide:
-            PopUpAction(PopUpType::TimeTravelTutorialPopUp, A::Remove);
-            if (ui != nullptr) {
-                for (auto* v : {ui->ttTutorialView.Get(), ui->ttTutorialViewMuscle.Get()}) {
-                    if (v != nullptr) {
-                        v->HidePopUp();
-                    }
-                }
-            }
-            return true;
-        case Notification::ShowDehydrationPopUp:
-        case Notification::HideDehydrationPopUp: {
-            const bool open = n == Notification::ShowDehydrationPopUp;
-            PopUpAction(PopUpType::DehydrationPopUp, open ? A::Add : A::Remove);
-            if (ui != nullptr) {
-                OnModeView(mode(), ui->dehydrationPopUpView, ui->exhaustedPopUpView,
-                           [open](auto& v) { open ? v.ShowPopUp() : v.HidePopUp(); });
-                if (auto* handler = ui->exerciseStatusHandler.Get(); open && handler != nullptr) {
-                    handler->ShowStartButton();
-                }
-            }
-            return true;
-        }
-        case Notification::NotEnoughStaminaShow:
-            PopUpAction(PopUpType::NotEnoughStamina, A::Add);
-            if (ui != nullptr) {
-                OnModeView(mode(), ui->staminaNotEnoughView, ui->energyNotEnoughView,
-                           [](auto& v) { v.ShowPopUp(); });
-            }
-            return true;
-        case Notification::NotEnoughDiamondsShow:
-            PopUpAction(PopUpType::NotEnoughDiamonds, A::Add);
-            if (ui != nullptr) {
-                OnView(ui->diamondsNotEnoughView, [](auto& v) { v.ShowPopUp(); });
-            }
-            return true;
-        case Notification::NotEnoughPopUpHide:
-            PopUpAction(PopUpType::NotEnoughStamina, A::Remove);
-            PopUpAction(PopUpType::NotEnoughDiamonds, A::Remove);
-            if (ui != nullptr) {
-                for (auto* v : {ui->staminaNotEnoughView.Get(), ui->diamondsNotEnoughView.Get(),
-                                ui->energyNotEnoughView.Get()}) {
-                    if (v != nullptr) {
-                        v->HidePopUp();
-                    }
-                }
-            }
-            return true;
-        case Notification::ShowLoading:
-        case Notification::HideLoading:
-        case Notification::ShowServerFetch:
-        case Notification::HideServerFetch: {
-            const bool loading = n == Notification::ShowLoading || n == Notification::HideLoading;
-            const bool open = n == Notification::ShowLoading || n == Notification::ShowServerFetch;
-            PopUpAction(loading ? PopUpType::LoadingScreen : PopUpType::ServerLoadingFetchScreen,
-                        open ? A::Add : A::Remove);
-            if (ui != nullptr) {
-                SetActive(loading ? ui->loadingCardio : ui->loadingServerFetch, open);
-            }
-            return true;
-        }
-        case Notification::ShowChooseClientPopUp:
-        case Notification::HideChooseClientPopUp: {
-            const bool open = n == Notification::ShowChooseClientPopUp;
-            PopUpAction(PopUpType::ChooseClient, open ? A::Add : A::Remove);
-            if (ui != nullptr) {
-                OnView(ui->chooseClientPopUp,
-                       [open](auto& v) { open ? v.ShowPopUp() : v.HidePopUp(); });
-            }
-            return true;
-        }
-        case Notification::OpenCoolDown:
-        case Notification::CloseCoolDown: {
-            const bool open = n == Notification::OpenCoolDown;
-            PopUpAction(PopUpType::CoolDownPopUp, open ? A::Add : A::Remove);
-            if (ui != nullptr) {
-                OnView(ui->coolDownPopUp,
-                       [open](auto& v) { open ? v.ShowPopUp() : v.HidePopUp(); });
-            }
-            return true;
-        }
-        case Notification::NoAdsShow:
-        case Notification::NoAdsHide: {
-            const bool open = n == Notification::NoAdsShow;
-            PopUpAction(PopUpType::NoAdsAvailablePopUp, open ? A::Add : A::Remove);
-            if (ui != nullptr) {
-                OnView(ui->noAdsAvailablePopUp,
-                       [open](auto& v) { open ? v.ShowPopUp() : v.HidePopUp(); });
-            }
-            return true;
-        }
-        case Notification::DiamondsAddedShow:
-            // Shown first, then counted open.
-            if (ui != nullptr) {
-                const std::string amount = ShortOf(data->diamondsToBeAdded);
-                OnView(ui->diamondsAddedPopUp, [&amount](auto& v) { v.ShowPopUp(amount); });
-            }
-            PopUpAction(PopUpType::DiamondsAdded, A::Add);
-            return true;
-        case Notification::DiamondsAddedHide:
-            PopUpAction(PopUpType::DiamondsAdded, A::Remove);
-            if (ui != nullptr) {
-                OnView(ui->diamondsAddedPopUp, [](auto& v) { v.HidePopUp(); });
-            }
-            return true;
-        case Notification::ShowWeekCompleted:
-            if (ui != nullptr) {
-                SetActiveAll(ui->weekCardioElements, mode() == 0);
-                SetActiveAll(ui->weekMuscleElements, mode() == 1);
-                // Shown on the claim, which has already counted the day just trained.
-                if (level() != nullptr) {
-                    SetTexts(ui->weekText, "You have completed\n<color=#90F682>Day " +
-                                               std::to_string(std::max(level()->week, 1)) +
-                                               "</color> of Training!");
-                }
-                OnView(ui->claimWeekPopUp, [](auto& v) { v.ShowPopUp(); });
-            }
-            PopUpAction(PopUpType::WeekClaimPopUp, A::Add);
-            return true;
-        case Notification::HideWeekCompleted:
-            PopUpAction(PopUpType::WeekClaimPopUp, A::Remove);
-            if (ui != nullptr) {
-                OnView(ui->claimWeekPopUp, [](auto& v) { v.HidePopUp(); });
-            }
-            return true;
-        case Notification::StoreOpenTimeMachine:
-            data->timeMachinePopup = true;
-            PopUpAction(PopUpType::Store, A::Add);
-            return true;
-        case Notification::CloseAllPopUp:
-            CloseAllPopUp();
-            return true;
-        default:
-            return false;
+}
+
+void UiController::OnOfflineClosed(Param) {
+    PopUpAction(PopUpType::OfflinePopUp, AddRemoveAction::Remove);
+    if (auto* ui = App()->GetUiElements()) {
+        OnModeView(Mode(), ui->offlineViewer, ui->offlineMuscleViewer,
+                   [](auto& v) { v.HideObject(); });
     }
+    if (App()->GetLevelData()->isRewardViewToBeShown) {
+        StartDailyRewardsWait();
+    }
+}
+
+void UiController::OnSettingsOpen(Param) {
+    Settings(true);
+}
+
+void UiController::OnSettingsClose(Param) {
+    Settings(false);
+}
+
+void UiController::Settings(bool open) {
+    PopUpAction(PopUpType::Settings, open ? AddRemoveAction::Add : AddRemoveAction::Remove);
+    if (auto* ui = App()->GetUiElements()) {
+        OnView(ui->settingsView, [open](auto& v) { open ? v.ShowSettings() : v.HideSettings(); });
+    }
+}
+
+void UiController::OnHydrationRefilled(Param) {
+    Rehydration(true);
+}
+
+void UiController::OnHydrationPopUpClose(Param) {
+    Rehydration(false);
+}
+
+void UiController::Rehydration(bool open) {
+    PopUpAction(PopUpType::RehydrationFill, open ? AddRemoveAction::Add : AddRemoveAction::Remove);
+    if (auto* ui = App()->GetUiElements()) {
+        OnModeView(Mode(), ui->rehydrationPopUpView, ui->reenergizePopUpView,
+                   [open](auto& v) { open ? v.ShowRehydration() : v.HideRehydration(); });
+    }
+}
+
+void UiController::OnUnlockPopUpClose(Param) {
+    PopUpAction(PopUpType::UnlockNewExercise, AddRemoveAction::Remove);
+    if (auto* ui = App()->GetUiElements()) {
+        OnView(ui->unlockExerciseView, [](auto& v) { v.HideUnlockScreen(); });
+    }
+}
+
+void UiController::OnTimeTravelStarted(Param) {
+    auto* app = App();
+    app->Notify(Notification::CloseAllPopUp);
+    PopUpAction(PopUpType::TimeTravel, AddRemoveAction::Add);
+    if (auto* ui = app->GetUiElements()) {
+        const auto seconds = static_cast<std::int32_t>(app->GetLevelData()->currenttt);
+        OnModeView(Mode(), ui->ttView, ui->ttMuscleView,
+                   [seconds](auto& v) { v.StartSpinning(seconds); });
+    }
+}
+
+void UiController::OnTimeTravelComplete(Param) {
+    PopUpAction(PopUpType::TimeTravel, AddRemoveAction::Remove);
+    PopUpAction(PopUpType::TimeTravelFinished, AddRemoveAction::Add);
+    if (auto* ui = App()->GetUiElements()) {
+        const std::string earned = ShortOf(App()->GetLevelData()->currentEarningFromTT);
+        OnModeView(Mode(), ui->ttPopUpView, ui->ttMusclePopUpView,
+                   [&earned](auto& v) { v.ShowPopUp(earned); });
+    }
+}
+
+void UiController::OnTimeTravelPopUpClose(Param) {
+    PopUpAction(PopUpType::TimeTravelFinished, AddRemoveAction::Remove);
+    if (auto* ui = App()->GetUiElements()) {
+        OnModeView(Mode(), ui->ttPopUpView, ui->ttMusclePopUpView, [](auto& v) { v.HidePopUp(); });
+    }
+}
+
+void UiController::OnTimeTravelPopUpShow(Param) {
+    PopUpAction(PopUpType::TimeTravelTutorialPopUp, AddRemoveAction::Add);
+    if (auto* ui = App()->GetUiElements()) {
+        const auto* data = App()->GetLevelData();
+        const auto seconds = static_cast<std::int32_t>(data->currenttt);
+        const std::string earned = ShortOf(data->currentEarningFromTT);
+        OnModeView(Mode(), ui->ttTutorialView, ui->ttTutorialViewMuscle,
+                   [&](auto& v) { v.ShowPopUp(seconds, earned); });
+    }
+}
+
+void UiController::OnTimeTravelPopUpHide(Param) {
+    PopUpAction(PopUpType::TimeTravelTutorialPopUp, AddRemoveAction::Remove);
+    if (auto* ui = App()->GetUiElements()) {
+        for (auto* v : {ui->ttTutorialView.Get(), ui->ttTutorialViewMuscle.Get()}) {
+            if (v != nullptr) {
+                v->HidePopUp();
+            }
+        }
+    }
+}
+
+void UiController::OnShowDehydrationPopUp(Param) {
+    Dehydration(true);
+}
+
+void UiController::OnHideDehydrationPopUp(Param) {
+    Dehydration(false);
+}
+
+void UiController::Dehydration(bool open) {
+    PopUpAction(PopUpType::DehydrationPopUp, open ? AddRemoveAction::Add : AddRemoveAction::Remove);
+    if (auto* ui = App()->GetUiElements()) {
+        OnModeView(Mode(), ui->dehydrationPopUpView, ui->exhaustedPopUpView,
+                   [open](auto& v) { open ? v.ShowPopUp() : v.HidePopUp(); });
+        if (auto* handler = ui->exerciseStatusHandler.Get(); open && handler != nullptr) {
+            handler->ShowStartButton();
+        }
+    }
+}
+
+void UiController::OnNotEnoughStaminaShow(Param) {
+    PopUpAction(PopUpType::NotEnoughStamina, AddRemoveAction::Add);
+    if (auto* ui = App()->GetUiElements()) {
+        OnModeView(Mode(), ui->staminaNotEnoughView, ui->energyNotEnoughView,
+                   [](auto& v) { v.ShowPopUp(); });
+    }
+}
+
+void UiController::OnNotEnoughDiamondsShow(Param) {
+    PopUpAction(PopUpType::NotEnoughDiamonds, AddRemoveAction::Add);
+    if (auto* ui = App()->GetUiElements()) {
+        OnView(ui->diamondsNotEnoughView, [](auto& v) { v.ShowPopUp(); });
+    }
+}
+
+void UiController::OnNotEnoughPopUpHide(Param) {
+    PopUpAction(PopUpType::NotEnoughStamina, AddRemoveAction::Remove);
+    PopUpAction(PopUpType::NotEnoughDiamonds, AddRemoveAction::Remove);
+    if (auto* ui = App()->GetUiElements()) {
+        for (auto* v : {ui->staminaNotEnoughView.Get(), ui->diamondsNotEnoughView.Get(),
+                        ui->energyNotEnoughView.Get()}) {
+            if (v != nullptr) {
+                v->HidePopUp();
+            }
+        }
+    }
+}
+
+void UiController::LoadingScreen(bool loading, bool open) {
+    PopUpAction(loading ? PopUpType::LoadingScreen : PopUpType::ServerLoadingFetchScreen,
+                open ? AddRemoveAction::Add : AddRemoveAction::Remove);
+    if (auto* ui = App()->GetUiElements()) {
+        SetActive(loading ? ui->loadingCardio : ui->loadingServerFetch, open);
+    }
+}
+
+void UiController::OnDiamondsAddedShow(Param) {
+    // Shown first, then counted open.
+    if (auto* ui = App()->GetUiElements()) {
+        const std::string amount = ShortOf(App()->GetLevelData()->diamondsToBeAdded);
+        OnView(ui->diamondsAddedPopUp, [&amount](auto& v) { v.ShowPopUp(amount); });
+    }
+    PopUpAction(PopUpType::DiamondsAdded, AddRemoveAction::Add);
+}
+
+void UiController::OnShowWeekCompleted(Param) {
+    if (auto* ui = App()->GetUiElements()) {
+        SetActiveAll(ui->weekCardioElements, Mode() == 0);
+        SetActiveAll(ui->weekMuscleElements, Mode() == 1);
+        // Shown on the claim, which has already counted the day just trained.
+        if (const Idle::IdleLevel* level = App()->GetIdleData()->GetCurrentLevel()) {
+            SetTexts(ui->weekText, "You have completed\n<color=#90F682>Day " +
+                                       std::to_string(std::max(level->week, 1)) +
+                                       "</color> of Training!");
+        }
+        OnView(ui->claimWeekPopUp, [](auto& v) { v.ShowPopUp(); });
+    }
+    PopUpAction(PopUpType::WeekClaimPopUp, AddRemoveAction::Add);
+}
+
+void UiController::OnStoreOpenTimeMachine(Param) {
+    App()->GetLevelData()->timeMachinePopup = true;
+    PopUpAction(PopUpType::Store, AddRemoveAction::Add);
+}
+
+void UiController::OnCloseAllPopUp(Param) {
+    CloseAllPopUp();
 }
 
 }  // namespace Brawnex::Scripts::ViewRelated
