@@ -110,11 +110,11 @@ bool Load(std::size_t which, const Shipped& shipped, std::string& error) {
                           error);
         case 4:
             return Passed(
-                Data::LoadAccessoriesTuning(assets, data.AddComponent<Data::AccessoriesData>(),
-                                            error);
-                case 5
-                : return Data::LoadTutorialTuning(assets, data.AddComponent<Data::TutorialData>()),
-                         error);
+                Data::LoadAccessoriesTuning(assets, data.AddComponent<Data::AccessoriesData>()),
+                error);
+        case 5:
+            return Passed(Data::LoadTutorialTuning(assets, data.AddComponent<Data::TutorialData>()),
+                          error);
         default:
             return Passed(Data::LoadBodyScoreTuning(
                               assets, data.AddComponent<Data::IdleCardioBodyScoreData>(),
