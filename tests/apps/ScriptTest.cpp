@@ -77,6 +77,7 @@ TEST(Script, RefusesBadLinesWithTheirNumber) {
         ASSERT_FALSE(parsed.ok()) << r.text;
         const auto& e = parsed.error();
         EXPECT_EQ(e.line, r.line) << r.text;
+        EXPECT_TRUE(e.where.empty()) << r.text;  // the caller names the file
         EXPECT_NE(e.what.find(r.message), std::string::npos) << r.text << " -> " << e.what;
     }
 }

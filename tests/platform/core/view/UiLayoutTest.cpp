@@ -139,6 +139,7 @@ TEST_P(UiLayoutErrors, NameTheFileAndTheKeyAndBuildNothing) {
     const auto result = Load(GetParam().json);
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.error().Text(), std::string("ui/test.json: ") + GetParam().error);
+    EXPECT_EQ(result.error().where, "ui/test.json");
     EXPECT_EQ(scene.GetRoots().size(), rootsBefore);
     EXPECT_TRUE(logged.Contains(Platform::LogLevel::Error, "ui/test.json"));
 }
