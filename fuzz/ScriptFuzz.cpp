@@ -11,13 +11,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const auto parsed = Brawnex::Cli::ParseScript(text);
-    if (const auto* error = std::get_if<Brawnex::Cli::ScriptError>(&parsed)) {
-        if (error->line < 1 || error->message.empty()) {
+    if (!parsed) {
+        if (parsed.error().line < 1 || parsed.error().what.empty()) {
             __builtin_trap();
         }
         return 0;
     }
-    const auto& actions = std::get<std::vector<Brawnex::Cli::TimedAction>>(parsed);
+    const auto& actions = parsed.value();
     for (std::size_t i = 0; i < actions.size(); ++i) {
         if (i > 0 && actions[i].at < actions[i - 1].at) {
             __builtin_trap();

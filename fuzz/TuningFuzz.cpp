@@ -25,6 +25,14 @@
 
 namespace {
 
+// True when `done` succeeded; else false with its message in `error`.
+bool Passed(const Platform::Result<void>& done, std::string& error) {
+    if (!done) {
+        error = done.error().Text();
+    }
+    return done.ok();
+}
+
 namespace Data = Brawnex::Scripts::Data;
 namespace Idle = Dovrak::IdleGameEngine;
 
@@ -57,8 +65,8 @@ struct Shipped {
         common = &data.AddComponent<Idle::IdleCommonData>();
         auto& holder = data.AddComponent<Idle::IdleHolderData>();
         std::string error;
-        if (!Data::LoadLevelCommonTuning(folder.Root(), *level, error) ||
-            !Data::LoadIdleAssets(folder.Root(), *common, holder, error)) {
+        if (!Passed(Data::LoadLevelCommonTuning(folder.Root(), *level), error) ||
+            !Passed(Data::LoadIdleAssets(folder.Root(), *common, holder), error)) {
             __builtin_trap();  // the shipped tuning itself is refused
         }
     }
@@ -87,27 +95,31 @@ bool Load(std::size_t which, const Shipped& shipped, std::string& error) {
     switch (which) {
         case 0: {
             auto& level = data.AddComponent<Dovrak::Engine::Editable::LevelCommonData>();
-            return Data::LoadLevelCommonTuning(assets, level, error) &&
-                   Data::CheckUnlockPrices(level, *shipped.common, error);
+            return Passed(Data::LoadLevelCommonTuning(assets, level), error) &&
+                   Passed(Data::CheckUnlockPrices(level, *shipped.common), error);
         }
         case 1:
         case 2: {
             auto& common = data.AddComponent<Idle::IdleCommonData>();
             auto& holder = data.AddComponent<Idle::IdleHolderData>();
-            return Data::LoadIdleAssets(assets, common, holder, error) &&
-                   Data::CheckUnlockPrices(*shipped.level, common, error);
+            return Passed(Data::LoadIdleAssets(assets, common, holder), error) &&
+                   Passed(Data::CheckUnlockPrices(*shipped.level, common), error);
         }
         case 3:
-            return Data::LoadMusicTuning(assets, data.AddComponent<Data::MusicData>(), error);
+            return Passed(Data::LoadMusicTuning(assets, data.AddComponent<Data::MusicData>()),
+                          error);
         case 4:
-            return Data::LoadAccessoriesTuning(assets, data.AddComponent<Data::AccessoriesData>(),
-                                               error);
+            return Passed(
+                Data::LoadAccessoriesTuning(assets, data.AddComponent<Data::AccessoriesData>()),
+                error);
         case 5:
-            return Data::LoadTutorialTuning(assets, data.AddComponent<Data::TutorialData>(), error);
+            return Passed(Data::LoadTutorialTuning(assets, data.AddComponent<Data::TutorialData>()),
+                          error);
         default:
-            return Data::LoadBodyScoreTuning(
-                assets, data.AddComponent<Data::IdleCardioBodyScoreData>(),
-                data.AddComponent<Data::IdleMuscleBodyScoreData>(), error);
+            return Passed(Data::LoadBodyScoreTuning(
+                              assets, data.AddComponent<Data::IdleCardioBodyScoreData>(),
+                              data.AddComponent<Data::IdleMuscleBodyScoreData>()),
+                          error);
     }
 }
 

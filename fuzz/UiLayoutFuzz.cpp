@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Platform::Scene& scene = runtime.NewScene("fuzz");
     scene.Activate();
     const auto result = Platform::BuildUiLayout(scene, text, "fuzz.json");
-    if (!result.Ok()) {
-        if (result.error.rfind("fuzz.json: ", 0) != 0) {
+    if (!result.ok()) {
+        if (result.error().Text().rfind("fuzz.json: ", 0) != 0) {
             __builtin_trap();
         }
         return 0;

@@ -47,15 +47,13 @@ std::filesystem::path CsvSheet::SheetPath(const std::filesystem::path& dataFolde
     return path;
 }
 
-std::optional<CsvSheet> CsvSheet::Read(const std::filesystem::path& path, std::string& error) {
+Platform::Result<CsvSheet> CsvSheet::Read(const std::filesystem::path& path) {
     if (!Platform::Storage::Exists(path)) {
-        error = path.generic_string() + ": no such sheet";
-        return std::nullopt;
+        return Platform::Error{path.generic_string(), "no such sheet"};
     }
     const std::optional<std::string> text = Platform::Storage::ReadAllText(path);
     if (!text) {
-        error = path.generic_string() + ": cannot be read";
-        return std::nullopt;
+        return Platform::Error{path.generic_string(), "cannot be read"};
     }
     return Parse(*text);
 }
@@ -118,13 +116,12 @@ IdleCurrency CsvSheet::AmountCell(std::size_t row, std::size_t column) const {
     return value ? IdleCurrency(*value) : IdleCurrency();
 }
 
-std::optional<CsvSheet> CsvSheet::ReadTable(const std::filesystem::path& dataFolder,
-                                            const std::string& fileName, std::string& error) {
+Platform::Result<CsvSheet> CsvSheet::ReadTable(const std::filesystem::path& dataFolder,
+                                               const std::string& fileName) {
     const std::filesystem::path path = SheetPath(dataFolder, fileName);
-    std::optional<CsvSheet> sheet = Read(path, error);
+    Platform::Result<CsvSheet> sheet = Read(path);
     if (sheet && sheet->DataRows().empty()) {
-        error = path.generic_string() + ": no data line below the header";
-        return std::nullopt;
+        return Platform::Error{path.generic_string(), "no data line below the header"};
     }
     return sheet;
 }

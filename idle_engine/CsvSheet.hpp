@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "idle_engine/IdleCurrency.hpp"
+#include "platform/core/Result.hpp"
 
 namespace Dovrak::IdleGameEngine {
 
@@ -22,14 +23,14 @@ public:
     static std::filesystem::path SheetPath(const std::filesystem::path& dataFolder,
                                            const std::string& fileName);
 
-    // The sheet at `path`, or nothing with `error` naming the file when it
+    // The sheet at `path`, or an error naming the file when it
     // cannot be read.
-    static std::optional<CsvSheet> Read(const std::filesystem::path& path, std::string& error);
+    static Platform::Result<CsvSheet> Read(const std::filesystem::path& path);
     static CsvSheet Parse(const std::string& text);
     // The sheet `fileName` of the data folder with at least one data line, or
-    // nothing with `error` naming the file.
-    static std::optional<CsvSheet> ReadTable(const std::filesystem::path& dataFolder,
-                                             const std::string& fileName, std::string& error);
+    // an error naming the file.
+    static Platform::Result<CsvSheet> ReadTable(const std::filesystem::path& dataFolder,
+                                                const std::string& fileName);
 
     const std::vector<Row>& DataRows() const { return rows_; }
 

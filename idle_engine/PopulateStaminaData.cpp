@@ -6,8 +6,9 @@ namespace Dovrak::IdleGameEngine {
 
 bool PopulateStaminaData::SetUp(const std::filesystem::path& dataFolder, IdleUnitData& target,
                                 std::string& error) const {
-    const std::optional<CsvSheet> sheet = CsvSheet::ReadTable(dataFolder, fileName, error);
+    const Platform::Result<CsvSheet> sheet = CsvSheet::ReadTable(dataFolder, fileName);
     if (!sheet) {
+        error = sheet.error().Text();
         return false;
     }
     const std::size_t rows = sheet->DataRows().size();

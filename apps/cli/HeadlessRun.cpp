@@ -224,11 +224,13 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err,
             return 2;
         }
         auto parsed = ParseScript(*text);
-        if (auto* e = std::get_if<ScriptError>(&parsed)) {
-            err << options.script->string() << ":" << e->line << ": " << e->message << "\n";
+        if (!parsed) {
+            Platform::Error error = parsed.error();
+            error.where = options.script->string();
+            err << error.Text() << "\n";
             return 2;
         }
-        actions = std::get<std::vector<TimedAction>>(std::move(parsed));
+        actions = std::move(parsed).value();
     }
     Platform::LocalTime start = Platform::SystemClock{}.Now();
     if (options.start) {

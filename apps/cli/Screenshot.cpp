@@ -20,7 +20,8 @@ int RunScreenshot(const ScreenshotOptions& options, std::ostream& out, std::ostr
     RunHooks hooks;
     hooks.onBooted = [&options](Platform::Runtime& runtime, Platform::Scene& scene) {
         if (options.layout) {
-            return Platform::LoadUiLayout(scene, *options.layout).error;
+            const Platform::UiLayoutResult layout = Platform::LoadUiLayout(scene, *options.layout);
+            return layout ? std::string() : layout.error().Text();
         }
         return Scripts::ViewRelated::BuildPlayScreen(runtime, scene,
                                                      options.run.assets.value_or(""));

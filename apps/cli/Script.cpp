@@ -69,7 +69,7 @@ std::string EchoInput(std::string_view input) {
     return std::string(input.substr(0, kLongestEcho)) + "...";
 }
 
-std::variant<std::vector<TimedAction>, ScriptError> ParseScript(const std::string& text) {
+Platform::Result<std::vector<TimedAction>> ParseScript(const std::string& text) {
     std::vector<TimedAction> actions;
     std::istringstream lines(text);
     std::string raw;
@@ -83,7 +83,7 @@ std::variant<std::vector<TimedAction>, ScriptError> ParseScript(const std::strin
             continue;  // blank or comment
         }
         const auto error = [number](std::string message) {
-            return ScriptError{number, std::move(message)};
+            return Platform::Error{"", std::move(message), number};
         };
         const auto at = ParseSeconds(atWord);
         if (!at || *at < 0) {

@@ -27,6 +27,7 @@
 
 #include "engine/core/Notification.hpp"
 #include "platform/core/Clock.hpp"
+#include "platform/core/Result.hpp"
 
 namespace Brawnex::Cli {
 
@@ -70,13 +71,9 @@ struct TimedAction {
     int line = 0;
 };
 
-struct ScriptError {
-    int line = 0;
-    std::string message;
-};
-
-// Sorted by time (stable). On the first bad line, the error and nothing else.
-std::variant<std::vector<TimedAction>, ScriptError> ParseScript(const std::string& text);
+// Sorted by time (stable). On the first bad line, the error with its line
+// number and no file (the caller knows the file).
+Platform::Result<std::vector<TimedAction>> ParseScript(const std::string& text);
 
 std::string Describe(const Action& action);
 

@@ -546,41 +546,43 @@ void ReadCommon(const ReadJson& root, const Idle::IdleHolderData& holder,
     common.idleLevels = std::move(levels);
 }
 
-// Runs `read` on the parsed file; false with "file: key: reason" on any problem.
+// Runs `read` on the parsed file; an error naming the file and "key: reason" on any problem.
 template <class Read>
-bool WithFile(const std::filesystem::path& file, std::string& error, Read read) {
+Platform::Result<void> WithFile(const std::filesystem::path& file, Read read) {
     const std::string name = file.generic_string();
     const std::optional<std::string> text = Platform::Storage::ReadAllText(file);
     if (!text) {
-        error = name + ": cannot be read";
-        return false;
+        return Platform::Error{name, "cannot be read"};
     }
     const Platform::JsonParseResult parsed = Platform::ParseJsonText(*text);
     if (!parsed.Ok()) {
-        error = name + ": " + parsed.Describe();
-        return false;
+        return Platform::Error{name, parsed.Describe()};
     }
     try {
         read(*parsed.value);
-        return true;
+        return {};
     } catch (const std::exception& e) {
-        error = name + ": " + e.what();
-        return false;
+        return Platform::Error{name, e.what()};
     }
 }
 
 }  // namespace
 
-bool LoadIdleAssets(const std::filesystem::path& assetsFolder, Idle::IdleCommonData& common,
-                    Idle::IdleHolderData& holder, std::string& error) {
+Platform::Result<void> LoadIdleAssets(const std::filesystem::path& assetsFolder,
+                                      Idle::IdleCommonData& common, Idle::IdleHolderData& holder) {
     // Both load into copies first, so that a failure leaves the components untouched.
     Idle::IdleHolderData stagedHolder;
     Idle::IdleCommonData stagedCommon;
-    if (!WithFile(assetsFolder / kHolderFile, error,
-                  [&](const ReadJson& root) { ReadHolder(root, stagedHolder); }) ||
-        !WithFile(assetsFolder / kCommonFile, error,
-                  [&](const ReadJson& root) { ReadCommon(root, stagedHolder, stagedCommon); })) {
-        return false;
+    if (auto read = WithFile(assetsFolder / kHolderFile,
+                             [&](const ReadJson& root) { ReadHolder(root, stagedHolder); });
+        !read) {
+        return read;
+    }
+    if (auto read =
+            WithFile(assetsFolder / kCommonFile,
+                     [&](const ReadJson& root) { ReadCommon(root, stagedHolder, stagedCommon); });
+        !read) {
+        return read;
     }
     std::apply(
         [&](const auto&... field) {
@@ -593,7 +595,7 @@ bool LoadIdleAssets(const std::filesystem::path& assetsFolder, Idle::IdleCommonD
         },
         CommonTuning());
     common.idleLevels = std::move(stagedCommon.idleLevels);
-    return true;
+    return {};
 }
 
 }  // namespace Brawnex::Scripts::Data

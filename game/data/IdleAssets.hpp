@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/core/Result.hpp"
+
 namespace Dovrak::IdleGameEngine {
 class IdleCommonData;
 class IdleHolderData;
@@ -21,8 +23,8 @@ class IdleHolderData;
 
 namespace Brawnex::Scripts::Data {
 
-bool LoadIdleAssets(const std::filesystem::path& assetsFolder,
-                    Dovrak::IdleGameEngine::IdleCommonData& common,
-                    Dovrak::IdleGameEngine::IdleHolderData& holder, std::string& error);
+Platform::Result<void> LoadIdleAssets(const std::filesystem::path& assetsFolder,
+                                      Dovrak::IdleGameEngine::IdleCommonData& common,
+                                      Dovrak::IdleGameEngine::IdleHolderData& holder);
 
 }  // namespace Brawnex::Scripts::Data

@@ -31,18 +31,16 @@ std::filesystem::path DefaultAssetsFolder() {
     return BRAWNEX_ASSETS_DIR;
 }
 
-std::optional<ReadJson> ReadJsonAsset(const std::filesystem::path& file, std::string& error) {
+Platform::Result<ReadJson> ReadJsonAsset(const std::filesystem::path& file) {
     const auto text = Platform::Storage::ReadAllText(file);
     if (!text) {
-        error = file.string() + ": cannot be read";
-        return std::nullopt;
+        return Platform::Error{file.string(), "cannot be read"};
     }
     Platform::JsonParseResult parsed = Platform::ParseJsonText(*text);
     if (!parsed.Ok()) {
-        error = file.string() + ": " + parsed.Describe();
-        return std::nullopt;
+        return Platform::Error{file.string(), parsed.Describe()};
     }
-    return std::move(parsed.value);
+    return std::move(*parsed.value);
 }
 
 namespace {
@@ -202,12 +200,12 @@ std::string CheckLevelAmounts(const Dovrak::Engine::Editable::LevelCommonData& l
 
 }  // namespace
 
-bool LoadLevelCommonTuning(const std::filesystem::path& assetsFolder,
-                           Dovrak::Engine::Editable::LevelCommonData& level, std::string& error) {
+Platform::Result<void> LoadLevelCommonTuning(const std::filesystem::path& assetsFolder,
+                                             Dovrak::Engine::Editable::LevelCommonData& level) {
     const std::filesystem::path file = assetsFolder / "tuning" / "level_common.json";
-    const auto j = ReadJsonAsset(file, error);
+    const auto j = ReadJsonAsset(file);
     if (!j) {
-        return false;
+        return j.error();
     }
     try {
         Dovrak::Engine::Core::FromJsonFields(
@@ -215,89 +213,82 @@ bool LoadLevelCommonTuning(const std::filesystem::path& assetsFolder,
             TuningFieldsOf(static_cast<const Dovrak::Engine::Editable::LevelCommonData*>(nullptr)),
             std::string(), /*requireAll=*/true);
     } catch (const std::exception& e) {
-        error = file.string() + ": " + e.what();
-        return false;
+        return Platform::Error{file.string(), e.what()};
     }
     if (const std::string problem = CheckLevelTuning(level); !problem.empty()) {
-        error = file.string() + ": " + problem;
-        return false;
+        return Platform::Error{file.string(), problem};
     }
     if (const std::string problem = CheckLevelAmounts(level); !problem.empty()) {
-        error = file.string() + ": " + problem;
-        return false;
+        return Platform::Error{file.string(), problem};
     }
-    return true;
+    return {};
 }
 
 namespace {
 
 // Reads one required list field of a tuning file.
 template <class T>
-bool LoadList(const std::filesystem::path& file, const char* key, std::vector<T>& list,
-              std::string& error) {
-    const auto j = ReadJsonAsset(file, error);
+Platform::Result<void> LoadList(const std::filesystem::path& file, const char* key,
+                                std::vector<T>& list) {
+    const auto j = ReadJsonAsset(file);
     if (!j) {
-        return false;
+        return j.error();
     }
     if (!j->is_object() || !j->contains(key)) {
-        error = file.string() + ": " + key + ": missing";
-        return false;
+        return Platform::Error{file.string(), std::string(key) + ": missing"};
     }
     try {
         std::vector<T> read;
         Dovrak::Engine::Core::FromJsonValue((*j)[key], read, key);
         list = std::move(read);
     } catch (const std::exception& e) {
-        error = file.string() + ": " + e.what();
-        return false;
+        return Platform::Error{file.string(), e.what()};
     }
-    return true;
+    return {};
 }
 
 }  // namespace
 
-bool LoadMusicTuning(const std::filesystem::path& assetsFolder, MusicData& music,
-                     std::string& error) {
+Platform::Result<void> LoadMusicTuning(const std::filesystem::path& assetsFolder,
+                                       MusicData& music) {
     const auto file = assetsFolder / "tuning" / "music.json";
-    if (!LoadList(file, "musicData", music.musicData, error)) {
-        return false;
+    if (auto loaded = LoadList(file, "musicData", music.musicData); !loaded) {
+        return loaded;
     }
     for (std::size_t i = 0; i < music.musicData.size(); ++i) {
         for (std::size_t k = 0; k < i; ++k) {
             if (music.musicData[k].musicType == music.musicData[i].musicType) {
-                error = file.string() + ": musicData[" + std::to_string(i) +
-                        "].musicType: two tracks of the same type";
-                return false;
+                return Platform::Error{
+                    file.string(),
+                    "musicData[" + std::to_string(i) + "].musicType: two tracks of the same type"};
             }
         }
     }
     if (music.musicData.empty() || music.musicData.front().musicType != MusicType::Default) {
-        error = file.string() + ": musicData[0].musicType: the first track must be the Default one";
-        return false;
+        return Platform::Error{file.string(),
+                               "musicData[0].musicType: the first track must be the Default one"};
     }
-    return true;
+    return {};
 }
 
-bool LoadAccessoriesTuning(const std::filesystem::path& assetsFolder, AccessoriesData& accessories,
-                           std::string& error) {
+Platform::Result<void> LoadAccessoriesTuning(const std::filesystem::path& assetsFolder,
+                                             AccessoriesData& accessories) {
     const auto file = assetsFolder / "tuning" / "accessories.json";
     std::vector<Accessory> read;
-    if (!LoadList(file, "accessories", read, error)) {
-        return false;
+    if (auto loaded = LoadList(file, "accessories", read); !loaded) {
+        return loaded;
     }
     if (read.empty()) {
-        error = file.string() + ": accessories: the game needs at least one accessory";
-        return false;
+        return Platform::Error{file.string(), "accessories: the game needs at least one accessory"};
     }
     accessories.accessories = std::move(read);
     for (std::size_t i = 0; i < accessories.accessories.size(); ++i) {
         if (accessories.accessories[i].price < 0) {
-            error = file.string() + ": accessories[" + std::to_string(i) +
-                    "].price: must not be negative";
-            return false;
+            return Platform::Error{file.string(), "accessories[" + std::to_string(i) +
+                                                      "].price: must not be negative"};
         }
     }
-    return true;
+    return {};
 }
 
 namespace {
@@ -448,13 +439,13 @@ std::string CheckTutorialNeeds(const std::vector<TutorialElement>& elements,
 
 }  // namespace
 
-bool LoadTutorialTuning(const std::filesystem::path& assetsFolder, TutorialData& tutorial,
-                        std::string& error) {
+Platform::Result<void> LoadTutorialTuning(const std::filesystem::path& assetsFolder,
+                                          TutorialData& tutorial) {
     using Dovrak::Engine::Core::FromJsonValue;
     const auto file = assetsFolder / "tuning" / "tutorial.json";
-    const auto j = ReadJsonAsset(file, error);
+    const auto j = ReadJsonAsset(file);
     if (!j) {
-        return false;
+        return j.error();
     }
     std::vector<TutorialType> sequential;
     std::vector<TutorialType> events;
@@ -495,8 +486,7 @@ bool LoadTutorialTuning(const std::filesystem::path& assetsFolder, TutorialData&
             elements.push_back(std::move(element));
         }
     } catch (const std::exception& e) {
-        error = file.string() + ": " + e.what();
-        return false;
+        return Platform::Error{file.string(), e.what()};
     }
     std::string problem = CheckTutorialNeeds(elements, sequential);
     if (problem.empty()) {
@@ -509,8 +499,7 @@ bool LoadTutorialTuning(const std::filesystem::path& assetsFolder, TutorialData&
         problem = CheckTutorialList("eventTutorials", events, elements);
     }
     if (!problem.empty()) {
-        error = file.string() + ": " + problem;
-        return false;
+        return Platform::Error{file.string(), problem};
     }
     tutorial.tutorialElements = std::move(elements);
     tutorial.elementPaths = std::move(paths);
@@ -519,7 +508,7 @@ bool LoadTutorialTuning(const std::filesystem::path& assetsFolder, TutorialData&
     tutorial.pauseBeforeStaminaTapper = pauses[0];
     tutorial.pauseBeforeSpeedTapper = pauses[1];
     tutorial.pauseBeforeShowingQuote = pauses[2];
-    return true;
+    return {};
 }
 
 namespace {
@@ -542,14 +531,15 @@ std::string CheckBodyScoreLabels(const Dovrak::IdleGameEngine::BodyScoreDataInfo
 
 }  // namespace
 
-bool LoadBodyScoreTuning(const std::filesystem::path& assetsFolder, IdleCardioBodyScoreData& cardio,
-                         IdleMuscleBodyScoreData& muscle, std::string& error) {
+Platform::Result<void> LoadBodyScoreTuning(const std::filesystem::path& assetsFolder,
+                                           IdleCardioBodyScoreData& cardio,
+                                           IdleMuscleBodyScoreData& muscle) {
     using Dovrak::Engine::Core::JsonField;
     using Dovrak::IdleGameEngine::BodyScoreDataInfo;
     const auto file = assetsFolder / "tuning" / "body_scores.json";
-    const auto j = ReadJsonAsset(file, error);
+    const auto j = ReadJsonAsset(file);
     if (!j) {
-        return false;
+        return j.error();
     }
     // Read into copies, so a broken file leaves the components as they were.
     struct Holder {
@@ -588,8 +578,7 @@ bool LoadBodyScoreTuning(const std::filesystem::path& assetsFolder, IdleCardioBo
                             JsonField("maleBodyScoreData", &MH::maleBodyScoreData)),
             "muscle", true);
     } catch (const std::exception& e) {
-        error = file.string() + ": " + e.what();
-        return false;
+        return Platform::Error{file.string(), e.what()};
     }
     const std::pair<const char*, BodyScoreDataInfo*> records[] = {
         {"cardio.maleBodyFat", &c.maleBodyFat},
@@ -608,23 +597,21 @@ bool LoadBodyScoreTuning(const std::filesystem::path& assetsFolder, IdleCardioBo
     for (const auto& [key, record] : records) {
         if (record->minMaxMainInterval.empty() ||
             record->minMaxMainInterval.size() != record->minMaxScoreInterval.size()) {
-            error =
-                file.string() + ": " + key +
-                ".minMaxScoreInterval: needs one score band for each of at least one input band";
-            return false;
+            return Platform::Error{file.string(), std::string(key) +
+                                                      ".minMaxScoreInterval: needs one score band "
+                                                      "for each of at least one input band"};
         }
         if (const std::string problem = CheckBodyScoreLabels(*record); !problem.empty()) {
-            error = file.string() + ": " + key + "." + problem;
-            return false;
+            return Platform::Error{file.string(), std::string(key) + "." + problem};
         }
         record->SetUpChanges();
     }
     if (c.maleBodyScoreData.minMaxMainInterval.size() !=
         m.maleBodyScoreData.minMaxMainInterval.size()) {
-        error = file.string() +
-                ": muscle.maleBodyScoreData.minMaxMainInterval: needs as many bands as "
-                "cardio.maleBodyScoreData";
-        return false;
+        return Platform::Error{
+            file.string(),
+            "muscle.maleBodyScoreData.minMaxMainInterval: needs as many bands as "
+            "cardio.maleBodyScoreData"};
     }
     cardio.maleBodyFat = c.maleBodyFat;
     cardio.maleBmi = c.maleBmi;
@@ -642,11 +629,11 @@ bool LoadBodyScoreTuning(const std::filesystem::path& assetsFolder, IdleCardioBo
     muscle.maleShoulderMuscle = m.maleShoulderMuscle;
     muscle.maleEnergyData = m.maleEnergyData;
     muscle.maleBodyScoreData = m.maleBodyScoreData;
-    return true;
+    return {};
 }
 
-bool CheckUnlockPrices(const Dovrak::Engine::Editable::LevelCommonData& level,
-                       const Dovrak::IdleGameEngine::IdleCommonData& idle, std::string& error) {
+Platform::Result<void> CheckUnlockPrices(const Dovrak::Engine::Editable::LevelCommonData& level,
+                                         const Dovrak::IdleGameEngine::IdleCommonData& idle) {
     for (std::size_t l = 0; l < idle.idleLevels.size(); ++l) {
         const auto& infos = idle.idleLevels[l].idleInfos;
         for (std::size_t i = 0; i < infos.size(); ++i) {
@@ -656,14 +643,15 @@ bool CheckUnlockPrices(const Dovrak::Engine::Editable::LevelCommonData& level,
             }
             Dovrak::IdleGameEngine::IdleCurrency shown = infos[i].unlockCost;
             Dovrak::IdleGameEngine::IdleCurrency charged = *price;
-            error = "idle_common.json: idleLevels[" + std::to_string(l) + "].idleInfos[" +
-                    std::to_string(i) + "].unlockCost is " + shown.ToShortString("#.##") +
+            return Platform::Error{
+                "idle_common.json",
+                "idleLevels[" + std::to_string(l) + "].idleInfos[" + std::to_string(i) +
+                    "].unlockCost is " + shown.ToShortString("#.##") +
                     " but level_common.json charges " + charged.ToShortString("#.##") +
-                    " for that exercise; the screen would show one price and take the other";
-            return false;
+                    " for that exercise; the screen would show one price and take the other"};
         }
     }
-    return true;
+    return {};
 }
 
 namespace {
@@ -679,8 +667,8 @@ std::string ListOfTypes(const Types& types) {
 
 }  // namespace
 
-bool CheckExerciseOrder(const Dovrak::Engine::Editable::LevelCommonData& level,
-                        const Dovrak::IdleGameEngine::IdleCommonData& idle, std::string& error) {
+Platform::Result<void> CheckExerciseOrder(const Dovrak::Engine::Editable::LevelCommonData& level,
+                                          const Dovrak::IdleGameEngine::IdleCommonData& idle) {
     std::vector<Dovrak::IdleGameEngine::IdleUnitType> order = level.cardioExerciseOrder;
     order.insert(order.end(), level.muscleExerciseOrder.begin(), level.muscleExerciseOrder.end());
     for (std::size_t l = 0; l < idle.idleLevels.size(); ++l) {
@@ -692,27 +680,28 @@ bool CheckExerciseOrder(const Dovrak::Engine::Editable::LevelCommonData& level,
             continue;
         }
         // Without a match the play screen would never be set up.
-        error = "level_common.json: cardioExerciseOrder + muscleExerciseOrder " +
-                ListOfTypes(order) + " (" + std::to_string(order.size()) +
-                " entries) does not match idle_common.json: idleLevels[" + std::to_string(l) +
-                "].idleInfos " + ListOfTypes(records) + " (" + std::to_string(records.size()) +
-                " records)";
-        return false;
+        return Platform::Error{"level_common.json",
+                               "cardioExerciseOrder + muscleExerciseOrder " + ListOfTypes(order) +
+                                   " (" + std::to_string(order.size()) +
+                                   " entries) does not match idle_common.json: idleLevels[" +
+                                   std::to_string(l) + "].idleInfos " + ListOfTypes(records) +
+                                   " (" + std::to_string(records.size()) + " records)"};
     }
-    return true;
+    return {};
 }
 
-bool CheckCurrentLevel(const Dovrak::Engine::Editable::LevelCommonData& level,
-                       const Dovrak::IdleGameEngine::IdleCommonData& idle, std::string& error) {
+Platform::Result<void> CheckCurrentLevel(const Dovrak::Engine::Editable::LevelCommonData& level,
+                                         const Dovrak::IdleGameEngine::IdleCommonData& idle) {
     const std::size_t clients = idle.idleLevels.size();
     if (level.currentLevelDefault < 0 ||
         static_cast<std::size_t>(level.currentLevelDefault) >= clients) {
-        error = "level_common.json: currentLevelDefault: is " +
-                std::to_string(level.currentLevelDefault) + ", but idle_common.json has " +
-                std::to_string(clients) + " client(s) in idleLevels";
-        return false;
+        return Platform::Error{"level_common.json", "currentLevelDefault: is " +
+                                                        std::to_string(level.currentLevelDefault) +
+                                                        ", but idle_common.json has " +
+                                                        std::to_string(clients) +
+                                                        " client(s) in idleLevels"};
     }
-    return true;
+    return {};
 }
 
 }  // namespace Brawnex::Scripts::Data

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/JsonRecord.hpp"
+#include "platform/core/Result.hpp"
 
 namespace Dovrak::IdleGameEngine {
 class IdleCommonData;
@@ -28,53 +29,52 @@ class TutorialData;
 // The assets of this build: $BRAWNEX_ASSETS when set, else the source tree's assets/.
 std::filesystem::path DefaultAssetsFolder();
 
-// The parsed file, or nothing with `error` saying why ("file: reason").
-std::optional<Dovrak::Engine::Core::ReadJson> ReadJsonAsset(const std::filesystem::path& file,
-                                                            std::string& error);
+// The parsed file, or an error naming the file and why it cannot be used.
+Platform::Result<Dovrak::Engine::Core::ReadJson> ReadJsonAsset(const std::filesystem::path& file);
 
 // Every tuning value of the level data, from tuning/level_common.json.
-bool LoadLevelCommonTuning(const std::filesystem::path& assetsFolder,
-                           Dovrak::Engine::Editable::LevelCommonData& level, std::string& error);
+Platform::Result<void> LoadLevelCommonTuning(const std::filesystem::path& assetsFolder,
+                                             Dovrak::Engine::Editable::LevelCommonData& level);
 
 // The music tracks, from tuning/music.json: one track of each type, the Default one first.
-bool LoadMusicTuning(const std::filesystem::path& assetsFolder, MusicData& music,
-                     std::string& error);
+Platform::Result<void> LoadMusicTuning(const std::filesystem::path& assetsFolder, MusicData& music);
 
 // The accessories and their prices, from tuning/accessories.json.
-bool LoadAccessoriesTuning(const std::filesystem::path& assetsFolder, AccessoriesData& accessories,
-                           std::string& error);
+Platform::Result<void> LoadAccessoriesTuning(const std::filesystem::path& assetsFolder,
+                                             AccessoriesData& accessories);
 
 // The tutorial steps, their sequential and event lists and the three pauses,
 // from tuning/tutorial.json. The steps' scene objects are authored as paths in
 // the scene and kept in `elementPaths`; the references stay null until
 // TutorialData::ResolveSceneObjects runs on the built scene. On failure the
 // data is left as it was.
-bool LoadTutorialTuning(const std::filesystem::path& assetsFolder, TutorialData& tutorial,
-                        std::string& error);
+Platform::Result<void> LoadTutorialTuning(const std::filesystem::path& assetsFolder,
+                                          TutorialData& tutorial);
 
 // The body-score tables, from tuning/body_scores.json; each record's slopes are
 // computed from its bands. Every record needs as many score bands as input
 // bands, and the two body-score tables the same number of bands.
-bool LoadBodyScoreTuning(const std::filesystem::path& assetsFolder, IdleCardioBodyScoreData& cardio,
-                         IdleMuscleBodyScoreData& muscle, std::string& error);
+Platform::Result<void> LoadBodyScoreTuning(const std::filesystem::path& assetsFolder,
+                                           IdleCardioBodyScoreData& cardio,
+                                           IdleMuscleBodyScoreData& muscle);
 
 // The unlock price an exercise shows (its record in tuning/idle_common.json)
 // must be the price the unlock charges (tuning/level_common.json); an error
 // names both when a level's record disagrees.
-bool CheckUnlockPrices(const Dovrak::Engine::Editable::LevelCommonData& level,
-                       const Dovrak::IdleGameEngine::IdleCommonData& idle, std::string& error);
+Platform::Result<void> CheckUnlockPrices(const Dovrak::Engine::Editable::LevelCommonData& level,
+                                         const Dovrak::IdleGameEngine::IdleCommonData& idle);
 
 // The exercise order (cardioExerciseOrder then muscleExerciseOrder of
 // tuning/level_common.json) fills the exercise slots by position, so it must
 // list the exercise records of every client of tuning/idle_common.json, in
 // their order; an error names the file and both lists when one does not.
-bool CheckExerciseOrder(const Dovrak::Engine::Editable::LevelCommonData& level,
-                        const Dovrak::IdleGameEngine::IdleCommonData& idle, std::string& error);
+Platform::Result<void> CheckExerciseOrder(const Dovrak::Engine::Editable::LevelCommonData& level,
+                                          const Dovrak::IdleGameEngine::IdleCommonData& idle);
 
 // The client a new game starts with (`currentLevelDefault` of
 // tuning/level_common.json) must be one of the clients of
 // tuning/idle_common.json; an error names both files when it is not.
-bool CheckCurrentLevel(const Dovrak::Engine::Editable::LevelCommonData& level,
-                       const Dovrak::IdleGameEngine::IdleCommonData& idle, std::string& error);
+Platform::Result<void> CheckCurrentLevel(const Dovrak::Engine::Editable::LevelCommonData& level,
+                                         const Dovrak::IdleGameEngine::IdleCommonData& idle);
 
 }  // namespace Brawnex::Scripts::Data

@@ -65,6 +65,15 @@ namespace TutorialRelated = Brawnex::Scripts::TutorialRelated;
 
 namespace {
 
+// True when `done` succeeded; else false with its message in `error`, which
+// the scene result carries as the loaders' text.
+bool Passed(const Platform::Result<void>& done, std::string& error) {
+    if (!done) {
+        error = done.error().Text();
+    }
+    return done.ok();
+}
+
 template <class T>
 T& AddController(Platform::SceneObject& parent, const char* name, ApplicationGame& app) {
     T& controller = parent.CreateChild(name).AddComponent<T>();
@@ -115,17 +124,19 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
     // Scene data: the designers' tuning.
     std::string error;
     std::vector<Controllers::RCValueDefault> rcDefaults;
-    if (!Data::LoadLevelCommonTuning(assetsFolder, *app.GetLevelData(), error) ||
-        !Data::LoadIdleAssets(assetsFolder, *app.GetIdleData(), *app.GetIdleHolderData(), error) ||
+    if (!Passed(Data::LoadLevelCommonTuning(assetsFolder, *app.GetLevelData()), error) ||
+        !Passed(Data::LoadIdleAssets(assetsFolder, *app.GetIdleData(), *app.GetIdleHolderData()),
+                error) ||
         !Controllers::LoadRemoteConfigTuning(assetsFolder, rcDefaults, error) ||
-        !Data::LoadMusicTuning(assetsFolder, *app.GetMusicData(), error) ||
-        !Data::LoadAccessoriesTuning(assetsFolder, *app.GetAccessoriesData(), error) ||
-        !Data::LoadTutorialTuning(assetsFolder, *app.GetTutorialData(), error) ||
-        !Data::LoadBodyScoreTuning(assetsFolder, *app.GetBodyScoreData(),
-                                   *app.GetBodyScoreDataMuscle(), error) ||
-        !Data::CheckUnlockPrices(*app.GetLevelData(), *app.GetIdleData(), error) ||
-        !Data::CheckExerciseOrder(*app.GetLevelData(), *app.GetIdleData(), error) ||
-        !Data::CheckCurrentLevel(*app.GetLevelData(), *app.GetIdleData(), error)) {
+        !Passed(Data::LoadMusicTuning(assetsFolder, *app.GetMusicData()), error) ||
+        !Passed(Data::LoadAccessoriesTuning(assetsFolder, *app.GetAccessoriesData()), error) ||
+        !Passed(Data::LoadTutorialTuning(assetsFolder, *app.GetTutorialData()), error) ||
+        !Passed(Data::LoadBodyScoreTuning(assetsFolder, *app.GetBodyScoreData(),
+                                          *app.GetBodyScoreDataMuscle()),
+                error) ||
+        !Passed(Data::CheckUnlockPrices(*app.GetLevelData(), *app.GetIdleData()), error) ||
+        !Passed(Data::CheckExerciseOrder(*app.GetLevelData(), *app.GetIdleData()), error) ||
+        !Passed(Data::CheckCurrentLevel(*app.GetLevelData(), *app.GetIdleData()), error)) {
         return {&app, app.GetNotificationCenter(), error};
     }
 

@@ -110,13 +110,13 @@ std::string BuildPlayScreen(Platform::Runtime& /*runtime*/, Platform::Scene& sce
     };
     const auto layout = PlayScreenLayout(assetsFolder);
     const Platform::UiLayoutResult result = Platform::LoadUiLayout(scene, layout, nullptr, hooks);
-    if (!result.Ok()) {
-        return result.error;
+    if (!result) {
+        return result.error().Text();
     }
     if (!unknownButtons.empty()) {
         Platform::Log::Error(layout.string() + ": buttons with no button type: " + unknownButtons);
     }
-    BindPlayScreen(*app, *result.root);
+    BindPlayScreen(*app, *result.value());
     return {};
 }
 

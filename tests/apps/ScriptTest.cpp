@@ -21,8 +21,8 @@ TEST(Script, ParsesEveryActionAndSortsByTime) {
         "30 clock set 12/24/2026 08:00:00\n"
         "1.5 notify SecondTick\n"
         "40 press TimeTravelDiamond4\n");
-    ASSERT_TRUE(std::holds_alternative<std::vector<TimedAction>>(parsed));
-    const auto& actions = std::get<std::vector<TimedAction>>(parsed);
+    ASSERT_TRUE(parsed.ok()) << parsed.error().Text();
+    const auto& actions = parsed.value();
     ASSERT_EQ(actions.size(), 7u);
     std::vector<std::string> described;
     for (const auto& a : actions) {
@@ -37,8 +37,8 @@ TEST(Script, ParsesEveryActionAndSortsByTime) {
 TEST(Script, ClientAndTutorialActionsCarryTheirNumber) {
     const auto parsed =
         ParseScript("1 choose BlackFemale\n2 client Female\n3 tutorial TapStamina\n");
-    ASSERT_TRUE(std::holds_alternative<std::vector<TimedAction>>(parsed));
-    const auto& actions = std::get<std::vector<TimedAction>>(parsed);
+    ASSERT_TRUE(parsed.ok()) << parsed.error().Text();
+    const auto& actions = parsed.value();
     ASSERT_EQ(actions.size(), 3u);
     using Dovrak::Engine::Core::Notification;
     const struct {
@@ -54,7 +54,7 @@ TEST(Script, ClientAndTutorialActionsCarryTheirNumber) {
         EXPECT_EQ(action->value, expected[i].value);
     }
     for (const char* bad : {"1 choose Robot\n", "1 tutorial Dance\n", "1 client\n"}) {
-        EXPECT_TRUE(std::holds_alternative<ScriptError>(ParseScript(bad))) << bad;
+        EXPECT_FALSE(ParseScript(bad).ok()) << bad;
     }
 }
 
@@ -74,10 +74,11 @@ TEST(Script, RefusesBadLinesWithTheirNumber) {
           Row{"1 press Play\n2 press play\n", 2, "'play' is not a ButtonType"},
           Row{"1 press TimeTravelDiamond5\n", 1, "is not a ButtonType"}}) {
         const auto parsed = ParseScript(r.text);
-        ASSERT_TRUE(std::holds_alternative<ScriptError>(parsed)) << r.text;
-        const auto& e = std::get<ScriptError>(parsed);
+        ASSERT_FALSE(parsed.ok()) << r.text;
+        const auto& e = parsed.error();
         EXPECT_EQ(e.line, r.line) << r.text;
-        EXPECT_NE(e.message.find(r.message), std::string::npos) << r.text << " -> " << e.message;
+        EXPECT_TRUE(e.where.empty()) << r.text;  // the caller names the file
+        EXPECT_NE(e.what.find(r.message), std::string::npos) << r.text << " -> " << e.what;
     }
 }
 
@@ -100,11 +101,11 @@ class ScriptBounds : public ::testing::TestWithParam<BoundRow> {};
 TEST_P(ScriptBounds, RefusesTheLineWithAShortMessage) {
     const BoundRow& row = GetParam();
     const auto parsed = ParseScript(row.text);
-    ASSERT_TRUE(std::holds_alternative<ScriptError>(parsed));
-    const auto& e = std::get<ScriptError>(parsed);
+    ASSERT_FALSE(parsed.ok());
+    const auto& e = parsed.error();
     EXPECT_EQ(e.line, row.line);
-    EXPECT_NE(e.message.find(row.fragment), std::string::npos) << e.message.substr(0, 200);
-    EXPECT_LE(e.message.size(), 200u);
+    EXPECT_NE(e.what.find(row.fragment), std::string::npos) << e.what.substr(0, 200);
+    EXPECT_LE(e.what.size(), 200u);
 }
 
 const std::string kHugeToken(1'000'000, 'x');

@@ -229,8 +229,9 @@ TEST_F(Body, BodyScoreTablesOfDifferentLengthsAreRefused) {
     std::ofstream(folder / "tuning" / "body_scores.json") << j.dump();
     Brawnex::Scripts::Data::IdleCardioBodyScoreData cardio;
     Brawnex::Scripts::Data::IdleMuscleBodyScoreData muscle;
-    std::string error;
-    EXPECT_FALSE(Brawnex::Scripts::Data::LoadBodyScoreTuning(folder, cardio, muscle, error));
+    const auto loaded = Brawnex::Scripts::Data::LoadBodyScoreTuning(folder, cardio, muscle);
+    ASSERT_FALSE(loaded.ok());
+    const std::string error = loaded.error().Text();
     EXPECT_NE(error.find("muscle.maleBodyScoreData.minMaxMainInterval"), std::string::npos)
         << error;
     EXPECT_TRUE(cardio.maleBodyFat.minMaxMainInterval.empty());  // nothing taken from a broken file

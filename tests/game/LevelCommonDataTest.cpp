@@ -92,12 +92,15 @@ namespace {
 
 TEST_F(LevelData, AnUnlockPriceShownMustBeThePriceCharged) {
     Boot();
-    std::string error;
-    EXPECT_TRUE(Brawnex::Scripts::Data::CheckUnlockPrices(Level(), Idle(), error)) << error;
+    const auto agreed = Brawnex::Scripts::Data::CheckUnlockPrices(Level(), Idle());
+    EXPECT_TRUE(agreed.ok()) << agreed.error().Text();
     auto& info =
         *Idle().idleLevels[1].GetCorrectInfo(Dovrak::IdleGameEngine::IdleUnitType::Cycling);
     info.unlockCost = Level().cyclingCost + Dovrak::IdleGameEngine::IdleCurrency(1);
-    EXPECT_FALSE(Brawnex::Scripts::Data::CheckUnlockPrices(Level(), Idle(), error));
+    const auto differ = Brawnex::Scripts::Data::CheckUnlockPrices(Level(), Idle());
+    ASSERT_FALSE(differ.ok());
+    EXPECT_EQ(differ.error().where, "idle_common.json");
+    const std::string error = differ.error().Text();
     EXPECT_NE(error.find("idleLevels[1]"), std::string::npos) << error;
     EXPECT_NE(error.find("level_common.json charges"), std::string::npos) << error;
 }

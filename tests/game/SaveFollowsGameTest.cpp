@@ -336,10 +336,9 @@ TEST_P(AutosaveTuning, IsCheckedWhenTheTuningLoads) {
     j["autosaveSeconds"] = GetParam().first;
     std::ofstream(folder / "tuning" / "level_common.json") << j.dump();
     Dovrak::Engine::Editable::LevelCommonData level;
-    std::string error;
-    EXPECT_EQ(Brawnex::Scripts::Data::LoadLevelCommonTuning(folder, level, error),
-              GetParam().second)
-        << error;
+    const auto loaded = Brawnex::Scripts::Data::LoadLevelCommonTuning(folder, level);
+    const std::string error = loaded ? std::string() : loaded.error().Text();
+    EXPECT_EQ(loaded.ok(), GetParam().second) << error;
     if (!GetParam().second) {
         EXPECT_NE(error.find("autosaveSeconds"), std::string::npos) << error;
     } else {

@@ -27,37 +27,45 @@ namespace {
 namespace Data = Brawnex::Scripts::Data;
 using Json = nlohmann::json;
 
+// True when `done` succeeded; else false with its message in `error`.
+bool Passed(const Platform::Result<void>& done, std::string& error) {
+    if (!done) {
+        error = done.error().Text();
+    }
+    return done.ok();
+}
+
 // Loads the copy at `folder` the way the scene does, as far as `file` goes.
 bool Load(const std::filesystem::path& folder, const std::string& file, std::string& error) {
     if (file == "level_common.json") {
         Dovrak::Engine::Editable::LevelCommonData level;
         Dovrak::IdleGameEngine::IdleCommonData common;
         Dovrak::IdleGameEngine::IdleHolderData holder;
-        return Data::LoadLevelCommonTuning(folder, level, error) &&
-               Data::LoadIdleAssets(folder, common, holder, error) &&
-               Data::CheckCurrentLevel(level, common, error);
+        return Passed(Data::LoadLevelCommonTuning(folder, level), error) &&
+               Passed(Data::LoadIdleAssets(folder, common, holder), error) &&
+               Passed(Data::CheckCurrentLevel(level, common), error);
     }
     if (file == "idle_common.json" || file == "idle_holder.json") {
         Dovrak::IdleGameEngine::IdleCommonData common;
         Dovrak::IdleGameEngine::IdleHolderData holder;
-        return Data::LoadIdleAssets(folder, common, holder, error);
+        return Passed(Data::LoadIdleAssets(folder, common, holder), error);
     }
     if (file == "tutorial.json") {
         Data::TutorialData tutorial;
-        return Data::LoadTutorialTuning(folder, tutorial, error);
+        return Passed(Data::LoadTutorialTuning(folder, tutorial), error);
     }
     if (file == "accessories.json") {
         Data::AccessoriesData accessories;
-        return Data::LoadAccessoriesTuning(folder, accessories, error);
+        return Passed(Data::LoadAccessoriesTuning(folder, accessories), error);
     }
     if (file == "body_scores.json") {
         Data::IdleCardioBodyScoreData cardio;
         Data::IdleMuscleBodyScoreData muscle;
-        return Data::LoadBodyScoreTuning(folder, cardio, muscle, error);
+        return Passed(Data::LoadBodyScoreTuning(folder, cardio, muscle), error);
     }
     if (file == "music.json") {
         Data::MusicData music;
-        return Data::LoadMusicTuning(folder, music, error);
+        return Passed(Data::LoadMusicTuning(folder, music), error);
     }
     std::vector<Brawnex::Scripts::ControllerRelated::RCValueDefault> values;
     return Brawnex::Scripts::ControllerRelated::LoadRemoteConfigTuning(folder, values, error);

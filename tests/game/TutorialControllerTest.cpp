@@ -467,10 +467,9 @@ protected:
         Build();
         Platform::Scene& s = *runtime->GetScene();
         if (Tutorial().tutorialElements.empty()) {
-            std::string error;
-            ASSERT_TRUE(Brawnex::Scripts::Data::LoadTutorialTuning(
-                Brawnex::Scripts::Data::DefaultAssetsFolder(), Tutorial(), error))
-                << error;
+            const auto loaded = Brawnex::Scripts::Data::LoadTutorialTuning(
+                Brawnex::Scripts::Data::DefaultAssetsFolder(), Tutorial());
+            ASSERT_TRUE(loaded.ok()) << loaded.error().Text();
             Tutorial().ResolveSceneObjects(s);
         }
         if (s.FindObjectOfType<TutorialController>() == nullptr) {

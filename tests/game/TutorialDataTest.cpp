@@ -170,8 +170,8 @@ protected:
 
 TEST_F(TutorialTuningTest, AValidTableFillsTheDataWithItsPaths) {
     Write(Valid());
-    std::string error;
-    ASSERT_TRUE(Brawnex::Scripts::Data::LoadTutorialTuning(folder, data, error)) << error;
+    const auto loaded = Brawnex::Scripts::Data::LoadTutorialTuning(folder, data);
+    ASSERT_TRUE(loaded.ok()) << loaded.error().Text();
     EXPECT_EQ(data.sequentialTutorials, (std::vector<TutorialType>{TutorialType::CharacterChoose,
                                                                    TutorialType::HelpGetSlim}));
     EXPECT_EQ(data.eventTutorials, std::vector<TutorialType>{TutorialType::TimeTravel});
@@ -199,10 +199,9 @@ TEST_F(TutorialTuningTest, AValidTableFillsTheDataWithItsPaths) {
 }
 
 TEST_F(TutorialTuningTest, TheAuthoredTableLoads) {
-    std::string error;
-    ASSERT_TRUE(Brawnex::Scripts::Data::LoadTutorialTuning(
-        Brawnex::Scripts::Data::DefaultAssetsFolder(), data, error))
-        << error;
+    const auto loaded = Brawnex::Scripts::Data::LoadTutorialTuning(
+        Brawnex::Scripts::Data::DefaultAssetsFolder(), data);
+    ASSERT_TRUE(loaded.ok()) << loaded.error().Text();
     EXPECT_EQ(data.sequentialTutorials.front(), TutorialType::CharacterChoose);
     EXPECT_EQ(data.sequentialTutorials.back(), TutorialType::UpgradeSpeed);
     // Every step of the enumeration has an element, so no step that another
@@ -232,9 +231,10 @@ TEST_P(TutorialTuningErrors, NameTheFileAndTheKeyAndLeaveTheDataAlone) {
     }
     Write(j);
     data.sequentialTutorials = {TutorialType::TapSpeed};
-    std::string error;
-    EXPECT_FALSE(Brawnex::Scripts::Data::LoadTutorialTuning(folder, data, error));
-    EXPECT_EQ(error, File().string() + ": " + GetParam().error);
+    const auto loaded = Brawnex::Scripts::Data::LoadTutorialTuning(folder, data);
+    ASSERT_FALSE(loaded.ok());
+    EXPECT_EQ(loaded.error().Text(), File().string() + ": " + GetParam().error);
+    EXPECT_EQ(loaded.error().where, File().string());
     EXPECT_EQ(data.sequentialTutorials, std::vector<TutorialType>{TutorialType::TapSpeed});
     EXPECT_TRUE(data.tutorialElements.empty());
 }
@@ -280,12 +280,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BadTable>& row) { return std::string(row.param.name); });
 
 TEST_F(TutorialTuningTest, AMissingOrBrokenFileIsAnError) {
-    std::string error;
-    EXPECT_FALSE(Brawnex::Scripts::Data::LoadTutorialTuning(folder, data, error));
-    EXPECT_EQ(error, File().string() + ": cannot be read");
+    const auto missing = Brawnex::Scripts::Data::LoadTutorialTuning(folder, data);
+    ASSERT_FALSE(missing.ok());
+    EXPECT_EQ(missing.error().Text(), File().string() + ": cannot be read");
     WriteText("{ not json");
-    EXPECT_FALSE(Brawnex::Scripts::Data::LoadTutorialTuning(folder, data, error));
-    EXPECT_EQ(error, File().string() + ": not JSON");
+    const auto broken = Brawnex::Scripts::Data::LoadTutorialTuning(folder, data);
+    ASSERT_FALSE(broken.ok());
+    EXPECT_EQ(broken.error().Text(), File().string() + ": not JSON");
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ Json ReadShipped(const char* name) {
 TEST(ShippedIdleAssets, LoadAndPassTheirChecks) {
     IdleCommonData common;
     IdleHolderData holder;
-    std::string error;
-    ASSERT_TRUE(LoadIdleAssets(kShipped, common, holder, error)) << error;
+    const auto loaded = LoadIdleAssets(kShipped, common, holder);
+    ASSERT_TRUE(loaded.ok()) << loaded.error().Text();
 
     ASSERT_EQ(common.idleLevels.size(), 4u);
     const IdleLevelClientType clients[] = {IdleLevelClientType::Male, IdleLevelClientType::Female,
@@ -67,8 +67,8 @@ TEST(ShippedIdleAssets, LoadAndPassTheirChecks) {
 TEST(ShippedIdleAssets, EveryPurchaseIsWorthItsPrice) {
     IdleCommonData common;
     IdleHolderData holder;
-    std::string error;
-    ASSERT_TRUE(LoadIdleAssets(kShipped, common, holder, error)) << error;
+    const auto loaded = LoadIdleAssets(kShipped, common, holder);
+    ASSERT_TRUE(loaded.ok()) << loaded.error().Text();
     const IdleLevel& level = common.idleLevels.front();
     // The first rate step is affordable within seconds of the starting rate.
     const IdleCurrency firstPrice = holder.unitData.idleUnitDataList.front().cost;
@@ -132,8 +132,9 @@ TEST_P(IdleAssetsRefuse, NamingTheFileAndTheKey) {
     common.idleLevels[0].index = 99;
     IdleHolderData holder;
     holder.unitData.numberOfUpdates = 777;
-    std::string error;
-    EXPECT_FALSE(LoadIdleAssets(folder, common, holder, error));
+    const auto loaded = LoadIdleAssets(folder, common, holder);
+    ASSERT_FALSE(loaded.ok());
+    const std::string error = loaded.error().Text();
     EXPECT_NE(error.find(row.file), std::string::npos) << error;
     EXPECT_NE(error.find(row.key), std::string::npos) << error;
     EXPECT_EQ(common.maxWeight, 12345);
@@ -254,8 +255,9 @@ TEST(IdleAssetsMissingFile, IsAnErrorNamingTheFile) {
     std::filesystem::remove_all(folder);
     IdleCommonData common;
     IdleHolderData holder;
-    std::string error;
-    EXPECT_FALSE(LoadIdleAssets(folder, common, holder, error));
+    const auto loaded = LoadIdleAssets(folder, common, holder);
+    ASSERT_FALSE(loaded.ok());
+    const std::string error = loaded.error().Text();
     EXPECT_NE(error.find("idle_holder.json"), std::string::npos) << error;
 }
 

@@ -127,9 +127,9 @@ UiLayoutResult BuildUiLayout(Scene& scene, std::string_view json, std::string_vi
                              SceneObject* parent, const UiLayoutHooks& hooks) {
     UiLayoutParse parsed = ParseUiLayout(json);
     if (!parsed.root) {
-        const std::string error = std::string(fileName) + ": " + parsed.error;
-        Log::Error("UI layout " + error);
-        return {nullptr, error};
+        Error error{std::string(fileName), parsed.error};
+        Log::Error("UI layout " + error.Text());
+        return error;
     }
     const UiNodeSpec& spec = *parsed.root;
     SceneObject& root =
@@ -139,16 +139,16 @@ UiLayoutResult BuildUiLayout(Scene& scene, std::string_view json, std::string_vi
     root.SetActive(false);
     Build(scene, root, spec, hooks);
     root.SetActive(spec.active);
-    return {&root, {}};
+    return &root;
 }
 
 UiLayoutResult LoadUiLayout(Scene& scene, const std::filesystem::path& file, SceneObject* parent,
                             const UiLayoutHooks& hooks) {
     const auto text = Storage::ReadAllText(file);
     if (!text) {
-        const std::string error = file.string() + ": cannot read the file";
-        Log::Error("UI layout " + error);
-        return {nullptr, error};
+        Error error{file.string(), "cannot read the file"};
+        Log::Error("UI layout " + error.Text());
+        return error;
     }
     return BuildUiLayout(scene, *text, file.string(), parent, hooks);
 }

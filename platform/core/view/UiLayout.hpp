@@ -33,14 +33,16 @@
 //                   "loop": "restart"|"yoyo", "autoPlay": false } ],
 //     "children": [ node, … ]         sibling order = array order
 //   }
-// Unknown keys are refused, and so are two siblings of one name. Tweens from a layout wait for a restart by id
-// unless "autoPlay" is true.
+// Unknown keys are refused, and so are two siblings of one name. Tweens from a layout wait for a
+// restart by id unless "autoPlay" is true.
 #pragma once
 
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "platform/core/Result.hpp"
 
 namespace Platform {
 
@@ -53,11 +55,9 @@ struct UiLayoutHooks {
     std::function<void(SceneObject& object, const std::string& buttonName)> onButton;
 };
 
-struct UiLayoutResult {
-    SceneObject* root = nullptr;  // null on error
-    std::string error;            // "file: key.path: what is wrong"; empty on success
-    bool Ok() const { return root != nullptr; }
-};
+// The root of the built tree (never null), or an error whose `where` is the
+// file and whose `what` is "key.path: what is wrong".
+using UiLayoutResult = Result<SceneObject*>;
 
 // Builds the tree under `parent`, or as a new root object of the scene when null.
 UiLayoutResult BuildUiLayout(Scene& scene, std::string_view json, std::string_view fileName,

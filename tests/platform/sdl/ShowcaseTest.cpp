@@ -35,8 +35,8 @@ TEST_F(Showcase, TheLayoutDrawsWhereItsRectsSayAndPressesFollowTheScroll) {
     };
     const auto layout = Platform::LoadUiLayout(
         scene, std::filesystem::path(BRAWNEX_TEST_DATA) / "showcase.json", nullptr, hooks);
-    ASSERT_TRUE(layout.Ok()) << layout.error;
-    layout.root->Find("Sparks")->GetComponent<Platform::ParticleEffect>()->Play();
+    ASSERT_TRUE(layout.ok()) << layout.error().Text();
+    layout.value()->Find("Sparks")->GetComponent<Platform::ParticleEffect>()->Play();
     runtime.Frame(0.2);
 
     Platform::OffscreenCanvas canvas(1080, 1920);
@@ -62,7 +62,7 @@ TEST_F(Showcase, TheLayoutDrawsWhereItsRectsSayAndPressesFollowTheScroll) {
     Platform::PressAt(scene, {300, 1150});
     Platform::PressAt(scene, {150, 1790});
     EXPECT_EQ(pressed, (std::vector<std::string>{"TreadmillUpdated", "SpeedTapper"}));
-    layout.root->Find("Exercises")->GetComponent<Platform::ScrollView>()->ScrollBy({0, 300});
+    layout.value()->Find("Exercises")->GetComponent<Platform::ScrollView>()->ScrollBy({0, 300});
     canvas.Render(scene);
     // Scrolled up by 300: cycling now at 1020..1280, the treadmill above the window.
     EXPECT_TRUE(Near(canvas.PixelAt(500, 1200), *Color::Parse("#34466E"), 12));

@@ -62,8 +62,8 @@ TEST_F(UiLayoutLoad, AGoodTreeBecomesObjectsInFileOrderWithTheirComponents) {
         buttons.push_back(object.name + "=" + name);
     };
     const auto result = Load(kGood);
-    ASSERT_TRUE(result.Ok()) << result.error;
-    SceneObject& root = *result.root;
+    ASSERT_TRUE(result.ok()) << result.error().Text();
+    SceneObject& root = *result.value();
     ASSERT_EQ(root.GetChildren().size(), 4u);
     EXPECT_EQ(root.GetChildren()[0]->name, "Top");
     EXPECT_EQ(root.GetChildren()[3]->name, "Body");
@@ -137,8 +137,9 @@ TEST_P(UiLayoutErrors, NameTheFileAndTheKeyAndBuildNothing) {
     CapturedLog logged;
     const std::size_t rootsBefore = scene.GetRoots().size();
     const auto result = Load(GetParam().json);
-    EXPECT_FALSE(result.Ok());
-    EXPECT_EQ(result.error, std::string("ui/test.json: ") + GetParam().error);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error().Text(), std::string("ui/test.json: ") + GetParam().error);
+    EXPECT_EQ(result.error().where, "ui/test.json");
     EXPECT_EQ(scene.GetRoots().size(), rootsBefore);
     EXPECT_TRUE(logged.Contains(Platform::LogLevel::Error, "ui/test.json"));
 }
@@ -225,10 +226,10 @@ TEST_P(UiLayoutHuge, IsRefusedWhole) {
     CapturedLog logged;
     const std::size_t rootsBefore = scene.GetRoots().size();
     const auto result = Load(GetParam().make());
-    EXPECT_FALSE(result.Ok());
-    EXPECT_NE(result.error.find(GetParam().error), std::string::npos)
-        << result.error.substr(0, 300);
-    EXPECT_EQ(result.error.rfind("ui/test.json: ", 0), 0u);
+    ASSERT_FALSE(result.ok());
+    EXPECT_NE(result.error().Text().find(GetParam().error), std::string::npos)
+        << result.error().Text().substr(0, 300);
+    EXPECT_EQ(result.error().Text().rfind("ui/test.json: ", 0), 0u);
     EXPECT_EQ(scene.GetRoots().size(), rootsBefore);
 }
 
@@ -247,8 +248,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(UiLayoutLoad, AMissingFileIsAnErrorNamingIt) {
     CapturedLog logged;
     const auto result = Platform::LoadUiLayout(scene, "/nonexistent/ui/play.json");
-    EXPECT_FALSE(result.Ok());
-    EXPECT_EQ(result.error, "/nonexistent/ui/play.json: cannot read the file");
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error().Text(), "/nonexistent/ui/play.json: cannot read the file");
 }
 
 }  // namespace
