@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -39,253 +40,24 @@ public:
     LevelCommonData() { type = DataType::LevelData; }
 
     // ---- Persisted values, through the live save record ----
-    // Each setter stores the value, marks the data changed and sends
-    // DataChanged, even when the value is the one already stored.
-    const std::string& Version() const { return game.version; }
-    void SetVersion(std::string value) {
-        game.version = std::move(value);
-        DataChanged();
+    // One property per P entry of BRAWNEX_SAVE_GAME_FIELDS: `Name()` reads it
+    // (small values by copy, the others by reference); `SetName(v)` stores the
+    // value, marks the data changed and sends DataChanged, even when the value
+    // is the one already stored.
+    template <class T>
+    using PropertyRead = std::conditional_t<std::is_scalar_v<T>, T, const T&>;
+#define BRAWNEX_SAVE_PROPERTY(Type, name, Accessor, Default)        \
+    PropertyRead<decltype(Data::SaveGame::name)> Accessor() const { \
+        return game.name;                                           \
+    }                                                               \
+    void Set##Accessor(decltype(Data::SaveGame::name) value) {      \
+        game.name = std::move(value);                               \
+        DataChanged();                                              \
     }
-    const std::string& ABTest() const { return game.abTest; }
-    void SetABTest(std::string value) {
-        game.abTest = std::move(value);
-        DataChanged();
-    }
-    bool IsFirstAppLaunchTriggered() const { return game.isFirstAppLaunchTriggered; }
-    void SetIsFirstAppLaunchTriggered(bool value) {
-        game.isFirstAppLaunchTriggered = std::move(value);
-        DataChanged();
-    }
-    std::int32_t CurrentLevel() const { return game.currentLevel; }
-    void SetCurrentLevel(std::int32_t value) {
-        game.currentLevel = std::move(value);
-        DataChanged();
-    }
-    std::int32_t CurrentLevelActual() const { return game.currentLevelActual; }
-    void SetCurrentLevelActual(std::int32_t value) {
-        game.currentLevelActual = std::move(value);
-        DataChanged();
-    }
-    bool AreLevelsExhausted() const { return game.areLevelsExhausted; }
-    void SetAreLevelsExhausted(bool value) {
-        game.areLevelsExhausted = std::move(value);
-        DataChanged();
-    }
-    Data::TutorialType LastTutorialFinished() const { return game.lastTutorialFinished; }
-    void SetLastTutorialFinished(Data::TutorialType value) {
-        game.lastTutorialFinished = std::move(value);
-        DataChanged();
-    }
-    std::int32_t CurrentTutorialsComplete() const { return game.currentTutorialsComplete; }
-    void SetCurrentTutorialsComplete(std::int32_t value) {
-        game.currentTutorialsComplete = std::move(value);
-        DataChanged();
-    }
-    bool IsSequentialTutorialsOver() const { return game.isSequentialTutorialsOver; }
-    void SetIsSequentialTutorialsOver(bool value) {
-        game.isSequentialTutorialsOver = std::move(value);
-        DataChanged();
-    }
-    bool IsTutorialOver() const { return game.isTutorialOver; }
-    void SetIsTutorialOver(bool value) {
-        game.isTutorialOver = std::move(value);
-        DataChanged();
-    }
-    bool IsMuscleIntroOver() const { return game.isMuscleIntroductionOver; }
-    void SetIsMuscleIntroOver(bool value) {
-        game.isMuscleIntroductionOver = std::move(value);
-        DataChanged();
-    }
-    const IdleCurrency& Diamonds() const { return game.diamonds; }
-    void SetDiamonds(IdleCurrency value) {
-        game.diamonds = std::move(value);
-        DataChanged();
-    }
-    bool AdsInactive() const { return game.adsInactive; }
-    void SetAdsInactive(bool value) {
-        game.adsInactive = std::move(value);
-        DataChanged();
-    }
-    bool IsMusicOn() const { return game.isMusicOn; }
-    void SetIsMusicOn(bool value) {
-        game.isMusicOn = std::move(value);
-        DataChanged();
-    }
-    bool IsSfxOn() const { return game.isSfxOn; }
-    void SetIsSfxOn(bool value) {
-        game.isSfxOn = std::move(value);
-        DataChanged();
-    }
-    bool IsVibrationOn() const { return game.isVibrationOn; }
-    void SetIsVibrationOn(bool value) {
-        game.isVibrationOn = std::move(value);
-        DataChanged();
-    }
-    std::int32_t AdLastLevel() const { return game.lastAdLevel; }
-    void SetAdLastLevel(std::int32_t value) {
-        game.lastAdLevel = std::move(value);
-        DataChanged();
-    }
-    const IdleCurrency& DiamondsEarnedFromVideo() const { return game.diamondsEarnedFromVideo; }
-    void SetDiamondsEarnedFromVideo(IdleCurrency value) {
-        game.diamondsEarnedFromVideo = std::move(value);
-        DataChanged();
-    }
-    const IdleCurrency& PopularityEarned() const { return game.popularityEarned; }
-    void SetPopularityEarned(IdleCurrency value) {
-        game.popularityEarned = std::move(value);
-        DataChanged();
-    }
-    std::int32_t ObjectivesCompleted() const { return game.objectivesCompleted; }
-    void SetObjectivesCompleted(std::int32_t value) {
-        game.objectivesCompleted = std::move(value);
-        DataChanged();
-    }
-    std::int32_t NumberOfTimeTravels() const { return game.numberOfTimeTravels; }
-    void SetNumberOfTimeTravels(std::int32_t value) {
-        game.numberOfTimeTravels = std::move(value);
-        DataChanged();
-    }
-    const std::string& RewardDayStartStaring() const { return game.rewardDayStartString; }
-    void SetRewardDayStartStaring(std::string value) {
-        game.rewardDayStartString = std::move(value);
-        DataChanged();
-    }
-    const std::string& LastRewardDayString() const { return game.lastRewardDayString; }
-    void SetLastRewardDayString(std::string value) {
-        game.lastRewardDayString = std::move(value);
-        DataChanged();
-    }
-    const std::vector<Data::DayReward>& DayRewards() const { return game.dayRewards; }
-    void SetDayRewards(std::vector<Data::DayReward> value) {
-        game.dayRewards = std::move(value);
-        DataChanged();
-    }
-    const IdleCurrency& UnitPerTap() const { return game.unitPerTap; }
-    void SetUnitPerTap(IdleCurrency value) {
-        game.unitPerTap = std::move(value);
-        DataChanged();
-    }
-    float Prestige() const { return game.prestige; }
-    void SetPrestige(float value) {
-        game.prestige = std::move(value);
-        DataChanged();
-    }
-    bool IsDehydrationPerpetual() const { return game.isDehydrationPerpetual; }
-    void SetIsDehydrationPerpetual(bool value) {
-        game.isDehydrationPerpetual = std::move(value);
-        DataChanged();
-    }
-    bool IsWeightLossPerpetual() const { return game.isWeightLossPerpetual; }
-    void SetIsWeightLossPerpetual(bool value) {
-        game.isWeightLossPerpetual = std::move(value);
-        DataChanged();
-    }
-    bool IsStaminaTapperPerpetual() const { return game.isStaminaTapperPerpetual; }
-    void SetIsStaminaTapperPerpetual(bool value) {
-        game.isStaminaTapperPerpetual = std::move(value);
-        DataChanged();
-    }
-    bool IsSpeedTapperPerpetual() const { return game.isSpeedTapperPerpetual; }
-    void SetIsSpeedTapperPerpetual(bool value) {
-        game.isSpeedTapperPerpetual = std::move(value);
-        DataChanged();
-    }
-    bool IsEnergyTapperPerpetual() const { return game.isEnergyTapperPerpetual; }
-    void SetIsEnergyTapperPerpetual(bool value) {
-        game.isEnergyTapperPerpetual = std::move(value);
-        DataChanged();
-    }
-    bool IsPowerTapperPerpetual() const { return game.isPowerTapperPerpetual; }
-    void SetIsPowerTapperPerpetual(bool value) {
-        game.isPowerTapperPerpetual = std::move(value);
-        DataChanged();
-    }
-    const LogicDataList& LogicData() const { return game.logicData; }
-    void SetLogicData(LogicDataList value) {
-        game.logicData = std::move(value);
-        DataChanged();
-    }
-    bool IsLogicPopulated() const { return game.isLogicPopulated; }
-    void SetIsLogicPopulated(bool value) {
-        game.isLogicPopulated = std::move(value);
-        DataChanged();
-    }
-    const IdleCurrency& Popularity() const { return game.popularity; }
-    void SetPopularity(IdleCurrency value) {
-        game.popularity = std::move(value);
-        DataChanged();
-    }
-    std::int32_t NumberOfRewardedVideoSeen() const { return game.numberOfRewardedVideoSeen; }
-    void SetNumberOfRewardedVideoSeen(std::int32_t value) {
-        game.numberOfRewardedVideoSeen = std::move(value);
-        DataChanged();
-    }
-    bool IsFemaleAccessed() const { return game.isFemaleAccessed; }
-    void SetIsFemaleAccessed(bool value) {
-        game.isFemaleAccessed = std::move(value);
-        DataChanged();
-    }
-    bool IsBlackMaleAccessed() const { return game.isBlackMaleAccessed; }
-    void SetIsBlackMaleAccessed(bool value) {
-        game.isBlackMaleAccessed = std::move(value);
-        DataChanged();
-    }
-    bool IsBlackFemaleAccessed() const { return game.isBlackFemaleAccessed; }
-    void SetIsBlackFemaleAccessed(bool value) {
-        game.isBlackFemaleAccessed = std::move(value);
-        DataChanged();
-    }
-    bool IsCharacterChosen() const { return game.isCharacterChosen; }
-    void SetIsCharacterChosen(bool value) {
-        game.isCharacterChosen = std::move(value);
-        DataChanged();
-    }
-    const std::string& LastRatingShown() const { return game.lastRatingShown; }
-    void SetLastRatingShown(std::string value) {
-        game.lastRatingShown = std::move(value);
-        DataChanged();
-    }
-    std::int32_t SecondsSinceLastRatingShown() const { return game.secondsSinceLastRatingShown; }
-    void SetSecondsSinceLastRatingShown(std::int32_t value) {
-        game.secondsSinceLastRatingShown = std::move(value);
-        DataChanged();
-    }
-    std::int32_t NumberOfTimeRatingPopUpShown() const { return game.numberOfTimesRatingPopUpShown; }
-    void SetNumberOfTimeRatingPopUpShown(std::int32_t value) {
-        game.numberOfTimesRatingPopUpShown = std::move(value);
-        DataChanged();
-    }
-    bool HasPlayerRated() const { return game.hasPlayerRated; }
-    void SetHasPlayerRated(bool value) {
-        game.hasPlayerRated = std::move(value);
-        DataChanged();
-    }
-    const MusicList& Music() const { return game.musicData; }
-    void SetMusic(MusicList value) {
-        game.musicData = std::move(value);
-        DataChanged();
-    }
-    const std::string& TriviaURL() const { return game.triviaUrl; }
-    void SetTriviaURL(std::string value) {
-        game.triviaUrl = std::move(value);
-        DataChanged();
-    }
-    std::int32_t QuestionsAnswered() const { return game.questionsAnswered; }
-    void SetQuestionsAnswered(std::int32_t value) {
-        game.questionsAnswered = std::move(value);
-        DataChanged();
-    }
-    std::int32_t QuestionsCorrectlyAnswered() const { return game.questionsCorrectlyAnswered; }
-    void SetQuestionsCorrectlyAnswered(std::int32_t value) {
-        game.questionsCorrectlyAnswered = std::move(value);
-        DataChanged();
-    }
-    std::int32_t QuestionsWronglyAnswered() const { return game.questionsWronglyAnswered; }
-    void SetQuestionsWronglyAnswered(std::int32_t value) {
-        game.questionsWronglyAnswered = std::move(value);
-        DataChanged();
-    }
+#define BRAWNEX_SAVE_NO_PROPERTY(Type, name, Default)
+    BRAWNEX_SAVE_GAME_FIELDS(BRAWNEX_SAVE_PROPERTY, BRAWNEX_SAVE_NO_PROPERTY)
+#undef BRAWNEX_SAVE_NO_PROPERTY
+#undef BRAWNEX_SAVE_PROPERTY
 
     // Sets isDataChanged and sends DataChanged.
     void DataChanged();
@@ -305,7 +77,9 @@ public:
     void SetCurrentVersion() {}
 
     // The live record, for tools and tests that inspect a save.
-    const Data::SaveGame& Record() const { return game; }
+    const Data::SaveGame& Record() const {
+        return game;
+    }
 
     // ---- Fields: scene data (tuning), remote configuration and run-time state ----
     // The save on disk could not be read at boot: what happened, for the screens to tell.

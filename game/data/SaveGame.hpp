@@ -21,139 +21,104 @@ using Dovrak::Engine::Editable::LogicData;
 using Dovrak::IdleGameEngine::IdleCurrency;
 using Dovrak::IdleGameEngine::IdleLevel;
 
-// A new record has every field at its type's default.
+// Every saved field, once, in the order of the keys in the file:
+//   P(type, name, Accessor, default)  a property of the level data: `Accessor()`
+//                                     reads it, `SetAccessor(v)` writes it and
+//                                     announces the change
+//   F(type, name, default)            saved, but kept in step by the data
+//                                     components, not set one at a time
+// The key in the file is the field's name. Expanded below into the record's
+// members and its JSON field list, and in LevelCommonData into its properties.
+#define BRAWNEX_SAVE_GAME_FIELDS(P, F)                                              \
+    P(std::string, version, Version, {})                                            \
+    P(std::string, abTest, ABTest, {})                                              \
+    P(bool, isFirstAppLaunchTriggered, IsFirstAppLaunchTriggered, false)            \
+    P(std::int32_t, currentLevel, CurrentLevel, 0)                                  \
+    P(std::int32_t, currentLevelActual, CurrentLevelActual, 0)                      \
+    P(bool, areLevelsExhausted, AreLevelsExhausted, false)                          \
+    P(TutorialType, lastTutorialFinished, LastTutorialFinished, TutorialType::None) \
+    P(std::int32_t, currentTutorialsComplete, CurrentTutorialsComplete, 0)          \
+    P(bool, isSequentialTutorialsOver, IsSequentialTutorialsOver, false)            \
+    P(bool, isTutorialOver, IsTutorialOver, false)                                  \
+    P(bool, isMuscleIntroductionOver, IsMuscleIntroOver, false)                     \
+    P(IdleCurrency, diamonds, Diamonds, {})                                         \
+    P(bool, adsInactive, AdsInactive, false)                                        \
+    P(bool, isMusicOn, IsMusicOn, false)                                            \
+    P(bool, isSfxOn, IsSfxOn, false)                                                \
+    P(bool, isVibrationOn, IsVibrationOn, false)                                    \
+    P(std::int32_t, lastAdLevel, AdLastLevel, 0)                                    \
+    P(IdleCurrency, diamondsEarnedFromVideo, DiamondsEarnedFromVideo, {})           \
+    P(IdleCurrency, popularityEarned, PopularityEarned, {})                         \
+    P(std::int32_t, objectivesCompleted, ObjectivesCompleted, 0)                    \
+    P(std::int32_t, numberOfTimeTravels, NumberOfTimeTravels, 0)                    \
+    P(std::string, rewardDayStartString, RewardDayStartStaring, {})                 \
+    P(std::string, lastRewardDayString, LastRewardDayString, {})                    \
+    P(std::vector<DayReward>, dayRewards, DayRewards, {})                           \
+    P(IdleCurrency, unitPerTap, UnitPerTap, {})                                     \
+    P(float, prestige, Prestige, 0)                                                 \
+    F(std::vector<IdleLevel>, idleLevels, {})                                       \
+    P(bool, isDehydrationPerpetual, IsDehydrationPerpetual, false)                  \
+    P(bool, isWeightLossPerpetual, IsWeightLossPerpetual, false)                    \
+    P(bool, isStaminaTapperPerpetual, IsStaminaTapperPerpetual, false)              \
+    P(bool, isSpeedTapperPerpetual, IsSpeedTapperPerpetual, false)                  \
+    P(bool, isEnergyTapperPerpetual, IsEnergyTapperPerpetual, false)                \
+    P(bool, isPowerTapperPerpetual, IsPowerTapperPerpetual, false)                  \
+    F(std::vector<TutorialElement>, tutorialElements, {})                           \
+    F(std::int32_t, lastSequentialTutorialIndex, 0)                                 \
+    F(std::int32_t, lastEventTutorialIndex, 0)                                      \
+    P(std::vector<LogicData>, logicData, LogicData, {})                             \
+    P(bool, isLogicPopulated, IsLogicPopulated, false)                              \
+    F(std::string, law, {})                                                         \
+    F(std::string, countryCode, {})                                                 \
+    F(std::string, regionCode, {})                                                  \
+    F(bool, isGDPRShown, false)                                                     \
+    F(bool, isAppTrackingShown, false)                                              \
+    P(IdleCurrency, popularity, Popularity, {})                                     \
+    F(bool, isMuscleGameUnlockedMale, false)                                        \
+    F(bool, isMuscleGameUnlockedFemale, false)                                      \
+    F(IdleCurrency, muscleGameUnlockDiamondsMale, {})                               \
+    F(IdleCurrency, muscleGameUnlockDiamondsFemale, {})                             \
+    F(std::int32_t, currentAdsViewedForMuscleGameplayMale, 0)                       \
+    F(std::int32_t, currentAdsViewedForMuscleGameplayFemale, 0)                     \
+    F(std::int32_t, muscleGameUnlockAdsMale, 0)                                     \
+    F(std::int32_t, muscleGameUnlockAdsFemale, 0)                                   \
+    P(std::int32_t, numberOfRewardedVideoSeen, NumberOfRewardedVideoSeen, 0)        \
+    P(bool, isFemaleAccessed, IsFemaleAccessed, false)                              \
+    P(bool, isBlackMaleAccessed, IsBlackMaleAccessed, false)                        \
+    P(bool, isBlackFemaleAccessed, IsBlackFemaleAccessed, false)                    \
+    P(bool, isCharacterChosen, IsCharacterChosen, false)                            \
+    P(std::string, lastRatingShown, LastRatingShown, {})                            \
+    P(std::int32_t, secondsSinceLastRatingShown, SecondsSinceLastRatingShown, 0)    \
+    P(std::int32_t, numberOfTimesRatingPopUpShown, NumberOfTimeRatingPopUpShown, 0) \
+    P(bool, hasPlayerRated, HasPlayerRated, false)                                  \
+    P(std::vector<Music>, musicData, Music, {})                                     \
+    P(std::string, triviaUrl, TriviaURL, {})                                        \
+    F(std::vector<std::string>, answeredQuestion, {})                               \
+    P(std::int32_t, questionsAnswered, QuestionsAnswered, 0)                        \
+    P(std::int32_t, questionsCorrectlyAnswered, QuestionsCorrectlyAnswered, 0)      \
+    P(std::int32_t, questionsWronglyAnswered, QuestionsWronglyAnswered, 0)
+
+// A new record has every field at its default.
 struct SaveGame {
-    std::string version;
-    std::string abTest;
-    bool isFirstAppLaunchTriggered = false;
-    std::int32_t currentLevel = 0;
-    std::int32_t currentLevelActual = 0;
-    bool areLevelsExhausted = false;
-    TutorialType lastTutorialFinished = TutorialType::None;
-    std::int32_t currentTutorialsComplete = 0;
-    bool isSequentialTutorialsOver = false;
-    bool isTutorialOver = false;
-    bool isMuscleIntroductionOver = false;
-    IdleCurrency diamonds;
-    bool adsInactive = false;
-    bool isMusicOn = false;
-    bool isSfxOn = false;
-    bool isVibrationOn = false;
-    std::int32_t lastAdLevel = 0;
-    IdleCurrency diamondsEarnedFromVideo;
-    IdleCurrency popularityEarned;
-    std::int32_t objectivesCompleted = 0;
-    std::int32_t numberOfTimeTravels = 0;
-    std::string rewardDayStartString;
-    std::string lastRewardDayString;
-    std::vector<DayReward> dayRewards;
-    IdleCurrency unitPerTap;
-    float prestige = 0;
-    std::vector<IdleLevel> idleLevels;
-    bool isDehydrationPerpetual = false;
-    bool isWeightLossPerpetual = false;
-    bool isStaminaTapperPerpetual = false;
-    bool isSpeedTapperPerpetual = false;
-    bool isEnergyTapperPerpetual = false;
-    bool isPowerTapperPerpetual = false;
-    std::vector<TutorialElement> tutorialElements;
-    std::int32_t lastSequentialTutorialIndex = 0;
-    std::int32_t lastEventTutorialIndex = 0;
-    std::vector<LogicData> logicData;
-    bool isLogicPopulated = false;
-    std::string law;
-    std::string countryCode;
-    std::string regionCode;
-    bool isGDPRShown = false;
-    bool isAppTrackingShown = false;
-    IdleCurrency popularity;
-    bool isMuscleGameUnlockedMale = false;
-    bool isMuscleGameUnlockedFemale = false;
-    IdleCurrency muscleGameUnlockDiamondsMale;
-    IdleCurrency muscleGameUnlockDiamondsFemale;
-    std::int32_t currentAdsViewedForMuscleGameplayMale = 0;
-    std::int32_t currentAdsViewedForMuscleGameplayFemale = 0;
-    std::int32_t muscleGameUnlockAdsMale = 0;
-    std::int32_t muscleGameUnlockAdsFemale = 0;
-    std::int32_t numberOfRewardedVideoSeen = 0;
-    bool isFemaleAccessed = false;
-    bool isBlackMaleAccessed = false;
-    bool isBlackFemaleAccessed = false;
-    bool isCharacterChosen = false;
-    std::string lastRatingShown;
-    std::int32_t secondsSinceLastRatingShown = 0;
-    std::int32_t numberOfTimesRatingPopUpShown = 0;
-    bool hasPlayerRated = false;
-    std::vector<Music> musicData;
-    std::string triviaUrl;
-    std::vector<std::string> answeredQuestion;
-    std::int32_t questionsAnswered = 0;
-    std::int32_t questionsCorrectlyAnswered = 0;
-    std::int32_t questionsWronglyAnswered = 0;
+#define BRAWNEX_SAVE_MEMBER(Type, name, Default) Type name = Default;
+#define BRAWNEX_SAVE_PROPERTY_MEMBER(Type, name, Accessor, Default) \
+    BRAWNEX_SAVE_MEMBER(Type, name, Default)
+    BRAWNEX_SAVE_GAME_FIELDS(BRAWNEX_SAVE_PROPERTY_MEMBER, BRAWNEX_SAVE_MEMBER)
+#undef BRAWNEX_SAVE_PROPERTY_MEMBER
+#undef BRAWNEX_SAVE_MEMBER
 };
 
 constexpr auto JsonFieldsOf(const SaveGame*) {
     using Dovrak::Engine::Core::JsonField;
     using S = SaveGame;
-    return std::make_tuple(
-        JsonField("version", &S::version), JsonField("abTest", &S::abTest),
-        JsonField("isFirstAppLaunchTriggered", &S::isFirstAppLaunchTriggered),
-        JsonField("currentLevel", &S::currentLevel),
-        JsonField("currentLevelActual", &S::currentLevelActual),
-        JsonField("areLevelsExhausted", &S::areLevelsExhausted),
-        JsonField("lastTutorialFinished", &S::lastTutorialFinished),
-        JsonField("currentTutorialsComplete", &S::currentTutorialsComplete),
-        JsonField("isSequentialTutorialsOver", &S::isSequentialTutorialsOver),
-        JsonField("isTutorialOver", &S::isTutorialOver),
-        JsonField("isMuscleIntroductionOver", &S::isMuscleIntroductionOver),
-        JsonField("diamonds", &S::diamonds), JsonField("adsInactive", &S::adsInactive),
-        JsonField("isMusicOn", &S::isMusicOn), JsonField("isSfxOn", &S::isSfxOn),
-        JsonField("isVibrationOn", &S::isVibrationOn), JsonField("lastAdLevel", &S::lastAdLevel),
-        JsonField("diamondsEarnedFromVideo", &S::diamondsEarnedFromVideo),
-        JsonField("popularityEarned", &S::popularityEarned),
-        JsonField("objectivesCompleted", &S::objectivesCompleted),
-        JsonField("numberOfTimeTravels", &S::numberOfTimeTravels),
-        JsonField("rewardDayStartString", &S::rewardDayStartString),
-        JsonField("lastRewardDayString", &S::lastRewardDayString),
-        JsonField("dayRewards", &S::dayRewards), JsonField("unitPerTap", &S::unitPerTap),
-        JsonField("prestige", &S::prestige), JsonField("idleLevels", &S::idleLevels),
-        JsonField("isDehydrationPerpetual", &S::isDehydrationPerpetual),
-        JsonField("isWeightLossPerpetual", &S::isWeightLossPerpetual),
-        JsonField("isStaminaTapperPerpetual", &S::isStaminaTapperPerpetual),
-        JsonField("isSpeedTapperPerpetual", &S::isSpeedTapperPerpetual),
-        JsonField("isEnergyTapperPerpetual", &S::isEnergyTapperPerpetual),
-        JsonField("isPowerTapperPerpetual", &S::isPowerTapperPerpetual),
-        JsonField("tutorialElements", &S::tutorialElements),
-        JsonField("lastSequentialTutorialIndex", &S::lastSequentialTutorialIndex),
-        JsonField("lastEventTutorialIndex", &S::lastEventTutorialIndex),
-        JsonField("logicData", &S::logicData), JsonField("isLogicPopulated", &S::isLogicPopulated),
-        JsonField("law", &S::law), JsonField("countryCode", &S::countryCode),
-        JsonField("regionCode", &S::regionCode), JsonField("isGDPRShown", &S::isGDPRShown),
-        JsonField("isAppTrackingShown", &S::isAppTrackingShown),
-        JsonField("popularity", &S::popularity),
-        JsonField("isMuscleGameUnlockedMale", &S::isMuscleGameUnlockedMale),
-        JsonField("isMuscleGameUnlockedFemale", &S::isMuscleGameUnlockedFemale),
-        JsonField("muscleGameUnlockDiamondsMale", &S::muscleGameUnlockDiamondsMale),
-        JsonField("muscleGameUnlockDiamondsFemale", &S::muscleGameUnlockDiamondsFemale),
-        JsonField("currentAdsViewedForMuscleGameplayMale",
-                  &S::currentAdsViewedForMuscleGameplayMale),
-        JsonField("currentAdsViewedForMuscleGameplayFemale",
-                  &S::currentAdsViewedForMuscleGameplayFemale),
-        JsonField("muscleGameUnlockAdsMale", &S::muscleGameUnlockAdsMale),
-        JsonField("muscleGameUnlockAdsFemale", &S::muscleGameUnlockAdsFemale),
-        JsonField("numberOfRewardedVideoSeen", &S::numberOfRewardedVideoSeen),
-        JsonField("isFemaleAccessed", &S::isFemaleAccessed),
-        JsonField("isBlackMaleAccessed", &S::isBlackMaleAccessed),
-        JsonField("isBlackFemaleAccessed", &S::isBlackFemaleAccessed),
-        JsonField("isCharacterChosen", &S::isCharacterChosen),
-        JsonField("lastRatingShown", &S::lastRatingShown),
-        JsonField("secondsSinceLastRatingShown", &S::secondsSinceLastRatingShown),
-        JsonField("numberOfTimesRatingPopUpShown", &S::numberOfTimesRatingPopUpShown),
-        JsonField("hasPlayerRated", &S::hasPlayerRated), JsonField("musicData", &S::musicData),
-        JsonField("triviaUrl", &S::triviaUrl), JsonField("answeredQuestion", &S::answeredQuestion),
-        JsonField("questionsAnswered", &S::questionsAnswered),
-        JsonField("questionsCorrectlyAnswered", &S::questionsCorrectlyAnswered),
-        JsonField("questionsWronglyAnswered", &S::questionsWronglyAnswered));
+    // One single-field tuple per entry, so that every entry ends in a comma.
+#define BRAWNEX_SAVE_FIELD(Type, name, Default) std::make_tuple(JsonField(#name, &S::name)),
+#define BRAWNEX_SAVE_PROPERTY_FIELD(Type, name, Accessor, Default) \
+    BRAWNEX_SAVE_FIELD(Type, name, Default)
+    return std::tuple_cat(BRAWNEX_SAVE_GAME_FIELDS(BRAWNEX_SAVE_PROPERTY_FIELD, BRAWNEX_SAVE_FIELD)
+                              std::tuple<>());
+#undef BRAWNEX_SAVE_PROPERTY_FIELD
+#undef BRAWNEX_SAVE_FIELD
 }
 
 }  // namespace Brawnex::Scripts::Data

@@ -1,6 +1,11 @@
 // The live state: properties that announce every write, and loading a save into the scene.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
 #include "game/GameFixture.hpp"
 #include "game/data/TuningLoader.hpp"
 #include "game/data/TutorialData.hpp"
@@ -103,6 +108,89 @@ TEST_F(LevelData, AnUnlockPriceShownMustBeThePriceCharged) {
     const std::string error = differ.error().Text();
     EXPECT_NE(error.find("idleLevels[1]"), std::string::npos) << error;
     EXPECT_NE(error.find("level_common.json charges"), std::string::npos) << error;
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> KeysOf(const std::string& text) {
+    const nlohmann::ordered_json record = nlohmann::ordered_json::parse(text);
+    std::vector<std::string> keys;
+    for (const auto& item : record.items()) {
+        keys.push_back(item.key());
+    }
+    return keys;
+}
+
+// Every declared field is written, once, in its place, in a new record and in
+// the save of a running game.
+TEST_F(LevelData, TheSaveWritesTheDeclaredFieldsInOrder) {
+    std::vector<std::string> declared;
+#define NAME_OF_PROPERTY(Type, name, Accessor, Default) declared.push_back(#name);
+#define NAME_OF_FIELD(Type, name, Default) declared.push_back(#name);
+    BRAWNEX_SAVE_GAME_FIELDS(NAME_OF_PROPERTY, NAME_OF_FIELD)
+#undef NAME_OF_PROPERTY
+#undef NAME_OF_FIELD
+    Boot();
+    EXPECT_EQ(KeysOf(Dovrak::Engine::Core::ToJsonText(Data::SaveGame{})), declared);
+    EXPECT_EQ(KeysOf(Level().GetDataInString()), declared);
+}
+
+// One row per kind of saved value: the setter under test, and whether the
+// record then holds the value it was given.
+struct PropertyWrite {
+    const char* name;
+    std::function<void(Editable::LevelCommonData&)> set;
+    std::function<bool(const Editable::LevelCommonData&)> stored;
+};
+
+TEST_F(LevelData, EveryKindOfPropertyStoresMarksAndAnnounces) {
+    const std::vector<PropertyWrite> rows = {
+        {"bool", [](auto& l) { l.SetIsSfxOn(true); },
+         [](const auto& l) { return l.IsSfxOn() && l.Record().isSfxOn; }},
+        {"bool renamed", [](auto& l) { l.SetIsMuscleIntroOver(true); },
+         [](const auto& l) {
+             return l.IsMuscleIntroOver() && l.Record().isMuscleIntroductionOver;
+         }},
+        {"int", [](auto& l) { l.SetAdLastLevel(7); },
+         [](const auto& l) { return l.AdLastLevel() == 7 && l.Record().lastAdLevel == 7; }},
+        {"float", [](auto& l) { l.SetPrestige(2.5f); },
+         [](const auto& l) { return l.Prestige() == 2.5f && l.Record().prestige == 2.5f; }},
+        {"enum", [](auto& l) { l.SetLastTutorialFinished(Data::TutorialType::TimeTravel); },
+         [](const auto& l) {
+             return l.LastTutorialFinished() == Data::TutorialType::TimeTravel &&
+                    l.Record().lastTutorialFinished == Data::TutorialType::TimeTravel;
+         }},
+        {"text", [](auto& l) { l.SetRewardDayStartStaring("12/24/2026"); },
+         [](const auto& l) {
+             return l.RewardDayStartStaring() == "12/24/2026" &&
+                    l.Record().rewardDayStartString == "12/24/2026";
+         }},
+        {"amount", [](auto& l) { l.SetUnitPerTap(IdleCurrency(42.0)); },
+         [](const auto& l) {
+             return l.UnitPerTap().Value == IdleCurrency(42.0).Value &&
+                    l.Record().unitPerTap.Exp == IdleCurrency(42.0).Exp;
+         }},
+        {"list",
+         [](auto& l) {
+             l.SetLogicData({{Editable::LogicType::Logic2, Editable::LogicStatus::Fulfilled}});
+         },
+         [](const auto& l) {
+             return l.LogicData().size() == 1 && l.Record().logicData.size() == 1 &&
+                    l.Record().logicData[0].fulfillmentStatus == Editable::LogicStatus::Fulfilled;
+         }},
+    };
+    Boot();
+    for (const PropertyWrite& row : rows) {
+        SCOPED_TRACE(row.name);
+        Level().isDataChanged = false;
+        delivered.clear();
+        row.set(Level());
+        EXPECT_TRUE(row.stored(Level()));
+        EXPECT_TRUE(Level().isDataChanged);
+        EXPECT_EQ(std::count(delivered.begin(), delivered.end(), Notification::DataChanged), 1);
+    }
 }
 
 }  // namespace
