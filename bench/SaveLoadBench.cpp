@@ -43,13 +43,21 @@ struct BootedGame {
     std::unique_ptr<Platform::Runtime> runtime;
     Brawnex::Scripts::SetupRelated::MainScene scene;
     Dovrak::Engine::Core::SaveLoadController* controller = nullptr;
+
+    // False, with the benchmark marked skipped, when the game did not boot.
+    bool Booted(benchmark::State& state) const {
+        if (controller == nullptr || !scene.error.empty()) {
+            state.SkipWithError("the game did not boot");
+            return false;
+        }
+        return true;
+    }
 };
 
 void BM_SaveFourClients(benchmark::State& state) {
     Platform::ScopedLogSink quiet([](Platform::LogLevel, std::string_view) {});
     BootedGame game;
-    if (game.controller == nullptr || !game.scene.error.empty()) {
-        state.SkipWithError("the game did not boot");
+    if (!game.Booted(state)) {
         return;
     }
     for (auto _ : state) {
@@ -68,8 +76,7 @@ BENCHMARK(BM_SaveFourClients)->Unit(benchmark::kMicrosecond);
 void BM_DecideWhetherToWriteFourClients(benchmark::State& state) {
     Platform::ScopedLogSink quiet([](Platform::LogLevel, std::string_view) {});
     BootedGame game;
-    if (game.controller == nullptr || !game.scene.error.empty()) {
-        state.SkipWithError("the game did not boot");
+    if (!game.Booted(state)) {
         return;
     }
     game.controller->SaveData();
@@ -86,8 +93,7 @@ BENCHMARK(BM_DecideWhetherToWriteFourClients)->Unit(benchmark::kMicrosecond);
 void BM_AutosaveFourClients(benchmark::State& state) {
     Platform::ScopedLogSink quiet([](Platform::LogLevel, std::string_view) {});
     BootedGame game;
-    if (game.controller == nullptr || !game.scene.error.empty()) {
-        state.SkipWithError("the game did not boot");
+    if (!game.Booted(state)) {
         return;
     }
     auto& level = game.scene.app->GetIdleData()->idleLevels.front();
@@ -104,8 +110,7 @@ BENCHMARK(BM_AutosaveFourClients)->Unit(benchmark::kMicrosecond);
 void BM_LoadFourClients(benchmark::State& state) {
     Platform::ScopedLogSink quiet([](Platform::LogLevel, std::string_view) {});
     BootedGame game;
-    if (game.controller == nullptr || !game.scene.error.empty()) {
-        state.SkipWithError("the game did not boot");
+    if (!game.Booted(state)) {
         return;
     }
     game.controller->SaveData();
