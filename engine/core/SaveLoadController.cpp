@@ -1,8 +1,5 @@
 #include "engine/core/SaveLoadController.hpp"
 
-#include <algorithm>
-#include <array>
-
 #include "engine/core/ApplicationGame.hpp"
 #include "engine/core/FileIO.hpp"
 #include "engine/core/JsonRecord.hpp"
@@ -18,76 +15,73 @@ namespace Dovrak::Engine::Core {
 
 using Brawnex::Scripts::Data::SaveGame;
 
-namespace {
-
-// Sent once something lasting has been granted or paid for: diamonds spent
-// or bought, a purchase, an unlock, a claimed reward. Losing one of these to
-// a crash costs the player more than seconds of stamina.
-constexpr std::array kLastingGains = {
-    Notification::DiamondsChanged,
-    Notification::PurchaseSuccessful,
-    Notification::PurchaseNonConsumable,
-    Notification::RestorePurchaseSuccessful,
-    Notification::ExerciseUnlocked,
-    Notification::MuscleGameUnlocked,
-    Notification::LegsUnlocked,
-    Notification::ChestUnlocked,
-    Notification::AbsUnlocked,
-    Notification::BackUnlocked,
-    Notification::ShoulderUnlocked,
-    Notification::LevelChanged,  // a client chosen or unlocked
-    Notification::ObjectiveClaimed,
-    Notification::MusicAcquired,
-    Notification::RRVClaimed,
-    Notification::RewardClaimedAnalytics,
-    Notification::AccessoriesStatusUpdated,
-};
-
-bool IsLastingGain(Notification notification) {
-    return std::find(kLastingGains.begin(), kLastingGains.end(), notification) !=
-           kLastingGains.end();
-}
-
-}  // namespace
-
 SaveLoadController::SaveLoadController() : writer_(std::make_unique<SaveWriter>()) {
     type = ControllerType::SaveLoadController;
 }
 
 SaveLoadController::~SaveLoadController() = default;
 
-void SaveLoadController::OnNotificationReceived(Notification notification,
-                                                const NotificationParam* /*param*/) {
-    switch (notification) {
-        case Notification::LoadGame:
-            LoadData();
-            return;
-        case Notification::SaveGame:
-            SaveData();
-            return;
-        case Notification::Update:
-            // After the whole chain that granted it has run, not in its middle.
-            if (lastingGainPending_) {
-                lastingGainPending_ = false;
-                SaveInBackground();
-            }
-            return;
-        case Notification::SecondTick: {
-            Collect();
-            const Editable::LevelCommonData* level = App()->GetLevelData();
-            if (level != nullptr && level->isLoaded && level->autosaveSeconds > 0 &&
-                ++secondsSinceSave_ >= level->autosaveSeconds) {
-                SaveInBackground();
-                secondsSinceSave_ = 0;
-            }
-            return;
-        }
-        default:
-            if (IsLastingGain(notification)) {
-                lastingGainPending_ = true;
-            }
-            return;
+HandlerTable SaveLoadController::Handlers() const {
+    using C = SaveLoadController;
+    using N = Notification;
+    // The lasting gains: something granted or paid for (diamonds spent or
+    // bought, a purchase, an unlock, a client chosen or unlocked, a claimed
+    // reward). Losing one of these to a crash costs the player more than
+    // seconds of stamina.
+    static constexpr auto kRows = HandlerRows<C>({
+        {N::LoadGame, Handle<&C::OnLoadGame>},
+        {N::SaveGame, Handle<&C::OnSaveGame>},
+        {N::Update, Handle<&C::OnUpdate>},
+        {N::SecondTick, Handle<&C::OnSecondTick>},
+        {N::DiamondsChanged, Handle<&C::OnLastingGain>},
+        {N::PurchaseSuccessful, Handle<&C::OnLastingGain>},
+        {N::PurchaseNonConsumable, Handle<&C::OnLastingGain>},
+        {N::RestorePurchaseSuccessful, Handle<&C::OnLastingGain>},
+        {N::ExerciseUnlocked, Handle<&C::OnLastingGain>},
+        {N::MuscleGameUnlocked, Handle<&C::OnLastingGain>},
+        {N::LegsUnlocked, Handle<&C::OnLastingGain>},
+        {N::ChestUnlocked, Handle<&C::OnLastingGain>},
+        {N::AbsUnlocked, Handle<&C::OnLastingGain>},
+        {N::BackUnlocked, Handle<&C::OnLastingGain>},
+        {N::ShoulderUnlocked, Handle<&C::OnLastingGain>},
+        {N::LevelChanged, Handle<&C::OnLastingGain>},
+        {N::ObjectiveClaimed, Handle<&C::OnLastingGain>},
+        {N::MusicAcquired, Handle<&C::OnLastingGain>},
+        {N::RRVClaimed, Handle<&C::OnLastingGain>},
+        {N::RewardClaimedAnalytics, Handle<&C::OnLastingGain>},
+        {N::AccessoriesStatusUpdated, Handle<&C::OnLastingGain>},
+    });
+    return kRows;
+}
+
+void SaveLoadController::OnLoadGame(const NotificationParam*) {
+    LoadData();
+}
+
+void SaveLoadController::OnSaveGame(const NotificationParam*) {
+    SaveData();
+}
+
+void SaveLoadController::OnUpdate(const NotificationParam*) {
+    // After the whole chain that granted it has run, not in its middle.
+    if (lastingGainPending_) {
+        lastingGainPending_ = false;
+        SaveInBackground();
     }
+}
+
+void SaveLoadController::OnSecondTick(const NotificationParam*) {
+    Collect();
+    const Editable::LevelCommonData* level = App()->GetLevelData();
+    if (level != nullptr && level->isLoaded && level->autosaveSeconds > 0 &&
+        ++secondsSinceSave_ >= level->autosaveSeconds) {
+        SaveInBackground();
+        secondsSinceSave_ = 0;
+    }
+}
+
+void SaveLoadController::OnLastingGain(const NotificationParam*) {
+    lastingGainPending_ = true;
 }
 
 std::optional<SaveGame> SaveLoadController::Parse(const std::string& text, std::string& reason) {

@@ -40,7 +40,7 @@ public:
     SaveLoadController();
     ~SaveLoadController() override;
 
-    void OnNotificationReceived(Notification notification, const NotificationParam* param) override;
+    HandlerTable Handlers() const override;
 
     void LoadData();
     // Writes the live state now. False when the file could not be written.
@@ -63,6 +63,12 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
+    void OnLoadGame(const NotificationParam*);
+    void OnSaveGame(const NotificationParam*);
+    void OnUpdate(const NotificationParam*);
+    void OnSecondTick(const NotificationParam*);
+    void OnLastingGain(const NotificationParam*);
+
     // The hash of the live state when it differs from the last one written.
     std::optional<std::uint64_t> ChangedHash();
     bool Write(const std::string& text, std::uint64_t hash);
