@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 #include <tuple>
 
 #include "engine/core/Helpers.hpp"
@@ -100,7 +101,9 @@ std::string CheckLevelAmounts(const Dovrak::Engine::Editable::LevelCommonData& l
     using Dovrak::Engine::Core::FloatText;
     using Dovrak::IdleGameEngine::IdleCurrency;
     const IdleCurrency most(kMostDiamonds);
-    const std::pair<const char*, const IdleCurrency*> prices[] = {
+    using Amount = std::pair<const char*, const IdleCurrency*>;
+    // Charged in diamonds: a price above 0 and a diamond amount.
+    const Amount diamondPrices[] = {
         {"tt1Cost", &l.tt1Cost},
         {"tt2Cost", &l.tt2Cost},
         {"tt3Cost", &l.tt3Cost},
@@ -108,15 +111,18 @@ std::string CheckLevelAmounts(const Dovrak::Engine::Editable::LevelCommonData& l
         {"rehydrationDiamondCurrency", &l.rehydrationDiamondCurrency},
         {"offlineDiamondCost", &l.offlineDiamondCost},
         {"tapperDiamondValue", &l.tapperDiamondValue},
-        {"defaultPopularityPriceForClients", &l.defaultPopularityPriceForClients},
     };
-    for (const auto& [key, price] : prices) {
-        if (!(price->Sign() > 0)) {
+    const auto isPrice = [](const IdleCurrency& price) { return price.Sign() > 0; };
+    for (const auto& [key, price] : diamondPrices) {
+        if (!isPrice(*price)) {
             return std::string(key) + ": a price must be above 0";
         }
     }
+    if (!isPrice(l.defaultPopularityPriceForClients)) {
+        return "defaultPopularityPriceForClients: a price must be above 0";
+    }
     for (const auto& exercise : Dovrak::IdleGameEngine::kExerciseCatalogue) {
-        if (exercise.unlockCost != nullptr && !((l.*exercise.unlockCost).Sign() > 0)) {
+        if (exercise.unlockCost != nullptr && !isPrice(l.*exercise.unlockCost)) {
             return std::string(exercise.unlockCostKey) + ": a price must be above 0";
         }
     }
@@ -129,7 +135,7 @@ std::string CheckLevelAmounts(const Dovrak::Engine::Editable::LevelCommonData& l
     if (l.videosForMuscleGame < 0) {
         return "videosForMuscleGame: must not be negative";
     }
-    const std::pair<const char*, const IdleCurrency*> diamonds[] = {
+    const Amount diamonds[] = {
         {"diamondsDefault", &l.diamondsDefault},
         {"diamond1", &l.diamond1},
         {"diamond2", &l.diamond2},
@@ -141,17 +147,13 @@ std::string CheckLevelAmounts(const Dovrak::Engine::Editable::LevelCommonData& l
         {"diamondFree", &l.diamondFree},
         {"cheatDiamonds", &l.cheatDiamonds},
         {"diamondsForMuscleGame", &l.diamondsForMuscleGame},
-        {"tt1Cost", &l.tt1Cost},
-        {"tt2Cost", &l.tt2Cost},
-        {"tt3Cost", &l.tt3Cost},
-        {"tt4Cost", &l.tt4Cost},
-        {"rehydrationDiamondCurrency", &l.rehydrationDiamondCurrency},
-        {"offlineDiamondCost", &l.offlineDiamondCost},
-        {"tapperDiamondValue", &l.tapperDiamondValue},
     };
-    for (const auto& [key, amount] : diamonds) {
-        if (amount->Sign() < 0 || *amount > most) {
-            return std::string(key) + ": diamonds lie between 0 and 1000000000";
+    for (const std::span<const Amount> list :
+         {std::span<const Amount>(diamonds), std::span<const Amount>(diamondPrices)}) {
+        for (const auto& [key, amount] : list) {
+            if (amount->Sign() < 0 || *amount > most) {
+                return std::string(key) + ": diamonds lie between 0 and 1000000000";
+            }
         }
     }
     for (const auto& [key, range] :
