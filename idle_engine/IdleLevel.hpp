@@ -3,6 +3,7 @@
 // milestones and accessories. Saved whole, fields in declaration order.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <tuple>
@@ -87,8 +88,9 @@ struct IdleLevel {
     std::int32_t numberOfTimeTravels = 0;
     std::vector<AccessorySaveData> accessoriesData;
 
-    // A full gauge; the gauges are not clamped below 0.
+    // A full gauge; a gauge lies between 0 and full.
     static constexpr float kFullGauge = 100;
+    static constexpr float WithinGauge(float value) { return std::clamp(value, 0.0f, kFullGauge); }
     // The mode's gauge: hydration in fat burning, the energy gauge in muscle
     // building; null in neither mode.
     float* Gauge() {

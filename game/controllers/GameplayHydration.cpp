@@ -69,8 +69,8 @@ void GameplayController::OnHydrationTapperTapped(Param) {
                 return;
             }
             level->unit = level->unit - data->hydrationCurrency;
-            level->hydrationValue = std::clamp(
-                level->hydrationValue + data->hydrationTapperIncrement, 0.0f, kFullGauge);
+            level->hydrationValue = Idle::IdleLevel::WithinGauge(level->hydrationValue +
+                                                                 data->hydrationTapperIncrement);
         } else if (level->mode == IdleLevelType::MuscleBuilding) {
             if (!CanPay(level->energyUnit, data->muscleRecoveryCurrency, "the energy drink",
                         Notification::NotEnoughStaminaShow)) {
@@ -78,7 +78,7 @@ void GameplayController::OnHydrationTapperTapped(Param) {
             }
             level->energyUnit = level->energyUnit - data->muscleRecoveryCurrency;
             level->energyValue =
-                std::clamp(level->energyValue + data->hydrationTapperIncrement, 0.0f, kFullGauge);
+                Idle::IdleLevel::WithinGauge(level->energyValue + data->hydrationTapperIncrement);
         }
     }
     app->Notify(Notification::UnitsUpdated);
@@ -87,8 +87,8 @@ void GameplayController::OnHydrationTapperTapped(Param) {
 
 void GameplayController::OnEnergyDrinkTapperTapped(Param) {
     if (Idle::IdleLevel* level = Level()) {
-        level->energyValue = std::clamp(
-            level->energyValue + App()->GetLevelData()->hydrationTapperIncrement, 0.0f, kFullGauge);
+        level->energyValue = Idle::IdleLevel::WithinGauge(
+            level->energyValue + App()->GetLevelData()->hydrationTapperIncrement);
     }
     App()->Notify(Notification::HydrationUpdated);
 }
@@ -139,8 +139,8 @@ void GameplayController::HandleUpdateForExercising() {
     } else {
         // Whole points only: a faster game drains more per step as well as more often.
         // An empty gauge stays at 0: the exercise stops there, and a refill starts from it.
-        *gauge = std::clamp(*gauge - std::trunc(data->dehydrationDecayPerSecond * time.timeScale),
-                            0.0f, kFullGauge);
+        *gauge = Idle::IdleLevel::WithinGauge(
+            *gauge - std::trunc(data->dehydrationDecayPerSecond * time.timeScale));
     }
     idle->currentSecondFraction = 0;
     auto* tutorial = app->GetTutorialData();

@@ -136,7 +136,7 @@ void GameplayController::GainOfflineHydration(float timeElapsedOffline) {
         return;
     }
     // A gauge saved out of its range is read back within it.
-    data->lastDehydration = static_cast<std::int32_t>(std::clamp(*gauge, 0.0f, kFullGauge));
+    data->lastDehydration = static_cast<std::int32_t>(Idle::IdleLevel::WithinGauge(*gauge));
     // Whole points, and a long absence cannot overflow the integer on its way to the cap.
     const double recovered = std::trunc(static_cast<double>(timeElapsedOffline) / 60.0 *
                                         static_cast<double>(data->dehydrationGainPerMinuteOffline));
