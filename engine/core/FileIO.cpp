@@ -106,18 +106,6 @@ std::string FileIO::ReadData() {
     return read.status == Platform::FileRead::Status::Read ? std::move(read.text) : std::string();
 }
 
-bool FileIO::FileExists() {
-    return CurrentStorage().Has(GetSavePath());
-}
-
-std::optional<std::string> FileIO::ReadBackup() {
-    Platform::FileRead read = ReadBackupFile();
-    if (read.status != Platform::FileRead::Status::Read) {
-        return std::nullopt;
-    }
-    return std::move(read.text);
-}
-
 void FileIO::SetSaveKnownGood(std::optional<std::string> text) {
     Platform::Storage& storage = CurrentStorage();
     if (text) {

@@ -36,9 +36,6 @@ public:
     static Platform::FileRead ReadBackupFile();
     // The whole save, or the empty text when it does not exist or cannot be read.
     static std::string ReadData();
-    static bool FileExists();
-    // The backup's text, when there is one that can be read.
-    static std::optional<std::string> ReadBackup();
 
     // The save on disk holds `text`, which loaded correctly; or, with no
     // text, nothing is known about it (at boot, before it is read).
