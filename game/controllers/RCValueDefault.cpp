@@ -54,12 +54,11 @@ std::string CheckEntry(const RCValueDefault& entry) {
         return "intValue: is " + std::to_string(entry.intValue) + ", must be " + RangeText(*range);
     }
     if (entry.type == RCType::OfflineRC) {
-        std::vector<Data::OfflineWeightInfo> bands;
-        std::string why;
-        if (!RemoteConfigController::ParseOfflineWeightInfo(entry.stringValue, bands, why)) {
-            return "stringValue: " + why;
+        const auto bands = RemoteConfigController::ParseOfflineWeightInfo(entry.stringValue);
+        if (!bands) {
+            return "stringValue: " + bands.error().Text();
         }
-        if (const std::string problem = CheckOfflineWeightBands(bands); !problem.empty()) {
+        if (const std::string problem = CheckOfflineWeightBands(*bands); !problem.empty()) {
             return "stringValue: " + problem;
         }
     }
@@ -68,12 +67,9 @@ std::string CheckEntry(const RCValueDefault& entry) {
 
 }  // namespace
 
-bool ReadRCDefaultValues(const ReadJson& document, const std::string& source,
-                         std::vector<RCValueDefault>& values, std::string& error) {
-    const auto fail = [&](const std::string& what) {
-        error = source + ": " + what;
-        return false;
-    };
+Platform::Result<std::vector<RCValueDefault>> ReadRCDefaultValues(const ReadJson& document,
+                                                                  const std::string& source) {
+    const auto fail = [&](const std::string& what) { return Platform::Error{source, what}; };
     if (!document.is_object()) {
         return fail("expected an object");
     }
@@ -118,28 +114,24 @@ bool ReadRCDefaultValues(const ReadJson& document, const std::string& source,
             return fail("rcDefaultValues: no entry of kind " + std::to_string(kind));
         }
     }
-    values = std::move(read);
-    return true;
+    return read;
 }
 
-bool LoadRemoteConfigTuning(const std::filesystem::path& assetsFolder,
-                            std::vector<RCValueDefault>& values, std::string& error) {
+Platform::Result<std::vector<RCValueDefault>> LoadRemoteConfigTuning(
+    const std::filesystem::path& assetsFolder) {
     const std::filesystem::path file = assetsFolder / "tuning" / "remote_config.json";
     const auto text = Platform::Storage::ReadAllText(file);
     if (!text) {
-        error = file.string() + ": cannot be read";
-        return false;
+        return Platform::Error{file.string(), "cannot be read"};
     }
     const Platform::JsonParseResult parsed = Platform::ParseJsonText(*text);
     if (!parsed.Ok()) {
-        error = file.string() + ": " + parsed.Describe();
-        return false;
+        return Platform::Error{file.string(), parsed.Describe()};
     }
     try {
-        return ReadRCDefaultValues(*parsed.value, file.string(), values, error);
+        return ReadRCDefaultValues(*parsed.value, file.string());
     } catch (const std::exception& e) {
-        error = file.string() + ": " + e.what();
-        return false;
+        return Platform::Error{file.string(), e.what()};
     }
 }
 

@@ -58,11 +58,12 @@ std::filesystem::path PlayScreenLayout(const std::filesystem::path& assetsFolder
            "play_screen.json";
 }
 
-std::string BuildPlayScreen(Platform::Runtime& /*runtime*/, Platform::Scene& scene,
-                            const std::filesystem::path& assetsFolder) {
+Platform::Result<void> BuildPlayScreen(Platform::Runtime& /*runtime*/, Platform::Scene& scene,
+                                       const std::filesystem::path& assetsFolder) {
     ApplicationGame* app = scene.FindObjectOfType<ApplicationGame>();
     if (app == nullptr || app->GetUiElements() == nullptr) {
-        return "the scene has no hub with a UI elements holder to bind the screen to";
+        return Platform::Error{
+            {}, "the scene has no hub with a UI elements holder to bind the screen to"};
     }
     std::string unknownButtons;
     Platform::UiLayoutHooks hooks;
@@ -111,7 +112,7 @@ std::string BuildPlayScreen(Platform::Runtime& /*runtime*/, Platform::Scene& sce
     const auto layout = PlayScreenLayout(assetsFolder);
     const Platform::UiLayoutResult result = Platform::LoadUiLayout(scene, layout, nullptr, hooks);
     if (!result) {
-        return result.error().Text();
+        return result.error();
     }
     if (!unknownButtons.empty()) {
         Platform::Log::Error(layout.string() + ": buttons with no button type: " + unknownButtons);
