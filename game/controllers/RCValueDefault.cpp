@@ -39,8 +39,9 @@ namespace {
 // The first rule the entry breaks, as "<member>: <reason>", or empty.
 std::string CheckEntry(const RCValueDefault& entry) {
     const auto type = static_cast<std::int32_t>(entry.type);
-    if (type < 1 || type > kLastRCType) {
-        return "type: must be a kind from 1 to " + std::to_string(kLastRCType);
+    if (type < kFirstRCType || type > kLastRCType) {
+        return "type: must be a kind from " + std::to_string(kFirstRCType) + " to " +
+               std::to_string(kLastRCType);
     }
     if (entry.nameOfField.empty()) {
         return "nameOfField: must not be empty";
@@ -109,7 +110,7 @@ Platform::Result<std::vector<RCValueDefault>> ReadRCDefaultValues(const ReadJson
         }
         read.push_back(std::move(entry));
     }
-    for (std::int32_t kind = 1; kind <= kLastRCType; ++kind) {
+    for (std::int32_t kind = kFirstRCType; kind <= kLastRCType; ++kind) {
         if (kinds.count(static_cast<RCType>(kind)) == 0) {
             return fail("rcDefaultValues: no entry of kind " + std::to_string(kind));
         }

@@ -28,7 +28,8 @@ enum class RCType : std::int32_t {
     TriviaInterval = 10,
     OfflineRC = 11,
 };
-inline constexpr std::int32_t kLastRCType = 11;
+inline constexpr std::int32_t kFirstRCType = static_cast<std::int32_t>(RCType::FSTimerAfterRV);
+inline constexpr std::int32_t kLastRCType = static_cast<std::int32_t>(RCType::OfflineRC);
 
 enum class TypeOfValue : std::int32_t {
     None = 0,

@@ -87,7 +87,7 @@ Platform::Result<void> BuildPlayScreen(Platform::Runtime& /*runtime*/, Platform:
         if (const auto client = ClientOfChooser(name)) {
             // The client cards report their choice, then count as the tutorial's press.
             object.GetComponent<Platform::Button>()->AddListener([client] {
-                Dovrak::Engine::Core::NotificationParam param(0);
+                Dovrak::Engine::Core::NotificationParam param(Dovrak::Engine::Core::Mode::intData);
                 param.intData.Add(static_cast<std::int32_t>(*client));
                 if (auto* hub = Dovrak::Engine::Core::GameElement::App()) {
                     hub->Notify(Dovrak::Engine::Core::Notification::ChooseClientInitially, &param);

@@ -80,7 +80,7 @@ void TutorialPromptView::LateUpdate() {
     std::vector<TutorialType> pressed;
     pressed.swap(pressed_);
     for (TutorialType step : pressed) {
-        Dovrak::Engine::Core::NotificationParam param(0);
+        Dovrak::Engine::Core::NotificationParam param(Dovrak::Engine::Core::Mode::intData);
         param.intData.Add(static_cast<std::int32_t>(step));
         App()->Notify(Notification::TutorialButtonPressed, &param);
     }
