@@ -416,13 +416,15 @@ void GameplayController::TapExercise() {
         updateClock_ = 0;
         data->currentFillAmount = 0;
         const Platform::Ref<GameplayController> self(this);
-        app->GetUpdater()->AddAction(
-            [self] {
-                if (self) {
-                    self->UpdateRepetition();
-                }
-            },
-            kUpdaterForTapper, Idle::UpdateType::Update);
+        if (auto added = app->GetUpdater()->AddAction(
+                [self] {
+                    if (self) {
+                        self->UpdateRepetition();
+                    }
+                },
+                kUpdaterForTapper, Idle::UpdateType::Update)) {
+            repetition_ = std::move(added);
+        }
     }
     SumMuscles();
     app->Notify(Notification::PlayerWeightChanged);
@@ -463,13 +465,15 @@ void GameplayController::UpdateRepetition() {
             isDecresing_ = true;
             pauseTimer_ = 0;
             const Platform::Ref<GameplayController> self(this);
-            app->GetUpdater()->AddAction(
-                [self] {
-                    if (self) {
-                        self->DecreaseRepBar();
-                    }
-                },
-                kDecreaseRepBar, Idle::UpdateType::Update);
+            if (auto added = app->GetUpdater()->AddAction(
+                    [self] {
+                        if (self) {
+                            self->DecreaseRepBar();
+                        }
+                    },
+                    kDecreaseRepBar, Idle::UpdateType::Update)) {
+                repBarDrain_ = std::move(added);
+            }
         }
     }
     data->currentFillAmount = std::min(data->currentFillAmount, 1.0f);
@@ -486,7 +490,7 @@ void GameplayController::DecreaseRepBar() {
     if (pauseTimer_ > app->GetTimerData()->waitBeforeDecreasingRepBar) {
         data->currentFillAmount = 0;
         data->isRepComplete = false;
-        app->GetUpdater()->RemoveAction(kDecreaseRepBar);
+        repBarDrain_.Reset();
         isDecresing_ = false;
     }
 }
@@ -497,8 +501,8 @@ void GameplayController::ResetExerciseTap() {
     auto* idle = app->GetIdleData();
     idle->isExercising = false;
     idle->isTapped = false;
-    app->GetUpdater()->RemoveAction(kUpdaterForTapper);
-    app->GetUpdater()->RemoveAction(kDecreaseRepBar);
+    repetition_.Reset();
+    repBarDrain_.Reset();
     data->currentTapValue = 0;
     data->currentFillAmount = 0;
     data->fillAmountPerTap = 0;

@@ -210,7 +210,10 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
         toggle.type = toggleType;
         toggle.togglesHolder = {{Editable::ToggleStatus::On, {&object.CreateChild("On")}},
                                 {Editable::ToggleStatus::Off, {&object.CreateChild("Off")}}};
-        object.AddComponent<Platform::Button>().AddListener([&toggle] { toggle.Toggle(); });
+        // The switch and its button share the object: the listener ends with both.
+        object.AddComponent<Platform::Button>()
+            .AddListener([&toggle] { toggle.Toggle(); })
+            .Release();
         toggleHandler.toggles.emplace_back(&toggle);
     }
 

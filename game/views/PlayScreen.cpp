@@ -75,24 +75,30 @@ Platform::Result<void> BuildPlayScreen(Platform::Runtime& /*runtime*/, Platform:
             auto* button = object.GetComponent<Platform::Button>();
             if (target != nullptr && button != nullptr) {
                 Platform::Ref<Platform::Button> ref(target);
-                button->AddListener([ref] {
-                    if (Platform::Button* b = ref.Get()) {
-                        b->Click();
-                    }
-                });
+                button
+                    ->AddListener([ref] {
+                        if (Platform::Button* b = ref.Get()) {
+                            b->Click();
+                        }
+                    })
+                    .Release();  // for the button's life; the reference guards the target
                 BindToggleMirror(object, *toggle);
                 return;
             }
         }
         if (const auto client = ClientOfChooser(name)) {
             // The client cards report their choice, then count as the tutorial's press.
-            object.GetComponent<Platform::Button>()->AddListener([client] {
-                Dovrak::Engine::Core::NotificationParam param(Dovrak::Engine::Core::Mode::intData);
-                param.intData.Add(static_cast<std::int32_t>(*client));
-                if (auto* hub = Dovrak::Engine::Core::GameElement::App()) {
-                    hub->Notify(Dovrak::Engine::Core::Notification::ChooseClientInitially, &param);
-                }
-            });
+            object.GetComponent<Platform::Button>()
+                ->AddListener([client] {
+                    Dovrak::Engine::Core::NotificationParam param(
+                        Dovrak::Engine::Core::Mode::intData);
+                    param.intData.Add(static_cast<std::int32_t>(*client));
+                    if (auto* hub = Dovrak::Engine::Core::GameElement::App()) {
+                        hub->Notify(Dovrak::Engine::Core::Notification::ChooseClientInitially,
+                                    &param);
+                    }
+                })
+                .Release();  // for the button's life: it reads nothing else
             object.AddComponent<TutorialRelated::TutorialButtonScript>().type =
                 Data::TutorialType::CharacterChoose;
             return;

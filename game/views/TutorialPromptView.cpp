@@ -59,12 +59,12 @@ void TutorialPromptView::CountPresses(Platform::SceneObject& button, TutorialTyp
         return;
     }
     Platform::Ref<TutorialPromptView> self(this);
-    clickable->AddListener([self, step] {
+    pressListeners_.push_back(clickable->AddListener([self, step] {
         TutorialPromptView* view = self.Get();
         if (view != nullptr && view->CurrentStep() == step) {
             view->pressed_.push_back(step);
         }
-    });
+    }));
 }
 
 void TutorialPromptView::Init() {

@@ -12,6 +12,7 @@
 #include "engine/editable/ToggleType.hpp"
 #include "idle_engine/IdleEnums.hpp"
 #include "platform/core/Ref.hpp"
+#include "platform/core/Subscription.hpp"
 
 namespace Brawnex::Scripts::ViewRelated {
 
@@ -141,6 +142,7 @@ private:
 
     void CloseAllPopUp();
     void StartDailyRewardsWait();
+    Platform::Subscription dailyRewardsWait_;
     void SpeedSelector(Dovrak::Engine::Core::Notification notification);
     void ShowHideSections(Dovrak::Engine::Editable::ToggleType toggleType, bool show);
     void RestoreAfterCollapse();

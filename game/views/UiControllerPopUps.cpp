@@ -219,7 +219,7 @@ void UiController::StartDailyRewardsWait() {
     auto* app = App();
     Platform::Ref<UiController> self(this);
     auto waited = std::make_shared<float>(0.0f);
-    app->GetUpdater()->AddAction(
+    auto added = app->GetUpdater()->AddAction(
         [self, waited] {
             UiController* controller = self.Get();
             if (controller == nullptr) {
@@ -229,11 +229,14 @@ void UiController::StartDailyRewardsWait() {
             if (*waited > kDailyRewardsWait) {
                 auto* a = controller->App();
                 a->Notify(Notification::CloseAllPopUp);
-                a->GetUpdater()->RemoveAction("waitAndShowDailyrewards");
+                controller->dailyRewardsWait_.Reset();
                 a->Notify(Notification::ShowDailyRewardsPopUp);
             }
         },
         "waitAndShowDailyrewards", Idle::UpdateType::Update);
+    if (added) {
+        dailyRewardsWait_ = std::move(added);
+    }
 }
 
 void UiController::ShowUnlockScreen(Idle::IdleUnitType unitType) {
