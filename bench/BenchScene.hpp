@@ -137,8 +137,10 @@ public:
             }
         }
         for (int i = 0; i < spec.updateActions; ++i) {
-            updater_->AddAction([calls = &actionCalls_] { ++*calls; },
-                                "bench-action-" + std::to_string(i), Idle::UpdateType::Update);
+            updater_
+                ->AddAction([calls = &actionCalls_] { ++*calls; },
+                            "bench-action-" + std::to_string(i), Idle::UpdateType::Update)
+                .Release();
         }
         scene_.Activate();
     }

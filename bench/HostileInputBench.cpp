@@ -22,8 +22,7 @@ std::string ManyKeys(std::int64_t keys) {
 void RemoteConfigOfManyKeys(benchmark::State& state) {
     const std::string text = ManyKeys(state.range(0));
     for (auto _ : state) {
-        std::string error;
-        auto values = Platform::LocalRemoteConfigService::ParseValues(text, "bench", error);
+        auto values = Platform::LocalRemoteConfigService::ParseValues(text, "bench");
         benchmark::DoNotOptimize(Platform::LocalRemoteConfigService::ValuesToJson(*values));
     }
     state.SetComplexityN(state.range(0));

@@ -38,7 +38,9 @@ struct Session {
         runtime = std::make_unique<Platform::Runtime>(options);
         scene = Brawnex::Scripts::SetupRelated::BuildMainScene(*runtime);
         if (withViews) {
-            error = Brawnex::Scripts::ViewRelated::BuildPlayScreen(*runtime, *runtime->GetScene());
+            const auto built =
+                Brawnex::Scripts::ViewRelated::BuildPlayScreen(*runtime, *runtime->GetScene());
+            error = built ? std::string() : built.error().Text();
         }
         Frames(5);
         NotificationParam client(0);

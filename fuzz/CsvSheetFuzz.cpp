@@ -26,8 +26,8 @@ template <class Loader, class Table>
 void Load(Table& table) {
     Loader loader;
     loader.fileName = "sheet";
-    std::string error;
-    if (!loader.SetUp(Folder().Root(), table, error) && error.empty()) {
+    const auto loaded = loader.SetUp(Folder().Root(), table);
+    if (!loaded && loaded.error().Text().empty()) {
         __builtin_trap();
     }
 }

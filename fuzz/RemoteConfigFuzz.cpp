@@ -30,13 +30,12 @@ using Brawnex::Scripts::ControllerRelated::RemoteConfigController;
 
 const std::vector<RCValueDefault>& ShippedEntries() {
     static const std::vector<RCValueDefault> entries = [] {
-        std::vector<RCValueDefault> values;
-        std::string error;
-        if (!Brawnex::Scripts::ControllerRelated::LoadRemoteConfigTuning(
-                Brawnex::Scripts::Data::DefaultAssetsFolder(), values, error)) {
+        auto values = Brawnex::Scripts::ControllerRelated::LoadRemoteConfigTuning(
+            Brawnex::Scripts::Data::DefaultAssetsFolder());
+        if (!values) {
             __builtin_trap();  // run from a tree without its assets
         }
-        return values;
+        return std::move(values).value();
     }();
     return entries;
 }
@@ -47,34 +46,29 @@ void ReadEntries(std::string_view text) {
     if (document.is_discarded()) {
         return;
     }
-    std::vector<RCValueDefault> values;
-    std::string error;
-    if (!Brawnex::Scripts::ControllerRelated::ReadRCDefaultValues(document, "fuzz", values,
-                                                                  error) &&
-        error.empty()) {
+    const auto values = Brawnex::Scripts::ControllerRelated::ReadRCDefaultValues(document, "fuzz");
+    if (!values && values.error().what.empty()) {
         __builtin_trap();
     }
 }
 
 void ReadOfflineTable(std::string_view text) {
-    std::vector<Brawnex::Scripts::Data::OfflineWeightInfo> bands;
-    std::string why;
-    if (!RemoteConfigController::ParseOfflineWeightInfo(text, bands, why) && why.empty()) {
+    const auto bands = RemoteConfigController::ParseOfflineWeightInfo(text);
+    if (!bands && bands.error().what.empty()) {
         __builtin_trap();
     }
 }
 
 void ApplyFetched(std::string_view text) {
-    std::string error;
-    const auto values = Platform::LocalRemoteConfigService::ParseValues(text, "fuzz", error);
+    const auto values = Platform::LocalRemoteConfigService::ParseValues(text, "fuzz");
     if (!values) {
-        if (error.empty()) {
+        if (values.error().what.empty()) {
             __builtin_trap();
         }
         return;
     }
     const std::string written = Platform::LocalRemoteConfigService::ValuesToJson(*values);
-    const auto again = Platform::LocalRemoteConfigService::ParseValues(written, "fuzz", error);
+    const auto again = Platform::LocalRemoteConfigService::ParseValues(written, "fuzz");
     if (!again || *again != *values) {
         __builtin_trap();
     }

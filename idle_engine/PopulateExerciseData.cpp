@@ -4,12 +4,11 @@
 
 namespace Dovrak::IdleGameEngine {
 
-bool PopulateExerciseData::SetUp(const std::filesystem::path& dataFolder, IdleInfoData& target,
-                                 std::string& error) const {
+Platform::Result<void> PopulateExerciseData::SetUp(const std::filesystem::path& dataFolder,
+                                                   IdleInfoData& target) const {
     const Platform::Result<CsvSheet> sheet = CsvSheet::ReadTable(dataFolder, fileName);
     if (!sheet) {
-        error = sheet.error().Text();
-        return false;
+        return sheet.error();
     }
     const std::size_t rows = sheet->DataRows().size();
     std::vector<InfoData> table;
@@ -27,7 +26,7 @@ bool PopulateExerciseData::SetUp(const std::filesystem::path& dataFolder, IdleIn
     target.defaultSpeed = first.speed;
     target.defaultCaloriesBurnt = first.caloriesBurnt;
     target.speedIncrement = sheet->FloatCell(0, 6);
-    return true;
+    return {};
 }
 
 }  // namespace Dovrak::IdleGameEngine

@@ -4,12 +4,11 @@
 
 namespace Dovrak::IdleGameEngine {
 
-bool PopulateMuscleExerciseData::SetUp(const std::filesystem::path& dataFolder,
-                                       IdleInfoData& target, std::string& error) const {
+Platform::Result<void> PopulateMuscleExerciseData::SetUp(const std::filesystem::path& dataFolder,
+                                                         IdleInfoData& target) const {
     const Platform::Result<CsvSheet> sheet = CsvSheet::ReadTable(dataFolder, fileName);
     if (!sheet) {
-        error = sheet.error().Text();
-        return false;
+        return sheet.error();
     }
     const std::size_t rows = sheet->DataRows().size();
     target.defaultIncrementOfMusclePerRep = sheet->FloatCell(0, 6);
@@ -27,7 +26,7 @@ bool PopulateMuscleExerciseData::SetUp(const std::filesystem::path& dataFolder,
     target.defaultSpeed = first.speed;
     target.speedIncrement = sheet->FloatCell(0, 6);
     target.SetupToNext();
-    return true;
+    return {};
 }
 
 }  // namespace Dovrak::IdleGameEngine

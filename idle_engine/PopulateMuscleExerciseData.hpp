@@ -7,6 +7,7 @@
 #include <string>
 
 #include "idle_engine/IdleInfoData.hpp"
+#include "platform/core/Result.hpp"
 
 namespace Dovrak::IdleGameEngine {
 
@@ -15,10 +16,10 @@ public:
     std::string fileName;  // under dataFolder + "/_Brawnex/Data/"
 
     // Replaces target's rows, takes its defaults from the first data line and
-    // links the rows (SetupToNext). False with `error` naming the sheet when it
+    // links the rows (SetupToNext). A failure names the sheet when it
     // cannot be read or has no data line; `target` is then unchanged.
-    bool SetUp(const std::filesystem::path& dataFolder, IdleInfoData& target,
-               std::string& error) const;
+    Platform::Result<void> SetUp(const std::filesystem::path& dataFolder,
+                                 IdleInfoData& target) const;
 };
 
 }  // namespace Dovrak::IdleGameEngine

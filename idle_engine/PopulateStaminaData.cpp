@@ -4,12 +4,11 @@
 
 namespace Dovrak::IdleGameEngine {
 
-bool PopulateStaminaData::SetUp(const std::filesystem::path& dataFolder, IdleUnitData& target,
-                                std::string& error) const {
+Platform::Result<void> PopulateStaminaData::SetUp(const std::filesystem::path& dataFolder,
+                                                  IdleUnitData& target) const {
     const Platform::Result<CsvSheet> sheet = CsvSheet::ReadTable(dataFolder, fileName);
     if (!sheet) {
-        error = sheet.error().Text();
-        return false;
+        return sheet.error();
     }
     const std::size_t rows = sheet->DataRows().size();
     std::vector<UnitData> table;
@@ -22,7 +21,7 @@ bool PopulateStaminaData::SetUp(const std::filesystem::path& dataFolder, IdleUni
     }
     target.idleUnitDataList = std::move(table);
     target.SetUpToNext();
-    return true;
+    return {};
 }
 
 }  // namespace Dovrak::IdleGameEngine

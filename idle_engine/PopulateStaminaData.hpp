@@ -6,6 +6,7 @@
 #include <string>
 
 #include "idle_engine/IdleUnitData.hpp"
+#include "platform/core/Result.hpp"
 
 namespace Dovrak::IdleGameEngine {
 
@@ -13,11 +14,11 @@ class PopulateStaminaData {
 public:
     std::string fileName;  // under dataFolder + "/_Brawnex/Data/"
 
-    // Replaces target's rows and links them (SetUpToNext). False with `error`
-    // naming the sheet when it cannot be read or has no data line; `target` is
+    // Replaces target's rows and links them (SetUpToNext). A failure
+    // names the sheet when it cannot be read or has no data line; `target` is
     // then unchanged.
-    bool SetUp(const std::filesystem::path& dataFolder, IdleUnitData& target,
-               std::string& error) const;
+    Platform::Result<void> SetUp(const std::filesystem::path& dataFolder,
+                                 IdleUnitData& target) const;
 };
 
 }  // namespace Dovrak::IdleGameEngine

@@ -4,25 +4,45 @@
 
 #include "engine/core/ApplicationGame.hpp"
 #include "engine/core/D.hpp"
+#include "platform/core/Ref.hpp"
 
 namespace Dovrak::IdleGameEngine {
 
 using Engine::Core::Notification;
 
-bool UpdateElement::AddAction(std::function<void()> action, std::string id, UpdateType type) {
+Platform::Subscription UpdateElement::AddAction(std::function<void()> action, std::string id,
+                                                UpdateType type) {
     if (DoesIdExist(id)) {
         Utilities::D::LogError("id " + id + " already exists, thus not adding", this);
-        return false;
+        return {};
     }
-    ListOf(type).push_back(
-        {std::make_shared<UpdateAction>(UpdateAction{std::move(action)}), std::move(id)});
-    return true;
+    auto added = std::make_shared<UpdateAction>(UpdateAction{std::move(action)});
+    std::weak_ptr<UpdateAction> weak = added;
+    ListOf(type).push_back({std::move(added), std::move(id)});
+    return Platform::Subscription([self = Platform::Ref<UpdateElement>(this), weak] {
+        const std::shared_ptr<UpdateAction> listed = weak.lock();
+        if (UpdateElement* updater = self.Get(); updater != nullptr && listed != nullptr) {
+            updater->Remove(listed.get());
+        }
+    });
 }
 
 void UpdateElement::RemoveAction(std::string_view id) {
     for (auto* list : {&updateActions, &lateUpdateActions, &fixedUpdateActions}) {
         std::erase_if(*list, [id](const Updater& u) {
             if (u.id != id) {
+                return false;
+            }
+            u.action->removed = true;
+            return true;
+        });
+    }
+}
+
+void UpdateElement::Remove(const UpdateAction* action) {
+    for (auto* list : {&updateActions, &lateUpdateActions, &fixedUpdateActions}) {
+        std::erase_if(*list, [action](const Updater& u) {
+            if (u.action.get() != action) {
                 return false;
             }
             u.action->removed = true;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/GameElement.hpp"
+#include "platform/core/Subscription.hpp"
 
 namespace Dovrak::IdleGameEngine {
 
@@ -29,8 +30,10 @@ struct Updater {
 
 class UpdateElement : public Engine::Core::GameElement {
 public:
-    // False (and a debug error) when the id is already used in any of the three lists.
-    bool AddAction(std::function<void()> action, std::string id, UpdateType type);
+    // The action runs each frame until its token ends (or is reset); a token
+    // that outlives this element does nothing. An inactive token (and a debug
+    // error) when the id is already used in any of the three lists.
+    Platform::Subscription AddAction(std::function<void()> action, std::string id, UpdateType type);
     // Removes the id from every list, keeping the order of the others.
     void RemoveAction(std::string_view id);
     bool DoesIdExist(std::string_view id) const;
@@ -42,6 +45,8 @@ protected:
 
 private:
     std::vector<Updater>& ListOf(UpdateType type);
+    // Removes that very action (not a later one under the same id).
+    void Remove(const UpdateAction* action);
     static bool Contains(const std::vector<Updater>& list, std::string_view id);
     // Walks the actions listed when the walk starts. One removed meanwhile (by
     // itself or another) is not called; one added meanwhile waits for the next

@@ -9,6 +9,7 @@
 
 namespace Dovrak::UIPresets {
 
+using Engine::Core::Mode;
 using Engine::Core::Notification;
 using Engine::Core::NotificationParam;
 
@@ -54,7 +55,7 @@ Platform::Routine UiScreen::StartAction(std::vector<UiScreenElements> stages,
             }
         }
     }
-    NotificationParam param(0);
+    NotificationParam param(Mode::intData);
     param.intData.Add(static_cast<std::int32_t>(screenType));
     App()->Notify(Notification::TransitionComplete, &param);
 }

@@ -188,7 +188,7 @@ void HeadlessGame::NotifyInt(Notification notification, std::int32_t value) {
     if (scene_.app == nullptr) {
         return;
     }
-    Dovrak::Engine::Core::NotificationParam param(0);
+    Dovrak::Engine::Core::NotificationParam param(Dovrak::Engine::Core::Mode::intData);
     param.intData.Add(value);
     scene_.app->Notify(notification, &param);
 }

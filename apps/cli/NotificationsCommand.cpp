@@ -68,10 +68,10 @@ int RunNotifications(const NotificationsOptions& options, std::ostream& out, std
         err << "notifications: " << scene.error << "\n";
         return 1;
     }
-    if (const std::string error = Scripts::ViewRelated::BuildPlayScreen(
-            runtime, *runtime.GetScene(), options.assets.value_or(""));
-        !error.empty()) {
-        err << "notifications: the screens could not be built (" << error
+    if (const auto built = Scripts::ViewRelated::BuildPlayScreen(runtime, *runtime.GetScene(),
+                                                                 options.assets.value_or(""));
+        !built) {
+        err << "notifications: the screens could not be built (" << built.error().Text()
             << "); their controllers are not listed\n";
     }
 

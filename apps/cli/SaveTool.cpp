@@ -96,14 +96,13 @@ int RunSaveTool(const SaveToolOptions& options, std::ostream& out, std::ostream&
             }
             line = *read;
         }
-        std::string reason;
-        const auto saveText = DecodeSaveTransfer(line, reason);
-        std::optional<Brawnex::Scripts::Data::SaveGame> record;
-        if (saveText) {
-            record = SaveLoadController::Parse(*saveText, reason);
+        const auto saveText = DecodeSaveTransfer(line);
+        if (!saveText) {
+            err << "save import: refused, nothing replaced: " << saveText.error().Text() << "\n";
+            return 1;
         }
-        if (!record) {
-            err << "save import: refused, nothing replaced: " << reason << "\n";
+        if (const auto record = SaveLoadController::Parse(*saveText); !record) {
+            err << "save import: refused, nothing replaced: " << record.error().Text() << "\n";
             return 1;
         }
         // A game playing in the folder would write over the import at its next save.
@@ -122,13 +121,12 @@ int RunSaveTool(const SaveToolOptions& options, std::ostream& out, std::ostream&
         if (const Platform::FileRead current = FileIO::ReadSave();
             current.status == Platform::FileRead::Status::Read) {
             // Only a save that reads correctly may become the backup; a broken one is set aside.
-            std::string why;
-            if (SaveLoadController::Parse(current.text, why)) {
+            if (const auto parsed = SaveLoadController::Parse(current.text)) {
                 FileIO::SetSaveKnownGood(current.text);
                 hadSave = true;
             } else if (const auto aside = FileIO::SetAsideBrokenSave()) {
-                out << "the save there could not be read (" << why << "); kept as " << *aside
-                    << "\n";
+                out << "the save there could not be read (" << parsed.error().Text()
+                    << "); kept as " << *aside << "\n";
             }
         }
         if (!FileIO::WriteData(*saveText)) {
@@ -151,10 +149,9 @@ int RunSaveTool(const SaveToolOptions& options, std::ostream& out, std::ostream&
         err << "save " << options.action << ": no save at " << path.string() << "\n";
         return 1;
     }
-    std::string reason;
-    const auto record = SaveLoadController::Parse(*text, reason);
+    const auto record = SaveLoadController::Parse(*text);
     if (!record) {
-        err << path.string() << ": refused: " << reason << "\n";
+        err << path.string() << ": refused: " << record.error().Text() << "\n";
         return 1;
     }
     if (options.action == "check") {

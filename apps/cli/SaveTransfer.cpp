@@ -4,6 +4,7 @@
 
 #include <array>
 #include <charconv>
+#include <optional>
 #include <string_view>
 
 namespace Brawnex::Cli {
@@ -130,15 +131,15 @@ std::string EncodeSaveTransfer(const std::string& saveText) {
     return kSaveTransferPrefix + std::to_string(kSaveTransferVersion) + ":" + Base64(packed);
 }
 
-std::optional<std::string> DecodeSaveTransfer(const std::string& line, std::string& reason) {
+Platform::Result<std::string> DecodeSaveTransfer(const std::string& line) {
     std::string_view text(line);
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {
         text.remove_suffix(1);
     }
     const std::string_view prefix(kSaveTransferPrefix);
     if (text.substr(0, prefix.size()) != prefix) {
-        reason = "not an exported save (it does not start with \"" + std::string(prefix) + "\")";
-        return std::nullopt;
+        return Platform::Error{
+            {}, "not an exported save (it does not start with \"" + std::string(prefix) + "\")"};
     }
     text.remove_prefix(prefix.size());
     const auto colon = text.find(':');
@@ -146,20 +147,23 @@ std::optional<std::string> DecodeSaveTransfer(const std::string& line, std::stri
     const auto [end, ec] =
         std::from_chars(text.data(), text.data() + std::min(colon, text.size()), version);
     if (colon == std::string_view::npos || ec != std::errc{} || end != text.data() + colon) {
-        reason = "the export's version is missing";
-        return std::nullopt;
+        return Platform::Error{{}, "the export's version is missing"};
     }
     if (version != kSaveTransferVersion) {
-        reason = "an export of version " + std::to_string(version) + "; this build reads version " +
-                 std::to_string(kSaveTransferVersion);
-        return std::nullopt;
+        return Platform::Error{{},
+                               "an export of version " + std::to_string(version) +
+                                   "; this build reads version " +
+                                   std::to_string(kSaveTransferVersion)};
     }
     const auto packed = FromBase64(text.substr(colon + 1));
     if (!packed) {
-        reason = "the text after the version is not base64";
-        return std::nullopt;
+        return Platform::Error{{}, "the text after the version is not base64"};
     }
-    return Inflate(*packed, kMaxUnpackedSaveBytes, reason);
+    std::string reason;
+    if (auto saveText = Inflate(*packed, kMaxUnpackedSaveBytes, reason)) {
+        return std::move(*saveText);
+    }
+    return Platform::Error{{}, reason};
 }
 
 }  // namespace Brawnex::Cli

@@ -5,8 +5,9 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
+
+#include "platform/core/Result.hpp"
 
 namespace Brawnex::Cli {
 
@@ -17,7 +18,7 @@ inline constexpr std::size_t kMaxUnpackedSaveBytes = 4u << 20;
 
 std::string EncodeSaveTransfer(const std::string& saveText);
 
-// The save's JSON text, or nothing with the reason in `reason`.
-std::optional<std::string> DecodeSaveTransfer(const std::string& line, std::string& reason);
+// The save's JSON text, or why the line holds none.
+Platform::Result<std::string> DecodeSaveTransfer(const std::string& line);
 
 }  // namespace Brawnex::Cli

@@ -23,8 +23,9 @@ int RunScreenshot(const ScreenshotOptions& options, std::ostream& out, std::ostr
             const Platform::UiLayoutResult layout = Platform::LoadUiLayout(scene, *options.layout);
             return layout ? std::string() : layout.error().Text();
         }
-        return Scripts::ViewRelated::BuildPlayScreen(runtime, scene,
-                                                     options.run.assets.value_or(""));
+        const auto built =
+            Scripts::ViewRelated::BuildPlayScreen(runtime, scene, options.run.assets.value_or(""));
+        return built ? std::string() : built.error().Text();
     };
     hooks.beforeClose = [&](Platform::Runtime& runtime) {
         const Platform::Scene* scene = runtime.GetScene();

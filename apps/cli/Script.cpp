@@ -42,8 +42,8 @@ std::optional<std::int32_t> ClientTypeFromName(const std::string& name) {
 
 std::optional<std::int32_t> TutorialTypeFromName(const std::string& name) {
     using Brawnex::Scripts::Data::TutorialType;
-    for (std::int32_t n = 1; n <= static_cast<std::int32_t>(TutorialType::UpgradeMusclePower);
-         ++n) {
+    for (auto n = static_cast<std::int32_t>(TutorialType::CharacterChoose);
+         n <= static_cast<std::int32_t>(TutorialType::UpgradeMusclePower); ++n) {
         if (Brawnex::Scripts::Data::TutorialTypeName(static_cast<TutorialType>(n)) == name) {
             return n;
         }

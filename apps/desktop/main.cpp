@@ -79,10 +79,10 @@ int main(int argc, char** argv) {
         std::cerr << "brawnex: the scene data cannot be loaded: " << scene.error << "\n";
         return 2;
     }
-    if (const std::string error = Brawnex::Scripts::ViewRelated::BuildPlayScreen(
+    if (const auto built = Brawnex::Scripts::ViewRelated::BuildPlayScreen(
             runtime, *runtime.GetScene(), sceneOptions.assetsFolder);
-        !error.empty()) {
-        std::cerr << "brawnex: the screens cannot be built: " << error << "\n";
+        !built) {
+        std::cerr << "brawnex: the screens cannot be built: " << built.error().Text() << "\n";
     }
     std::cout << "brawnex: data in " << runtime.GetStorage().PersistentDataPath() << std::endl;
     QuitOnTerminationSignals();

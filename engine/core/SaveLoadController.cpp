@@ -84,21 +84,18 @@ void SaveLoadController::OnLastingGain(const NotificationParam*) {
     lastingGainPending_ = true;
 }
 
-std::optional<SaveGame> SaveLoadController::Parse(const std::string& text, std::string& reason) {
+Platform::Result<SaveGame> SaveLoadController::Parse(const std::string& text) {
     if (auto shape = CheckJsonShape(text)) {
-        reason = std::move(*shape);
-        return std::nullopt;
+        return Platform::Error{{}, std::move(*shape)};
     }
     SaveGame record;
     try {
         FromJsonText(text, record);
     } catch (const std::exception& e) {
-        reason = e.what();
-        return std::nullopt;
+        return Platform::Error{{}, e.what()};
     }
     if (auto refused = ValidateSave(record)) {
-        reason = std::move(*refused);
-        return std::nullopt;
+        return Platform::Error{{}, std::move(*refused)};
     }
     return record;
 }
@@ -154,11 +151,13 @@ std::optional<SaveGame> SaveLoadController::LoadSaveOrBackup(Editable::LevelComm
     const Platform::FileRead save = FileIO::ReadSave();
     std::string reason = save.reason;
     if (save.status == Status::Read) {
-        if (std::optional<SaveGame> record = Parse(save.text, reason)) {
+        Platform::Result<SaveGame> record = Parse(save.text);
+        if (record) {
             FileIO::SetSaveKnownGood(save.text);
             SetAsideBrokenBackupBesideAGoodSave();
-            return record;
+            return std::move(record).value();
         }
+        reason = record.error().Text();
     }
     const bool saveMissing = save.status == Status::Missing;
     std::string message;
@@ -180,7 +179,11 @@ std::optional<SaveGame> SaveLoadController::LoadSaveOrBackup(Editable::LevelComm
     std::string backupReason = backup.reason;
     std::optional<SaveGame> record;
     if (backup.status == Status::Read) {
-        record = Parse(backup.text, backupReason);
+        if (Platform::Result<SaveGame> parsed = Parse(backup.text)) {
+            record = std::move(parsed).value();
+        } else {
+            backupReason = parsed.error().Text();
+        }
     }
     if (!record) {
         // Both are kept: neither is ever overwritten by the new game.
@@ -206,10 +209,16 @@ std::optional<SaveGame> SaveLoadController::LoadSaveOrBackup(Editable::LevelComm
 void SaveLoadController::SetAsideBrokenBackupBesideAGoodSave() {
     using Status = Platform::FileRead::Status;
     const Platform::FileRead backup = FileIO::ReadBackupFile();
-    std::string reason = backup.reason;
-    if (backup.status == Status::Missing ||
-        (backup.status == Status::Read && Parse(backup.text, reason))) {
+    if (backup.status == Status::Missing) {
         return;
+    }
+    std::string reason = backup.reason;
+    if (backup.status == Status::Read) {
+        const auto parsed = Parse(backup.text);
+        if (parsed) {
+            return;
+        }
+        reason = parsed.error().Text();
     }
     const auto asideAt = FileIO::SetAsideBrokenBackup();
     Platform::Log::Warning("the backup " + FileIO::GetBackupPath() + " cannot be read (" + reason +

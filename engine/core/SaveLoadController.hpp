@@ -25,6 +25,7 @@
 
 #include "engine/core/Controller.hpp"
 #include "engine/core/SaveWriter.hpp"
+#include "platform/core/Result.hpp"
 
 namespace Brawnex::Scripts::Data {
 struct SaveGame;
@@ -55,9 +56,8 @@ public:
     void WaitForWrites();
 
     // The record in `text` with its values checked (and mended where that
-    // loses nothing), or nothing with the reason naming the key path.
-    static std::optional<Brawnex::Scripts::Data::SaveGame> Parse(const std::string& text,
-                                                                 std::string& reason);
+    // loses nothing), or the reason naming the key path.
+    static Platform::Result<Brawnex::Scripts::Data::SaveGame> Parse(const std::string& text);
 
 protected:
     void OnApplicationPause(bool paused) override;

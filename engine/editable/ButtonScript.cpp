@@ -20,11 +20,7 @@ void ButtonScript::Start() {
 }
 
 void ButtonScript::OnDestroy() {
-    // The button may outlive this script; its listener must not call into it.
-    if (Platform::Button* target = button.Get(); target != nullptr && listener_ != 0) {
-        target->RemoveListener(listener_);
-    }
-    listener_ = 0;
+    listener_.Reset();
 }
 
 void ButtonScript::OnClick() const {

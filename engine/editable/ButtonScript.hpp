@@ -27,7 +27,8 @@ protected:
 private:
     void OnClick() const;
 
-    Platform::Button::ListenerId listener_ = 0;
+    // The button may outlive this script; its listener must not call into it.
+    Platform::Subscription listener_;
 };
 
 }  // namespace Dovrak::Engine::Editable

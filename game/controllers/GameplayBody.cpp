@@ -258,7 +258,7 @@ void GameplayController::ReadyToThinFat() {
     // Four pounds every second frame until the target weight.
     auto frames = std::make_shared<int>(0);
     const Platform::Ref<GameplayController> self(this);
-    app->GetUpdater()->AddAction(
+    auto added = app->GetUpdater()->AddAction(
         [self, frames] {
             if (!self) {
                 return;
@@ -271,11 +271,14 @@ void GameplayController::ReadyToThinFat() {
             auto* common = App()->GetIdleData();
             if (current != nullptr && current->weightOfPlayer <= common->minWeightToLose) {
                 current->weightOfPlayer = common->minWeightToLose;
-                App()->GetUpdater()->RemoveAction(kWeightAnimation);
+                self->weightAnimation_.Reset();
                 App()->Notify(Notification::FatThinned);
             }
         },
         kWeightAnimation, Idle::UpdateType::Update);
+    if (added) {
+        weightAnimation_ = std::move(added);
+    }
 }
 
 void GameplayController::UpdateWeek() {

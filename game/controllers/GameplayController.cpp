@@ -597,18 +597,21 @@ void GameplayController::StartTutorialWait(const char* id, float seconds, Notifi
     auto elapsed = std::make_shared<float>(0.0f);
     const std::string actionId = id;
     const Platform::Ref<GameplayController> self(this);
-    updater->AddAction(
+    auto added = updater->AddAction(
         [self, elapsed, seconds, whenDone, actionId] {
             if (!self) {
                 return;
             }
             *elapsed += self->GetTime().unscaledDeltaTime;
             if (*elapsed > seconds) {
-                App()->GetUpdater()->RemoveAction(actionId);
+                self->tutorialWaits_.erase(actionId);
                 App()->Notify(whenDone);
             }
         },
         actionId, Dovrak::IdleGameEngine::UpdateType::Update);
+    if (added) {
+        tutorialWaits_[actionId] = std::move(added);
+    }
 }
 
 void GameplayController::AddDiamonds(const IdleCurrency& amount) {

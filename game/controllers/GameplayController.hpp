@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 
 #include "engine/core/Controller.hpp"
@@ -13,6 +15,7 @@
 #include "idle_engine/IdleEnums.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/core/Routine.hpp"
+#include "platform/core/Subscription.hpp"
 
 namespace Dovrak::IdleGameEngine {
 struct IdleLevel;
@@ -216,6 +219,11 @@ private:
     bool isDecresing_ = false;
     float muscle_ = 0;
     float pauseTimer_ = 0;
+    // The per-frame actions this controller runs; each ends with its token.
+    Platform::Subscription repetition_;
+    Platform::Subscription repBarDrain_;
+    Platform::Subscription weightAnimation_;
+    std::map<std::string, Platform::Subscription, std::less<>> tutorialWaits_;
 
     Dovrak::IdleGameEngine::IdleLevel* Level() const;
     // Stamina in the fat-burning game, energy in the muscle-building one; null otherwise.

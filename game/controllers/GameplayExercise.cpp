@@ -6,6 +6,7 @@
 #include "engine/core/ApplicationGame.hpp"
 #include "engine/core/D.hpp"
 #include "engine/core/NotificationParam.hpp"
+#include "engine/editable/ButtonType.hpp"
 #include "engine/editable/LevelCommonData.hpp"
 #include "engine/editable/TimerData.hpp"
 #include "game/controllers/GameplayController.hpp"
@@ -22,6 +23,7 @@ namespace Brawnex::Scripts::ControllerRelated {
 using Dovrak::Engine::Core::Mode;
 using Dovrak::Engine::Core::Notification;
 using Dovrak::Engine::Core::NotificationParam;
+using Dovrak::Engine::Editable::ButtonType;
 namespace Idle = Dovrak::IdleGameEngine;
 namespace Data = Brawnex::Scripts::Data;
 using Idle::IdleCurrency;
@@ -32,8 +34,9 @@ namespace {
 
 constexpr const char* kUpdaterForTapper = "updaterForTapper";
 constexpr const char* kDecreaseRepBar = "decreaseRepBar";
-// The button type that pauses the spinner while the first tap is taught.
-constexpr std::int32_t kSpinPause = 33;
+// Below this much water (fat burning) or energy (muscle building) an exercise
+// does not start; the player is sent to drink instead.
+constexpr float kLeastGaugeToStart = 5;
 
 }  // namespace
 
@@ -232,7 +235,7 @@ void GameplayController::StartExercise() {
         return;
     }
     if (level->mode == IdleLevelType::FatBurning) {
-        if (level->hydrationValue < 5) {
+        if (level->hydrationValue < kLeastGaugeToStart) {
             HandleDehydration();
             return;
         }
@@ -246,12 +249,13 @@ void GameplayController::StartExercise() {
         idle->isExercising = true;
         app->Notify(Notification::ShowExercise);
         if (!app->GetTutorialData()->IsTutorialComplete(Data::TutorialType::TapStamina)) {
-            NotificationParam press(0);
-            press.intData.Add(kSpinPause);
+            // Pauses the spinner while the first tap is taught.
+            NotificationParam press(Mode::intData);
+            press.intData.Add(static_cast<std::int32_t>(ButtonType::SpinPause));
             app->Notify(Notification::PressedButton, &press);
         }
     } else if (level->mode == IdleLevelType::MuscleBuilding) {
-        if (level->energyValue < 5) {
+        if (level->energyValue < kLeastGaugeToStart) {
             HandleDehydration();
             return;
         }
@@ -318,7 +322,7 @@ void GameplayController::HandleLifetimeProgressionData() {
                 record->currentLifeTimeValue + IdleCurrency(table->idleInfoDataList[i].speed);
         }
     }
-    NotificationParam exercise(0);
+    NotificationParam exercise(Mode::intData);
     exercise.intData.Add(static_cast<std::int32_t>(level->currentExercise));
     app->Notify(Notification::LifetimeValueUpdated, &exercise);
 }
@@ -412,13 +416,15 @@ void GameplayController::TapExercise() {
         updateClock_ = 0;
         data->currentFillAmount = 0;
         const Platform::Ref<GameplayController> self(this);
-        app->GetUpdater()->AddAction(
-            [self] {
-                if (self) {
-                    self->UpdateRepetition();
-                }
-            },
-            kUpdaterForTapper, Idle::UpdateType::Update);
+        if (auto added = app->GetUpdater()->AddAction(
+                [self] {
+                    if (self) {
+                        self->UpdateRepetition();
+                    }
+                },
+                kUpdaterForTapper, Idle::UpdateType::Update)) {
+            repetition_ = std::move(added);
+        }
     }
     SumMuscles();
     app->Notify(Notification::PlayerWeightChanged);
@@ -459,13 +465,15 @@ void GameplayController::UpdateRepetition() {
             isDecresing_ = true;
             pauseTimer_ = 0;
             const Platform::Ref<GameplayController> self(this);
-            app->GetUpdater()->AddAction(
-                [self] {
-                    if (self) {
-                        self->DecreaseRepBar();
-                    }
-                },
-                kDecreaseRepBar, Idle::UpdateType::Update);
+            if (auto added = app->GetUpdater()->AddAction(
+                    [self] {
+                        if (self) {
+                            self->DecreaseRepBar();
+                        }
+                    },
+                    kDecreaseRepBar, Idle::UpdateType::Update)) {
+                repBarDrain_ = std::move(added);
+            }
         }
     }
     data->currentFillAmount = std::min(data->currentFillAmount, 1.0f);
@@ -482,7 +490,7 @@ void GameplayController::DecreaseRepBar() {
     if (pauseTimer_ > app->GetTimerData()->waitBeforeDecreasingRepBar) {
         data->currentFillAmount = 0;
         data->isRepComplete = false;
-        app->GetUpdater()->RemoveAction(kDecreaseRepBar);
+        repBarDrain_.Reset();
         isDecresing_ = false;
     }
 }
@@ -493,8 +501,8 @@ void GameplayController::ResetExerciseTap() {
     auto* idle = app->GetIdleData();
     idle->isExercising = false;
     idle->isTapped = false;
-    app->GetUpdater()->RemoveAction(kUpdaterForTapper);
-    app->GetUpdater()->RemoveAction(kDecreaseRepBar);
+    repetition_.Reset();
+    repBarDrain_.Reset();
     data->currentTapValue = 0;
     data->currentFillAmount = 0;
     data->fillAmountPerTap = 0;
@@ -505,7 +513,7 @@ void GameplayController::ResetExerciseTap() {
 }
 
 void GameplayController::UpdateMuscleWeight() {
-    NotificationParam exercise(0);
+    NotificationParam exercise(Mode::intData);
     const Idle::IdleLevel* level = Level();
     exercise.intData.Add(level != nullptr ? static_cast<std::int32_t>(level->currentExercise) : 0);
     App()->Notify(Notification::MuscleWeightUpdated, &exercise);

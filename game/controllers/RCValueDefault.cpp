@@ -39,8 +39,9 @@ namespace {
 // The first rule the entry breaks, as "<member>: <reason>", or empty.
 std::string CheckEntry(const RCValueDefault& entry) {
     const auto type = static_cast<std::int32_t>(entry.type);
-    if (type < 1 || type > kLastRCType) {
-        return "type: must be a kind from 1 to " + std::to_string(kLastRCType);
+    if (type < kFirstRCType || type > kLastRCType) {
+        return "type: must be a kind from " + std::to_string(kFirstRCType) + " to " +
+               std::to_string(kLastRCType);
     }
     if (entry.nameOfField.empty()) {
         return "nameOfField: must not be empty";
@@ -54,12 +55,11 @@ std::string CheckEntry(const RCValueDefault& entry) {
         return "intValue: is " + std::to_string(entry.intValue) + ", must be " + RangeText(*range);
     }
     if (entry.type == RCType::OfflineRC) {
-        std::vector<Data::OfflineWeightInfo> bands;
-        std::string why;
-        if (!RemoteConfigController::ParseOfflineWeightInfo(entry.stringValue, bands, why)) {
-            return "stringValue: " + why;
+        const auto bands = RemoteConfigController::ParseOfflineWeightInfo(entry.stringValue);
+        if (!bands) {
+            return "stringValue: " + bands.error().Text();
         }
-        if (const std::string problem = CheckOfflineWeightBands(bands); !problem.empty()) {
+        if (const std::string problem = CheckOfflineWeightBands(*bands); !problem.empty()) {
             return "stringValue: " + problem;
         }
     }
@@ -68,12 +68,9 @@ std::string CheckEntry(const RCValueDefault& entry) {
 
 }  // namespace
 
-bool ReadRCDefaultValues(const ReadJson& document, const std::string& source,
-                         std::vector<RCValueDefault>& values, std::string& error) {
-    const auto fail = [&](const std::string& what) {
-        error = source + ": " + what;
-        return false;
-    };
+Platform::Result<std::vector<RCValueDefault>> ReadRCDefaultValues(const ReadJson& document,
+                                                                  const std::string& source) {
+    const auto fail = [&](const std::string& what) { return Platform::Error{source, what}; };
     if (!document.is_object()) {
         return fail("expected an object");
     }
@@ -113,33 +110,29 @@ bool ReadRCDefaultValues(const ReadJson& document, const std::string& source,
         }
         read.push_back(std::move(entry));
     }
-    for (std::int32_t kind = 1; kind <= kLastRCType; ++kind) {
+    for (std::int32_t kind = kFirstRCType; kind <= kLastRCType; ++kind) {
         if (kinds.count(static_cast<RCType>(kind)) == 0) {
             return fail("rcDefaultValues: no entry of kind " + std::to_string(kind));
         }
     }
-    values = std::move(read);
-    return true;
+    return read;
 }
 
-bool LoadRemoteConfigTuning(const std::filesystem::path& assetsFolder,
-                            std::vector<RCValueDefault>& values, std::string& error) {
+Platform::Result<std::vector<RCValueDefault>> LoadRemoteConfigTuning(
+    const std::filesystem::path& assetsFolder) {
     const std::filesystem::path file = assetsFolder / "tuning" / "remote_config.json";
     const auto text = Platform::Storage::ReadAllText(file);
     if (!text) {
-        error = file.string() + ": cannot be read";
-        return false;
+        return Platform::Error{file.string(), "cannot be read"};
     }
     const Platform::JsonParseResult parsed = Platform::ParseJsonText(*text);
     if (!parsed.Ok()) {
-        error = file.string() + ": " + parsed.Describe();
-        return false;
+        return Platform::Error{file.string(), parsed.Describe()};
     }
     try {
-        return ReadRCDefaultValues(*parsed.value, file.string(), values, error);
+        return ReadRCDefaultValues(*parsed.value, file.string());
     } catch (const std::exception& e) {
-        error = file.string() + ": " + e.what();
-        return false;
+        return Platform::Error{file.string(), e.what()};
     }
 }
 

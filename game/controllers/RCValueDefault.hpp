@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/JsonRecord.hpp"
+#include "platform/core/Result.hpp"
 
 namespace Brawnex::Scripts::ControllerRelated {
 
@@ -27,7 +28,8 @@ enum class RCType : std::int32_t {
     TriviaInterval = 10,
     OfflineRC = 11,
 };
-inline constexpr std::int32_t kLastRCType = 11;
+inline constexpr std::int32_t kFirstRCType = static_cast<std::int32_t>(RCType::FSTimerAfterRV);
+inline constexpr std::int32_t kLastRCType = static_cast<std::int32_t>(RCType::OfflineRC);
 
 enum class TypeOfValue : std::int32_t {
     None = 0,
@@ -64,13 +66,12 @@ TypeOfValue ValueTypeFor(RCType type);
 // The entries of the document's "rcDefaultValues" list, checked: each kind
 // 1 to 11 once, keys unique and not empty, the default in the member its
 // target reads, durations and limits in range, the offline table readable.
-// On a problem, false and `error` = "<source>: <key>: <reason>"; `values`
-// is then left as it was.
-bool ReadRCDefaultValues(const Dovrak::Engine::Core::ReadJson& document, const std::string& source,
-                         std::vector<RCValueDefault>& values, std::string& error);
+// A problem is reported as {`source`, "<key>: <reason>"}.
+Platform::Result<std::vector<RCValueDefault>> ReadRCDefaultValues(
+    const Dovrak::Engine::Core::ReadJson& document, const std::string& source);
 
 // The same from the file tuning/remote_config.json under `assetsFolder`.
-bool LoadRemoteConfigTuning(const std::filesystem::path& assetsFolder,
-                            std::vector<RCValueDefault>& values, std::string& error);
+Platform::Result<std::vector<RCValueDefault>> LoadRemoteConfigTuning(
+    const std::filesystem::path& assetsFolder);
 
 }  // namespace Brawnex::Scripts::ControllerRelated

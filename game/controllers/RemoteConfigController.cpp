@@ -354,33 +354,29 @@ std::optional<std::int32_t> RemoteConfigController::RemoteInteger(
 }
 
 void RemoteConfigController::ApplyOfflineRC(const std::string& key, const std::string& text) {
-    std::string why;
-    std::vector<Data::OfflineWeightInfo> bands;
-    if (ParseOfflineWeightInfo(text, bands, why)) {
-        why = CheckOfflineWeightBands(bands);
-    }
+    auto bands = ParseOfflineWeightInfo(text);
+    const std::string why = bands ? CheckOfflineWeightBands(*bands) : bands.error().Text();
     if (!why.empty()) {
         Platform::Log::Warning("remote configuration: " + key + " = \"" + ForLog(text) +
                                "\" refused: OfflineRC " + why +
                                "; the authored offline weight table stays");
         return;
     }
-    App()->GetLevelData()->offlineWeightInfo = std::move(bands);
+    App()->GetLevelData()->offlineWeightInfo = std::move(*bands);
 }
 
-bool RemoteConfigController::ParseOfflineWeightInfo(std::string_view text,
-                                                    std::vector<Data::OfflineWeightInfo>& bands,
-                                                    std::string& why) {
+Platform::Result<std::vector<Data::OfflineWeightInfo>>
+RemoteConfigController::ParseOfflineWeightInfo(std::string_view text) {
     const Platform::JsonParseResult parsed = Platform::ParseJsonText(text);
     if (!parsed.Ok()) {
-        why = parsed.syntaxError ? std::string("is not JSON") : "is refused: " + parsed.Describe();
-        return false;
+        return Platform::Error{
+            {},
+            parsed.syntaxError ? std::string("is not JSON") : "is refused: " + parsed.Describe()};
     }
     const ReadJson& document = *parsed.value;
     const auto items = document.is_object() ? document.find("Items") : document.end();
     if (!document.is_object() || items == document.end() || !items->is_array()) {
-        why = "has no \"Items\" list";
-        return false;
+        return Platform::Error{{}, "has no \"Items\" list"};
     }
     std::vector<Data::OfflineWeightInfo> read;
     read.reserve(items->size());
@@ -392,8 +388,7 @@ bool RemoteConfigController::ParseOfflineWeightInfo(std::string_view text,
         band.timeInSeconds = NumberFromText(item, "timeInSeconds");
         read.push_back(band);
     }
-    bands = std::move(read);
-    return true;
+    return read;
 }
 
 }  // namespace Brawnex::Scripts::ControllerRelated

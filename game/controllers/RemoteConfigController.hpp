@@ -15,6 +15,7 @@
 #include "game/data/OfflineWeightInfo.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/core/RemoteConfigService.hpp"
+#include "platform/core/Result.hpp"
 #include "platform/core/Routine.hpp"
 
 namespace Brawnex::Scripts::LoadingSceneRelated {
@@ -73,11 +74,10 @@ public:
 
     // Reads an offline-weight document: an object whose "Items" list holds
     // the bands, each member read as a number from its text form (0 when it
-    // is unreadable). False, with `why`, when the text is not JSON or has no
-    // "Items" list; `bands` is then untouched.
-    static bool ParseOfflineWeightInfo(std::string_view text,
-                                       std::vector<Data::OfflineWeightInfo>& bands,
-                                       std::string& why);
+    // is unreadable). Fails, saying why, when the text is not JSON or has no
+    // "Items" list.
+    static Platform::Result<std::vector<Data::OfflineWeightInfo>> ParseOfflineWeightInfo(
+        std::string_view text);
 
 private:
     void OnSetUpRemoteConfig(const Dovrak::Engine::Core::NotificationParam*);

@@ -309,27 +309,31 @@ void TutorialController::WaitBeforeEnding(TutorialType tutorialType) {
     // Real time, so a raised or stopped game speed neither shortens nor
     // stretches the wait. The reference lets a wait outliving the controller
     // do nothing.
-    updater->AddAction(
-        [self = Platform::Ref<TutorialController>(this), tutorialType, id, timer = 0.0f]() mutable {
-            TutorialController* controller = self.Get();
-            if (controller == nullptr) {
-                return;
-            }
-            timer += controller->GetTime().unscaledDeltaTime;
-            const TutorialElement* e = App()->GetTutorialData()->GetCorrectElement(tutorialType);
-            if (e != nullptr && timer <= e->waitTime) {
-                return;
-            }
-            App()->GetUpdater()->RemoveAction(id);
-            if (e == nullptr) {
-                return;  // the step is gone from the data: nothing left to finish
-            }
-            for (const auto& object : e->showOnStartWaitWaiting) {
-                Hide(object.Get());
-            }
-            controller->FinishTutorial(tutorialType);
-        },
-        id, Dovrak::IdleGameEngine::UpdateType::Update);
+    updater
+        ->AddAction(
+            [self = Platform::Ref<TutorialController>(this), tutorialType, id,
+             timer = 0.0f]() mutable {
+                TutorialController* controller = self.Get();
+                if (controller == nullptr) {
+                    return;
+                }
+                timer += controller->GetTime().unscaledDeltaTime;
+                const TutorialElement* e =
+                    App()->GetTutorialData()->GetCorrectElement(tutorialType);
+                if (e != nullptr && timer <= e->waitTime) {
+                    return;
+                }
+                App()->GetUpdater()->RemoveAction(id);
+                if (e == nullptr) {
+                    return;  // the step is gone from the data: nothing left to finish
+                }
+                for (const auto& object : e->showOnStartWaitWaiting) {
+                    Hide(object.Get());
+                }
+                controller->FinishTutorial(tutorialType);
+            },
+            id, Dovrak::IdleGameEngine::UpdateType::Update)
+        .Release();  // it removes itself by its id when the wait is over
 }
 
 void TutorialController::FinishTutorial(TutorialType tutorialType) {

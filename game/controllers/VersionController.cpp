@@ -219,7 +219,7 @@ void VersionController::Migrate() {
         }
         for (std::size_t i = 0; i < levels.size(); ++i) {
             if (levels[i].objectives.empty()) {
-                NotificationParam param(0);
+                NotificationParam param(Mode::intData);
                 param.intData.Add(static_cast<std::int32_t>(i));
                 app->Notify(Notification::SetObjectives, &param);
             }

@@ -74,6 +74,17 @@ bool Passed(const Platform::Result<void>& done, std::string& error) {
     return done.ok();
 }
 
+// Takes a loaded value into `into`, so the loaders that answer with a value
+// chain with those that fill their target in place.
+template <class T>
+Platform::Result<void> Keep(Platform::Result<T> loaded, T& into) {
+    if (!loaded) {
+        return loaded.error();
+    }
+    into = std::move(loaded).value();
+    return {};
+}
+
 template <class T>
 T& AddController(Platform::SceneObject& parent, const char* name, ApplicationGame& app) {
     T& controller = parent.CreateChild(name).AddComponent<T>();
@@ -127,7 +138,7 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
     if (!Passed(Data::LoadLevelCommonTuning(assetsFolder, *app.GetLevelData()), error) ||
         !Passed(Data::LoadIdleAssets(assetsFolder, *app.GetIdleData(), *app.GetIdleHolderData()),
                 error) ||
-        !Controllers::LoadRemoteConfigTuning(assetsFolder, rcDefaults, error) ||
+        !Passed(Keep(Controllers::LoadRemoteConfigTuning(assetsFolder), rcDefaults), error) ||
         !Passed(Data::LoadMusicTuning(assetsFolder, *app.GetMusicData()), error) ||
         !Passed(Data::LoadAccessoriesTuning(assetsFolder, *app.GetAccessoriesData()), error) ||
         !Passed(Data::LoadTutorialTuning(assetsFolder, *app.GetTutorialData()), error) ||
@@ -199,7 +210,10 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
         toggle.type = toggleType;
         toggle.togglesHolder = {{Editable::ToggleStatus::On, {&object.CreateChild("On")}},
                                 {Editable::ToggleStatus::Off, {&object.CreateChild("Off")}}};
-        object.AddComponent<Platform::Button>().AddListener([&toggle] { toggle.Toggle(); });
+        // The switch and its button share the object: the listener ends with both.
+        object.AddComponent<Platform::Button>()
+            .AddListener([&toggle] { toggle.Toggle(); })
+            .Release();
         toggleHandler.toggles.emplace_back(&toggle);
     }
 

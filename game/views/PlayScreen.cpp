@@ -58,11 +58,12 @@ std::filesystem::path PlayScreenLayout(const std::filesystem::path& assetsFolder
            "play_screen.json";
 }
 
-std::string BuildPlayScreen(Platform::Runtime& /*runtime*/, Platform::Scene& scene,
-                            const std::filesystem::path& assetsFolder) {
+Platform::Result<void> BuildPlayScreen(Platform::Runtime& /*runtime*/, Platform::Scene& scene,
+                                       const std::filesystem::path& assetsFolder) {
     ApplicationGame* app = scene.FindObjectOfType<ApplicationGame>();
     if (app == nullptr || app->GetUiElements() == nullptr) {
-        return "the scene has no hub with a UI elements holder to bind the screen to";
+        return Platform::Error{
+            {}, "the scene has no hub with a UI elements holder to bind the screen to"};
     }
     std::string unknownButtons;
     Platform::UiLayoutHooks hooks;
@@ -74,24 +75,30 @@ std::string BuildPlayScreen(Platform::Runtime& /*runtime*/, Platform::Scene& sce
             auto* button = object.GetComponent<Platform::Button>();
             if (target != nullptr && button != nullptr) {
                 Platform::Ref<Platform::Button> ref(target);
-                button->AddListener([ref] {
-                    if (Platform::Button* b = ref.Get()) {
-                        b->Click();
-                    }
-                });
+                button
+                    ->AddListener([ref] {
+                        if (Platform::Button* b = ref.Get()) {
+                            b->Click();
+                        }
+                    })
+                    .Release();  // for the button's life; the reference guards the target
                 BindToggleMirror(object, *toggle);
                 return;
             }
         }
         if (const auto client = ClientOfChooser(name)) {
             // The client cards report their choice, then count as the tutorial's press.
-            object.GetComponent<Platform::Button>()->AddListener([client] {
-                Dovrak::Engine::Core::NotificationParam param(0);
-                param.intData.Add(static_cast<std::int32_t>(*client));
-                if (auto* hub = Dovrak::Engine::Core::GameElement::App()) {
-                    hub->Notify(Dovrak::Engine::Core::Notification::ChooseClientInitially, &param);
-                }
-            });
+            object.GetComponent<Platform::Button>()
+                ->AddListener([client] {
+                    Dovrak::Engine::Core::NotificationParam param(
+                        Dovrak::Engine::Core::Mode::intData);
+                    param.intData.Add(static_cast<std::int32_t>(*client));
+                    if (auto* hub = Dovrak::Engine::Core::GameElement::App()) {
+                        hub->Notify(Dovrak::Engine::Core::Notification::ChooseClientInitially,
+                                    &param);
+                    }
+                })
+                .Release();  // for the button's life: it reads nothing else
             object.AddComponent<TutorialRelated::TutorialButtonScript>().type =
                 Data::TutorialType::CharacterChoose;
             return;
@@ -111,7 +118,7 @@ std::string BuildPlayScreen(Platform::Runtime& /*runtime*/, Platform::Scene& sce
     const auto layout = PlayScreenLayout(assetsFolder);
     const Platform::UiLayoutResult result = Platform::LoadUiLayout(scene, layout, nullptr, hooks);
     if (!result) {
-        return result.error().Text();
+        return result.error();
     }
     if (!unknownButtons.empty()) {
         Platform::Log::Error(layout.string() + ": buttons with no button type: " + unknownButtons);

@@ -4,7 +4,8 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
+
+#include "platform/core/Result.hpp"
 
 namespace Platform {
 class Runtime;
@@ -13,10 +14,10 @@ class Scene;
 
 namespace Brawnex::Scripts::ViewRelated {
 
-// Returns why the screens could not be built (the game then runs without
-// them), or an empty text. The layout is read from `assetsFolder`/ui (the
+// Fails, saying why, when the screens could not be built (the game then runs
+// without them). The layout is read from `assetsFolder`/ui (the
 // build's assets when empty), the folder the scene data came from.
-std::string BuildPlayScreen(Platform::Runtime& runtime, Platform::Scene& scene,
-                            const std::filesystem::path& assetsFolder = {});
+Platform::Result<void> BuildPlayScreen(Platform::Runtime& runtime, Platform::Scene& scene,
+                                       const std::filesystem::path& assetsFolder = {});
 
 }  // namespace Brawnex::Scripts::ViewRelated

@@ -89,13 +89,15 @@ void TimeTravelView::OnShowComplete() {
         timer->StartTimer(App()->GetLevelData()->ttShowTime, true);
     }
     Platform::Ref<TimeTravelView> self(this);
-    App()->GetUpdater()->AddAction(
-        [self] {
-            if (TimeTravelView* view = self.Get(); view != nullptr) {
-                view->Spin();
-            }
-        },
-        kSpinAction, Idle::UpdateType::Update);
+    if (auto added = App()->GetUpdater()->AddAction(
+            [self] {
+                if (TimeTravelView* view = self.Get(); view != nullptr) {
+                    view->Spin();
+                }
+            },
+            kSpinAction, Idle::UpdateType::Update)) {
+        spin_ = std::move(added);
+    }
 }
 
 void TimeTravelView::Spin() {
@@ -107,7 +109,7 @@ void TimeTravelView::Spin() {
     const float eased = t * t * (3 - 2 * t);
     multiplier = spinnerStart + eased * (spinnerRaise - spinnerStart);
     if (currentTime > showTime) {
-        app->GetUpdater()->RemoveAction(kSpinAction);
+        spin_.Reset();
         multiplier = 0;
         SetScale(bg, 0);
         HideAll(bgs);

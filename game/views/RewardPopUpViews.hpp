@@ -8,6 +8,7 @@
 
 #include "engine/core/GameElement.hpp"
 #include "game/views/ViewBinder.hpp"
+#include "platform/core/Subscription.hpp"
 
 namespace Dovrak::UIPresets {
 class Timer;
@@ -63,6 +64,8 @@ public:
 
 private:
     void Spin();
+
+    Platform::Subscription spin_;  // the per-frame action of the spin, while it turns
 };
 
 }  // namespace Brawnex::Scripts::ViewRelated

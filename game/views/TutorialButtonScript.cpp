@@ -20,8 +20,8 @@ void TutorialButtonScript::Start() {
         Dovrak::Utilities::D::LogError("the tutorial button has no button", this);
         return;
     }
-    // The button may outlive this script; the reference makes a late click do nothing.
-    target->AddListener([self = Platform::Ref<TutorialButtonScript>(this)] {
+    // The button may outlive this script: the token ends the listener with it.
+    listener_ = target->AddListener([self = Platform::Ref<TutorialButtonScript>(this)] {
         const TutorialButtonScript* script = self.Get();
         Dovrak::Engine::Core::ApplicationGame* app = App();
         if (script == nullptr || app == nullptr) {

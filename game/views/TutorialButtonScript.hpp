@@ -20,6 +20,9 @@ protected:
     void Awake() override;
     // Adds the click listener; a missing button is logged.
     void Start() override;
+
+private:
+    Platform::Subscription listener_;  // the button may outlive this script
 };
 
 }  // namespace Brawnex::Scripts::TutorialRelated

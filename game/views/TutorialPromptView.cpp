@@ -59,12 +59,12 @@ void TutorialPromptView::CountPresses(Platform::SceneObject& button, TutorialTyp
         return;
     }
     Platform::Ref<TutorialPromptView> self(this);
-    clickable->AddListener([self, step] {
+    pressListeners_.push_back(clickable->AddListener([self, step] {
         TutorialPromptView* view = self.Get();
         if (view != nullptr && view->CurrentStep() == step) {
             view->pressed_.push_back(step);
         }
-    });
+    }));
 }
 
 void TutorialPromptView::Init() {
@@ -80,7 +80,7 @@ void TutorialPromptView::LateUpdate() {
     std::vector<TutorialType> pressed;
     pressed.swap(pressed_);
     for (TutorialType step : pressed) {
-        Dovrak::Engine::Core::NotificationParam param(0);
+        Dovrak::Engine::Core::NotificationParam param(Dovrak::Engine::Core::Mode::intData);
         param.intData.Add(static_cast<std::int32_t>(step));
         App()->Notify(Notification::TutorialButtonPressed, &param);
     }

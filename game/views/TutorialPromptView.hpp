@@ -10,6 +10,7 @@
 #include "engine/core/Controller.hpp"
 #include "game/data/TutorialElement.hpp"
 #include "game/views/ViewBinder.hpp"
+#include "platform/core/Subscription.hpp"
 
 namespace Platform {
 class SceneObject;
@@ -49,6 +50,7 @@ private:
         Data::TutorialType step;
     };
     std::vector<Counted> counted_;
+    std::vector<Platform::Subscription> pressListeners_;  // the buttons may outlive the view
     std::vector<Data::TutorialType> startedEvents_;
     std::vector<Data::TutorialType> pressed_;
     Data::TutorialType shown_ = Data::TutorialType::None;

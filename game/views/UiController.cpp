@@ -7,6 +7,7 @@
 #include "engine/core/Helpers.hpp"
 #include "engine/core/NotificationParam.hpp"
 #include "engine/editable/LevelCommonData.hpp"
+#include "engine/editable/ToggleType.hpp"
 #include "game/data/TutorialData.hpp"
 #include "game/data/UiElementsHolder.hpp"
 #include "game/views/BodyViews.hpp"
@@ -26,6 +27,7 @@ namespace Brawnex::Scripts::ViewRelated {
 using Dovrak::Engine::Core::Notification;
 namespace Idle = Dovrak::IdleGameEngine;
 using Data::TutorialType;
+using Dovrak::Engine::Editable::ToggleType;
 
 namespace {
 
@@ -34,21 +36,19 @@ UpdateScreenElements* Labels(Data::UiElementsHolder* ui) {
     return ui == nullptr ? nullptr : ui->screenElementsUpdater.Get();
 }
 
-// ToggleType values of the four sections of the screen.
-constexpr std::int32_t kBottomAndQuotes = 4;
-constexpr std::int32_t kBottomTapper = 5;
-constexpr std::int32_t kTop = 6;
-constexpr std::int32_t kRestOfUi = 7;
-
 }  // namespace
 
-int UiController::Mode() const {
+std::optional<Idle::IdleLevelType> UiController::Mode() const {
     const Idle::IdleLevel* level = App()->GetIdleData()->GetCurrentLevel();
     if (level == nullptr) {
-        return -1;
+        return std::nullopt;
     }
-    const auto mode = static_cast<int>(level->mode);
-    return mode == 0 || mode == 1 ? mode : -1;
+    switch (level->mode) {
+        case Idle::IdleLevelType::FatBurning:
+        case Idle::IdleLevelType::MuscleBuilding:
+            return level->mode;
+    }
+    return std::nullopt;
 }
 
 void UiController::OnSetUi(Param) {
@@ -74,13 +74,13 @@ void UiController::SetUi() {
     auto* tutorial = app->GetTutorialData();
     auto* ui = app->GetUiElements();
     const Idle::IdleLevel* level = app->GetIdleData()->GetCurrentLevel();
-    const int mode = Mode();
-    const bool muscle = mode == 1;
+    const auto mode = Mode();
+    const bool muscle = mode == Idle::IdleLevelType::MuscleBuilding;
 
     if (auto* labels = Labels(ui)) {
         labels->SetAll();
     }
-    if (ui != nullptr && mode == 0) {
+    if (ui != nullptr && mode == Idle::IdleLevelType::FatBurning) {
         if (auto* handler = ui->exerciseStatusHandler.Get()) {
             handler->SetUp();
         }
@@ -108,7 +108,7 @@ void UiController::SetUi() {
     }
 
     // The sliding sections follow the first and the last step of the tutorial.
-    if (level != nullptr && (mode == 0 || mode == 1)) {
+    if (level != nullptr && mode) {
         const TutorialType first = muscle ? TutorialType::HelpBulkUp : TutorialType::HelpGetSlim;
         const TutorialType last =
             muscle ? TutorialType::UpgradeMusclePower : TutorialType::UpgradeSpeed;
@@ -134,29 +134,31 @@ void UiController::SetUi() {
     }
     app->Notify(Notification::UpdateRewardStatus);
     if (ui != nullptr) {
-        for (std::int32_t section : {kBottomAndQuotes, kBottomTapper, kTop, kRestOfUi}) {
+        for (ToggleType section :
+             {ToggleType::BottomAndQuotesShowHide, ToggleType::BottomTapperShowHide,
+              ToggleType::TopShowHide, ToggleType::RestOfUiShowHide}) {
             ShowHideSections(section, true);
         }
     }
     app->Notify(Notification::UiSet);
 }
 
-void UiController::ShowHideSections(std::int32_t toggleType, bool show) {
+void UiController::ShowHideSections(ToggleType toggleType, bool show) {
     auto* ui = App()->GetUiElements();
     if (ui == nullptr) {
         return;
     }
     switch (toggleType) {
-        case kBottomAndQuotes:
+        case ToggleType::BottomAndQuotesShowHide:
             SetActiveAll(ui->bottomSectionObject, show);
             break;
-        case kBottomTapper:
+        case ToggleType::BottomTapperShowHide:
             SetActiveAll(ui->tapperSectionParent, show);
             break;
-        case kTop:
+        case ToggleType::TopShowHide:
             SetActiveAll(ui->topSectionParent, show);
             break;
-        case kRestOfUi:
+        case ToggleType::RestOfUiShowHide:
             SetActiveAll(ui->restOfUI, show);
             break;
         default:
@@ -166,12 +168,13 @@ void UiController::ShowHideSections(std::int32_t toggleType, bool show) {
 
 void UiController::SpeedSelector(Notification n) {
     auto* ui = App()->GetUiElements();
-    const int mode = Mode();
-    if (ui == nullptr || (mode != 0 && mode != 1)) {
+    const auto mode = Mode();
+    if (ui == nullptr || !mode) {
         return;
     }
-    Spinner* spinner = mode == 0 ? ui->turntable.Get() : ui->turntableMuscle.Get();
-    SpinXView* selector = mode == 0 ? ui->spinButtonView.Get() : ui->spinButtonViewMuscle.Get();
+    const bool cardio = mode == Idle::IdleLevelType::FatBurning;
+    Spinner* spinner = cardio ? ui->turntable.Get() : ui->turntableMuscle.Get();
+    SpinXView* selector = cardio ? ui->spinButtonView.Get() : ui->spinButtonViewMuscle.Get();
     const auto* data = App()->GetLevelData();
     float multiplier = 0;
     SpinX next = SpinX::X1;
@@ -236,13 +239,14 @@ void UiController::RestoreAfterCollapse() {
 namespace {
 
 // The exercise status handler of the mode, or null.
-ExerciseStatusHandler* StatusHandler(Data::UiElementsHolder& ui, int mode) {
-    return mode == 0   ? ui.exerciseStatusHandler.Get()
-           : mode == 1 ? ui.muscleExerciseStatusHandler.Get()
-                       : nullptr;
+ExerciseStatusHandler* StatusHandler(Data::UiElementsHolder& ui,
+                                     std::optional<Idle::IdleLevelType> mode) {
+    return mode == Idle::IdleLevelType::FatBurning       ? ui.exerciseStatusHandler.Get()
+           : mode == Idle::IdleLevelType::MuscleBuilding ? ui.muscleExerciseStatusHandler.Get()
+                                                         : nullptr;
 }
 
-ExerciseView* ExerciseViewOf(Data::UiElementsHolder& ui, int mode) {
+ExerciseView* ExerciseViewOf(Data::UiElementsHolder& ui, std::optional<Idle::IdleLevelType> mode) {
     ExerciseStatusHandler* handler = StatusHandler(ui, mode);
     return handler == nullptr ? nullptr : handler->exerciseView.Get();
 }
@@ -260,8 +264,9 @@ void UiController::OnUnitsUpdated(Param) {
     if (ui == nullptr) {
         return;
     }
-    WithLabels(*ui, Mode() == 1 ? &UpdateScreenElements::SetEnergyText
-                                : &UpdateScreenElements::SetStaminaText);
+    WithLabels(*ui, Mode() == Idle::IdleLevelType::MuscleBuilding
+                        ? &UpdateScreenElements::SetEnergyText
+                        : &UpdateScreenElements::SetStaminaText);
     if (auto* hands = ui->unlockExerciseIndicatorView.Get()) {
         hands->CheckIfUnlockReady();
     }
@@ -269,8 +274,9 @@ void UiController::OnUnitsUpdated(Param) {
 
 void UiController::OnUnitsRateUpdated(Param) {
     if (auto* ui = App()->GetUiElements()) {
-        WithLabels(*ui, Mode() == 1 ? &UpdateScreenElements::SetEnergyPerSecondText
-                                    : &UpdateScreenElements::SetStaminaPerSecondText);
+        WithLabels(*ui, Mode() == Idle::IdleLevelType::MuscleBuilding
+                            ? &UpdateScreenElements::SetEnergyPerSecondText
+                            : &UpdateScreenElements::SetStaminaPerSecondText);
     }
 }
 
@@ -287,7 +293,7 @@ void UiController::Toggle(Param param, bool show) {
         return;
     }
     if (param != nullptr && param->intData.IsPresent() && !param->intData.empty()) {
-        ShowHideSections(param->intData[0], show);
+        ShowHideSections(static_cast<ToggleType>(param->intData[0]), show);
     }
 }
 
@@ -306,7 +312,7 @@ void UiController::OnPlayerWeightChanged(Param) {
     }
     WithLabels(*ui, &UpdateScreenElements::SetWeightText);
     const Idle::IdleLevel* level = App()->GetIdleData()->GetCurrentLevel();
-    if (Mode() == 0 && level != nullptr) {
+    if (Mode() == Idle::IdleLevelType::FatBurning && level != nullptr) {
         if (auto* body = ui->playerBodyView.Get()) {
             body->ShowPlayerBody(level->playerClientType, level->weightOfPlayer);
         }
@@ -347,8 +353,9 @@ void UiController::OnExerciseStopped(Param) {
 
 void UiController::OnHydrationUpdated(Param) {
     if (auto* ui = App()->GetUiElements()) {
-        WithLabels(*ui, Mode() == 1 ? &UpdateScreenElements::SetEnergyFill
-                                    : &UpdateScreenElements::SetDehydration);
+        WithLabels(*ui, Mode() == Idle::IdleLevelType::MuscleBuilding
+                            ? &UpdateScreenElements::SetEnergyFill
+                            : &UpdateScreenElements::SetDehydration);
     }
 }
 

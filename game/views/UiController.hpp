@@ -5,10 +5,14 @@
 // the rest of the game waits for and keeps the registry.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Controller.hpp"
 #include "engine/editable/PopUpType.hpp"
+#include "engine/editable/ToggleType.hpp"
 #include "idle_engine/IdleEnums.hpp"
 #include "platform/core/Ref.hpp"
+#include "platform/core/Subscription.hpp"
 
 namespace Brawnex::Scripts::ViewRelated {
 
@@ -138,11 +142,12 @@ private:
 
     void CloseAllPopUp();
     void StartDailyRewardsWait();
+    Platform::Subscription dailyRewardsWait_;
     void SpeedSelector(Dovrak::Engine::Core::Notification notification);
-    void ShowHideSections(std::int32_t toggleType, bool show);
+    void ShowHideSections(Dovrak::Engine::Editable::ToggleType toggleType, bool show);
     void RestoreAfterCollapse();
-    // 0 fat burning, 1 muscle building, -1 no level or another mode.
-    int Mode() const;
+    // The current level's game, or nothing when there is no level or its mode is another.
+    std::optional<Dovrak::IdleGameEngine::IdleLevelType> Mode() const;
 };
 
 }  // namespace Brawnex::Scripts::ViewRelated

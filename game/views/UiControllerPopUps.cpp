@@ -36,11 +36,14 @@ namespace {
 // Calls `fn` on the view of the mode: the first for fat burning, the second
 // for muscle building, none for another mode or a missing view.
 template <class T, class Fn>
-void OnModeView(int mode, const Platform::Ref<T>& cardio, const Platform::Ref<T>& muscle, Fn&& fn) {
-    T* view = mode == 0 ? cardio.Get() : mode == 1 ? muscle.Get() : nullptr;
+void OnModeView(std::optional<Idle::IdleLevelType> mode, const Platform::Ref<T>& cardio,
+                const Platform::Ref<T>& muscle, Fn&& fn) {
+    T* view = mode == Idle::IdleLevelType::FatBurning       ? cardio.Get()
+              : mode == Idle::IdleLevelType::MuscleBuilding ? muscle.Get()
+                                                            : nullptr;
     if (view != nullptr) {
         fn(*view);
-    } else if (mode == 0 || mode == 1) {
+    } else if (mode) {
         Dovrak::Utilities::D::LogError("the pop-up view to show or hide is null");
     }
 }
@@ -120,11 +123,11 @@ void UiController::PopUpAction(PopUpType popUp, AddRemoveAction action) {
 void UiController::ShowPopUpOnTop(PopUpType popUp) {
     auto* app = App();
     auto* ui = app->GetUiElements();
-    const int mode = Mode();
-    if (ui == nullptr || (mode != 0 && mode != 1)) {
+    const auto mode = Mode();
+    if (ui == nullptr || !mode) {
         return;
     }
-    const bool c = mode == 0;
+    const bool c = mode == Idle::IdleLevelType::FatBurning;
     Dovrak::Engine::Core::GameElement* view = nullptr;
     auto pick = [&view](auto* cardio, auto* muscle, bool first) {
         view = first ? static_cast<Dovrak::Engine::Core::GameElement*>(cardio)
@@ -216,7 +219,7 @@ void UiController::StartDailyRewardsWait() {
     auto* app = App();
     Platform::Ref<UiController> self(this);
     auto waited = std::make_shared<float>(0.0f);
-    app->GetUpdater()->AddAction(
+    auto added = app->GetUpdater()->AddAction(
         [self, waited] {
             UiController* controller = self.Get();
             if (controller == nullptr) {
@@ -226,11 +229,14 @@ void UiController::StartDailyRewardsWait() {
             if (*waited > kDailyRewardsWait) {
                 auto* a = controller->App();
                 a->Notify(Notification::CloseAllPopUp);
-                a->GetUpdater()->RemoveAction("waitAndShowDailyrewards");
+                controller->dailyRewardsWait_.Reset();
                 a->Notify(Notification::ShowDailyRewardsPopUp);
             }
         },
         "waitAndShowDailyrewards", Idle::UpdateType::Update);
+    if (added) {
+        dailyRewardsWait_ = std::move(added);
+    }
 }
 
 void UiController::ShowUnlockScreen(Idle::IdleUnitType unitType) {
@@ -424,8 +430,8 @@ void UiController::OnDiamondsAddedShow(Param) {
 
 void UiController::OnShowWeekCompleted(Param) {
     if (auto* ui = App()->GetUiElements()) {
-        SetActiveAll(ui->weekCardioElements, Mode() == 0);
-        SetActiveAll(ui->weekMuscleElements, Mode() == 1);
+        SetActiveAll(ui->weekCardioElements, Mode() == Idle::IdleLevelType::FatBurning);
+        SetActiveAll(ui->weekMuscleElements, Mode() == Idle::IdleLevelType::MuscleBuilding);
         // Shown on the claim, which has already counted the day just trained.
         if (const Idle::IdleLevel* level = App()->GetIdleData()->GetCurrentLevel()) {
             SetTexts(ui->weekText, "You have completed\n<color=#90F682>Day " +

@@ -52,12 +52,12 @@ LocalRemoteConfigService::LocalRemoteConfigService(MainThreadQueue& queue,
     }
     const std::filesystem::path activeFile = options_.dataFolder / kActiveFileName;
     if (const auto text = Storage::ReadAllText(activeFile)) {
-        std::string error;
-        if (auto values = ParseValues(*text, activeFile.string(), error)) {
+        if (auto values = ParseValues(*text, activeFile.string())) {
             active_ = std::move(*values);
         } else {
             // The file is left as it is; the next activation replaces it.
-            Log::Warning("remote configuration: last activated values not used: " + error);
+            Log::Warning("remote configuration: last activated values not used: " +
+                         values.error().Text());
         }
     }
 }
@@ -104,12 +104,12 @@ AsyncStepPtr LocalRemoteConfigService::Fetch() {
     if (Storage::Exists(overrideFile)) {
         auto step = AsyncStep::Make();
         const auto text = Storage::ReadAllText(overrideFile);
-        std::string error;
         if (!text) {
             step->Fail(overrideFile.string() + ": cannot be read");
-        } else if (auto values = ParseValues(*text, overrideFile.string(), error)) {
+        } else if (auto values = ParseValues(*text, overrideFile.string())) {
             TakeFetched(std::move(*values), *step);
         } else {
+            const std::string error = values.error().Text();
             Log::Error("remote configuration: refused: " + error);
             step->Fail(error);
         }
@@ -131,11 +131,10 @@ AsyncStepPtr LocalRemoteConfigService::Fetch() {
             step->Fail(source + ": HTTP status " + std::to_string(result.status));
             return;
         }
-        std::string error;
-        if (auto values = ParseValues(result.body, source, error)) {
+        if (auto values = ParseValues(result.body, source)) {
             TakeFetched(std::move(*values), *step);
         } else {
-            step->Fail(error);
+            step->Fail(values.error().Text());
         }
     });
     return step;
@@ -168,28 +167,24 @@ bool LocalRemoteConfigService::GetBool(std::string_view key) const {
     return RemoteConfigRead::FirstReading(RemoteConfigRead::AsBool, key, {&active_, &defaults_});
 }
 
-std::optional<RemoteConfigMap> LocalRemoteConfigService::ParseValues(std::string_view text,
-                                                                     std::string_view source,
-                                                                     std::string& error) {
+Result<RemoteConfigMap> LocalRemoteConfigService::ParseValues(std::string_view text,
+                                                              std::string_view source) {
     // Bounded: a value that is a list or an object is written out again as
     // text, by a walk as deep as the value.
     JsonParseResult parsed = ParseJsonText(text, kJsonDepthLimit);
     if (!parsed.Ok()) {
-        error = std::string(source) + ": " + parsed.Describe();
-        return std::nullopt;
+        return Error{std::string(source), parsed.Describe()};
     }
     const Json& j = *parsed.value;
     if (!j.is_object()) {
-        error =
-            std::string(source) + ": expected an object of key and value, found " + j.type_name();
-        return std::nullopt;
+        return Error{std::string(source),
+                     std::string("expected an object of key and value, found ") + j.type_name()};
     }
     RemoteConfigMap values;
     for (const auto& [key, value] : j.items()) {
         auto boxed = ToValue(value);
         if (!boxed) {
-            error = std::string(source) + ": " + key + ": expected a text, a number or true/false";
-            return std::nullopt;
+            return Error{std::string(source), key + ": expected a text, a number or true/false"};
         }
         values.emplace_hint(values.end(), key, std::move(*boxed));  // already in key order
     }

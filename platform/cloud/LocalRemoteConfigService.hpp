@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/core/RemoteConfigService.hpp"
+#include "platform/core/Result.hpp"
 
 namespace Platform {
 
@@ -64,10 +65,9 @@ public:
     std::int64_t GetLong(std::string_view key) const override;
     bool GetBool(std::string_view key) const override;
 
-    // A flat JSON object as values; nothing, with `error` naming `source`
-    // and the key, when the text is not such an object.
-    static std::optional<RemoteConfigMap> ParseValues(std::string_view text,
-                                                      std::string_view source, std::string& error);
+    // A flat JSON object as values; a failure names `source` and the key
+    // when the text is not such an object.
+    static Result<RemoteConfigMap> ParseValues(std::string_view text, std::string_view source);
     static std::string ValuesToJson(const RemoteConfigMap& values);
 
 private:

@@ -2,12 +2,18 @@
 
 #include <algorithm>
 
+#include "platform/core/Ref.hpp"
+
 namespace Platform {
 
-Button::ListenerId Button::AddListener(std::function<void()> listener) {
+Subscription Button::AddListener(std::function<void()> listener) {
     const ListenerId id = nextId_++;
     listeners_.push_back({id, std::move(listener)});
-    return id;
+    return Subscription([button = Ref<Button>(this), id] {
+        if (Button* b = button.Get()) {
+            b->RemoveListener(id);
+        }
+    });
 }
 
 bool Button::RemoveListener(ListenerId id) {

@@ -8,18 +8,21 @@
 #include <vector>
 
 #include "platform/core/Component.hpp"
+#include "platform/core/Subscription.hpp"
 
 namespace Platform {
 
 class Button : public Component {
 public:
-    // Identifies one listener for RemoveListener; never 0.
+    // Identifies one listener for RemoveListener; never 0, never reused.
     using ListenerId = std::uint64_t;
 
     // A non-interactable button ignores clicks.
     bool interactable = true;
 
-    ListenerId AddListener(std::function<void()> listener);
+    // The listener stays until the token ends (or is reset); a token that
+    // outlives the button does nothing.
+    Subscription AddListener(std::function<void()> listener);
     // False when there is no listener with that id. A listener removed while
     // a click is running is not called by that click.
     bool RemoveListener(ListenerId id);

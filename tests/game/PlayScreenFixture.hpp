@@ -23,9 +23,9 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         Build();
-        const std::string error =
+        const auto built =
             Brawnex::Scripts::ViewRelated::BuildPlayScreen(*runtime, *runtime->GetScene());
-        ASSERT_TRUE(error.empty()) << error;
+        ASSERT_TRUE(built) << built.error().Text();
         Frames(5);
     }
 

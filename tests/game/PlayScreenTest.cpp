@@ -219,8 +219,7 @@ TEST_F(SaveNotice, ARestoredBackupShowsItsDate) {
                                std::filesystem::copy_options::overwrite_existing);
     std::ofstream(SavePath()) << "{\"idleLevels\":[]}";
     Build();
-    ASSERT_TRUE(
-        Brawnex::Scripts::ViewRelated::BuildPlayScreen(*runtime, *runtime->GetScene()).empty());
+    ASSERT_TRUE(Brawnex::Scripts::ViewRelated::BuildPlayScreen(*runtime, *runtime->GetScene()));
     Frames(3);
     EXPECT_TRUE(Object("Notice")->IsActiveSelf());
     EXPECT_NE(Text("Notice/Text").find("the backup from 12/23/2026 09:00:0"), std::string::npos)

@@ -149,8 +149,8 @@ TEST_P(NonFiniteFloat, IsWrittenAsItsDefaultAndTheFileReadsBack) {
     const nlohmann::json j = nlohmann::json::parse(text.str());
     const nlohmann::json& written = j.at(nlohmann::json::json_pointer(GetParam().pointer));
     EXPECT_TRUE(written.is_number() || written.at("Value").is_number()) << written.dump();
-    std::string reason;
-    EXPECT_TRUE(SaveLoadController::Parse(text.str(), reason)) << reason;
+    const auto parsed = SaveLoadController::Parse(text.str());
+    EXPECT_TRUE(parsed) << parsed.error().Text();
     bool named = false;
     for (const auto& w : warnings) {
         named = named || w.find(GetParam().path) != std::string::npos;
@@ -201,14 +201,14 @@ class SavedValues : public ::testing::TestWithParam<SavedValue> {};
 TEST_P(SavedValues, AreRefusedNamingTheKeyOrMended) {
     nlohmann::json j = nlohmann::json::parse(GoodSave());
     GetParam().edit(j);
-    std::string reason;
     Platform::ScopedLogSink quiet([](Platform::LogLevel, std::string_view) {});
-    const auto record = SaveLoadController::Parse(j.dump(), reason);
+    const auto record = SaveLoadController::Parse(j.dump());
     if (std::string(GetParam().refusedAt).empty()) {
-        ASSERT_TRUE(record) << reason;
+        ASSERT_TRUE(record) << record.error().Text();
         EXPECT_TRUE(GetParam().loaded(*record));
     } else {
-        EXPECT_FALSE(record);
+        ASSERT_FALSE(record);
+        const std::string reason = record.error().Text();
         EXPECT_EQ(reason.rfind(GetParam().refusedAt, 0), 0u) << reason;
     }
 }
@@ -258,16 +258,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SaveText, ADuplicateKeyThatWouldEmptyTheClientsIsRefused) {
     std::string text = GoodSave();
     text.insert(text.size() - 1, ",\"idleLevels\":[]");
-    std::string reason;
-    EXPECT_FALSE(SaveLoadController::Parse(text, reason));
-    EXPECT_EQ(reason.rfind("idleLevels", 0), 0u) << reason;
+    const auto record = SaveLoadController::Parse(text);
+    ASSERT_FALSE(record);
+    EXPECT_EQ(record.error().what.rfind("idleLevels", 0), 0u) << record.error().Text();
 }
 
 TEST(SaveText, NestingDeeperThanAnySaveIsRefused) {
     const std::string text = "{\"dayRewards\":" + std::string(40, '[') + std::string(40, ']') + "}";
-    std::string reason;
-    EXPECT_FALSE(SaveLoadController::Parse(text, reason));
-    EXPECT_NE(reason.find("nested deeper"), std::string::npos) << reason;
+    const auto record = SaveLoadController::Parse(text);
+    ASSERT_FALSE(record);
+    EXPECT_NE(record.error().what.find("nested deeper"), std::string::npos)
+        << record.error().Text();
 }
 
 TEST(SaveText, AHugeFloatRoundTripsAsTheDefault) {

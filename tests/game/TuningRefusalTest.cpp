@@ -67,8 +67,11 @@ bool Load(const std::filesystem::path& folder, const std::string& file, std::str
         Data::MusicData music;
         return Passed(Data::LoadMusicTuning(folder, music), error);
     }
-    std::vector<Brawnex::Scripts::ControllerRelated::RCValueDefault> values;
-    return Brawnex::Scripts::ControllerRelated::LoadRemoteConfigTuning(folder, values, error);
+    const auto values = Brawnex::Scripts::ControllerRelated::LoadRemoteConfigTuning(folder);
+    if (!values) {
+        error = values.error().Text();
+    }
+    return values.ok();
 }
 
 class TuningRefusal : public ::testing::Test {

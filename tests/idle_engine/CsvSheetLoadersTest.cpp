@@ -77,7 +77,6 @@ protected:
     }
 
     std::filesystem::path folder;
-    std::string error;
 };
 
 TEST_F(CsvLoaderTest, AnExerciseSheetFillsTheTableAndItsDefaults) {
@@ -90,7 +89,8 @@ TEST_F(CsvLoaderTest, AnExerciseSheetFillsTheTableAndItsDefaults) {
     table.idleInfoDataList = {InfoData{}, InfoData{}, InfoData{}, InfoData{}, InfoData{}};
     PopulateExerciseData loader;
     loader.fileName = "treadmill";
-    ASSERT_TRUE(loader.SetUp(folder, table, error)) << error;
+    const auto loaded = loader.SetUp(folder, table);
+    ASSERT_TRUE(loaded) << loaded.error().Text();
     ASSERT_EQ(table.idleInfoDataList.size(), 3u);
     EXPECT_EQ(table.idleInfoDataList[1].speed, 6.25f);
     EXPECT_EQ(table.idleInfoDataList[1].cost, IdleCurrency(20));
@@ -113,7 +113,8 @@ TEST_F(CsvLoaderTest, AMuscleSheetTakesTheRepLengthAndLinksTheRows) {
     IdleInfoData table;
     PopulateMuscleExerciseData loader;
     loader.fileName = "arms.csv";
-    ASSERT_TRUE(loader.SetUp(folder, table, error)) << error;
+    const auto loaded = loader.SetUp(folder, table);
+    ASSERT_TRUE(loaded) << loaded.error().Text();
     ASSERT_EQ(table.idleInfoDataList.size(), 2u);
     EXPECT_EQ(table.idleInfoDataList[1].speed, 2.5f);
     EXPECT_EQ(table.idleInfoDataList[1].cost, IdleCurrency(10));
@@ -130,7 +131,8 @@ TEST_F(CsvLoaderTest, AStaminaSheetTakesRateAndCostAndLinksTheRows) {
     IdleUnitData table;
     PopulateStaminaData loader;
     loader.fileName = "stamina";
-    ASSERT_TRUE(loader.SetUp(folder, table, error)) << error;
+    const auto loaded = loader.SetUp(folder, table);
+    ASSERT_TRUE(loaded) << loaded.error().Text();
     ASSERT_EQ(table.idleUnitDataList.size(), 3u);
     EXPECT_EQ(table.idleUnitDataList[2].staminaIncrement, IdleCurrency(5));
     EXPECT_EQ(table.idleUnitDataList[2].cost, IdleCurrency(16));
@@ -152,11 +154,12 @@ TEST_F(CsvLoaderTest, AMissingOrEmptySheetIsAnErrorAndLeavesTheTable) {
         muscle.fileName = name;
         PopulateStaminaData stamina;
         stamina.fileName = name;
-        error.clear();
-        EXPECT_FALSE(cardio.SetUp(folder, exercise, error));
+        const auto cardioLoaded = cardio.SetUp(folder, exercise);
+        ASSERT_FALSE(cardioLoaded);
+        const std::string error = cardioLoaded.error().Text();
         EXPECT_NE(error.find(std::string(name) + ".csv"), std::string::npos) << error;
-        EXPECT_FALSE(muscle.SetUp(folder, exercise, error));
-        EXPECT_FALSE(stamina.SetUp(folder, rates, error));
+        EXPECT_FALSE(muscle.SetUp(folder, exercise));
+        EXPECT_FALSE(stamina.SetUp(folder, rates));
         EXPECT_EQ(exercise.idleInfoDataList.size(), 1u);
         EXPECT_EQ(exercise.defaultSpeed, 9);
         EXPECT_EQ(rates.idleUnitDataList.size(), 1u);

@@ -20,7 +20,8 @@ TEST(UpdateElement, RefusesAnIdUsedInAnyList) {
         Dovrak::Utilities::D::SetSink([&](Dovrak::Utilities::DebugLevel, std::string_view m,
                                           std::string_view) { errors.emplace_back(m); });
     int calls = 0;
-    EXPECT_TRUE(u.AddAction([&] { ++calls; }, "drain", UpdateType::LateFrameUpdate));
+    const auto drain = u.AddAction([&] { ++calls; }, "drain", UpdateType::LateFrameUpdate);
+    EXPECT_TRUE(drain);
     for (auto type :
          {UpdateType::Update, UpdateType::LateFrameUpdate, UpdateType::FixedStepUpdate}) {
         EXPECT_FALSE(u.AddAction([&] { calls += 100; }, "drain", type));
@@ -41,12 +42,83 @@ TEST(UpdateElement, RefusesAnIdUsedInAnyList) {
     EXPECT_TRUE(u.AddAction([] {}, "drain", UpdateType::Update));
 }
 
+// The token of an action: its end removes the action, never a later one
+// under the same id, and it may outlive the updater.
+TEST(UpdateElement, AnActionEndsWithItsToken) {
+    TestGame game;
+    auto& u = *game.updater;
+    int calls = 0;
+    auto token = u.AddAction([&] { ++calls; }, "drain", UpdateType::Update);
+    game.Activate();
+    game.runtime.Frame(0.01);
+    EXPECT_EQ(calls, 1);
+
+    Platform::Subscription moved = std::move(token);
+    EXPECT_FALSE(token);
+    EXPECT_TRUE(moved);
+    token.Reset();  // an emptied token removes nothing
+    game.runtime.Frame(0.01);
+    EXPECT_EQ(calls, 2);
+
+    moved.Reset();
+    EXPECT_FALSE(u.DoesIdExist("drain"));
+    game.runtime.Frame(0.01);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST(UpdateElement, AStaleTokenLeavesALaterActionUnderTheSameId) {
+    TestGame game;
+    auto& u = *game.updater;
+    auto first = u.AddAction([] {}, "wait", UpdateType::Update);
+    u.RemoveAction("wait");
+    int calls = 0;
+    const auto second = u.AddAction([&] { ++calls; }, "wait", UpdateType::Update);
+    first.Reset();
+    EXPECT_TRUE(u.DoesIdExist("wait"));
+    game.Activate();
+    game.runtime.Frame(0.01);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(UpdateElement, AnActionMayEndItsOwnTokenWhileRunning) {
+    TestGame game;
+    auto& u = *game.updater;
+    Strings ran;
+    Platform::Subscription self;
+    const auto before = u.AddAction([&] { ran.push_back("a"); }, "a", UpdateType::Update);
+    self = u.AddAction(
+        [&] {
+            ran.push_back("b");
+            self.Reset();
+        },
+        "b", UpdateType::Update);
+    const auto after = u.AddAction([&] { ran.push_back("c"); }, "c", UpdateType::Update);
+    game.Activate();
+    game.runtime.Frame(0.01);
+    game.runtime.Frame(0.01);
+    EXPECT_EQ(ran, (Strings{"a", "b", "c", "a", "c"}));
+}
+
+TEST(UpdateElement, ATokenOutlivingTheUpdaterEndsSafely) {
+    Platform::Subscription token;
+    {
+        TestGame game;
+        token = game.updater->AddAction([] {}, "late", UpdateType::Update);
+        EXPECT_TRUE(token);
+    }
+    token.Reset();  // the updater is gone: nothing to remove, nothing touched
+    EXPECT_FALSE(token);
+}
+
 TEST(UpdateElement, SendsTheNotificationFirstThenRunsActionsInOrder) {
     TestGame game;
     game.Recorder("r");
-    game.updater->AddAction([&] { game.log.push_back("action1"); }, "1", UpdateType::Update);
-    game.updater->AddAction([&] { game.log.push_back("action2"); }, "2", UpdateType::Update);
-    game.updater->AddAction([&] { game.log.push_back("late"); }, "3", UpdateType::LateFrameUpdate);
+    const auto first =
+        game.updater->AddAction([&] { game.log.push_back("action1"); }, "1", UpdateType::Update);
+    const auto second =
+        game.updater->AddAction([&] { game.log.push_back("action2"); }, "2", UpdateType::Update);
+    const auto late = game.updater->AddAction([&] { game.log.push_back("late"); }, "3",
+                                              UpdateType::LateFrameUpdate);
     game.Activate();
     game.log.clear();
     game.runtime.Frame(0.01);  // shorter than the fixed step: no FixedStepUpdate
@@ -70,8 +142,8 @@ TEST_P(UpdateWalk, EveryActionStillListedRunsOnce) {
     auto& u = *game.updater;
     Strings ran;
     bool changed = false;
-    u.AddAction([&] { ran.push_back("a"); }, "a", UpdateType::Update);
-    u.AddAction(
+    const auto a = u.AddAction([&] { ran.push_back("a"); }, "a", UpdateType::Update);
+    const auto b = u.AddAction(
         [&] {
             ran.push_back("b");
             if (!changed) {
@@ -80,8 +152,8 @@ TEST_P(UpdateWalk, EveryActionStillListedRunsOnce) {
             }
         },
         "b", UpdateType::Update);
-    u.AddAction([&] { ran.push_back("c"); }, "c", UpdateType::Update);
-    u.AddAction([&] { ran.push_back("d"); }, "d", UpdateType::Update);
+    const auto c = u.AddAction([&] { ran.push_back("c"); }, "c", UpdateType::Update);
+    const auto d = u.AddAction([&] { ran.push_back("d"); }, "d", UpdateType::Update);
     game.Activate();
     game.runtime.Frame(0.01);
     EXPECT_EQ(ran, row.firstFrame);
@@ -92,29 +164,30 @@ TEST_P(UpdateWalk, EveryActionStillListedRunsOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, UpdateWalk,
-    ::testing::Values(WalkChange{"RemovesItself", [](auto& u, auto&) { u.RemoveAction("b"); },
-                                 Strings{"a", "b", "c", "d"}, Strings{"a", "c", "d"}},
-                      WalkChange{"RemovesAnEarlierOne", [](auto& u, auto&) { u.RemoveAction("a"); },
-                                 Strings{"a", "b", "c", "d"}, Strings{"b", "c", "d"}},
-                      WalkChange{"RemovesItselfAndTheNext",
-                                 [](auto& u, auto&) {
-                                     u.RemoveAction("b");
-                                     u.RemoveAction("c");
-                                 },
-                                 Strings{"a", "b", "d"}, Strings{"a", "d"}},
-                      WalkChange{"AddsOne",
-                                 [](auto& u, Strings& ran) {
-                                     u.AddAction([&ran] { ran.push_back("e"); }, "e",
-                                                 UpdateType::Update);
-                                 },
-                                 Strings{"a", "b", "c", "d"}, Strings{"a", "b", "c", "d", "e"}},
-                      WalkChange{"RemovesItselfAndAddsOne",
-                                 [](auto& u, Strings& ran) {
-                                     u.RemoveAction("b");
-                                     u.AddAction([&ran] { ran.push_back("e"); }, "e",
-                                                 UpdateType::Update);
-                                 },
-                                 Strings{"a", "b", "c", "d"}, Strings{"a", "c", "d", "e"}}),
+    ::testing::Values(
+        WalkChange{"RemovesItself", [](auto& u, auto&) { u.RemoveAction("b"); },
+                   Strings{"a", "b", "c", "d"}, Strings{"a", "c", "d"}},
+        WalkChange{"RemovesAnEarlierOne", [](auto& u, auto&) { u.RemoveAction("a"); },
+                   Strings{"a", "b", "c", "d"}, Strings{"b", "c", "d"}},
+        WalkChange{"RemovesItselfAndTheNext",
+                   [](auto& u, auto&) {
+                       u.RemoveAction("b");
+                       u.RemoveAction("c");
+                   },
+                   Strings{"a", "b", "d"}, Strings{"a", "d"}},
+        WalkChange{
+            "AddsOne",
+            [](auto& u, Strings& ran) {
+                u.AddAction([&ran] { ran.push_back("e"); }, "e", UpdateType::Update).Release();
+            },
+            Strings{"a", "b", "c", "d"}, Strings{"a", "b", "c", "d", "e"}},
+        WalkChange{
+            "RemovesItselfAndAddsOne",
+            [](auto& u, Strings& ran) {
+                u.RemoveAction("b");
+                u.AddAction([&ran] { ran.push_back("e"); }, "e", UpdateType::Update).Release();
+            },
+            Strings{"a", "b", "c", "d"}, Strings{"a", "c", "d", "e"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the way a player's press does.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,19 +32,49 @@ protected:
 };
 
 TEST_F(ButtonTest, ClickCallsTheListenersInOrderUntilRemoved) {
-    const auto a = button.AddListener([this] { calls.push_back("a"); });
+    auto a = button.AddListener([this] { calls.push_back("a"); });
     const auto b = button.AddListener([this] { calls.push_back("b"); });
-    EXPECT_NE(a, b);
     button.Click();
-    EXPECT_TRUE(button.RemoveListener(a));
-    EXPECT_FALSE(button.RemoveListener(a));
+    a.Reset();
+    EXPECT_FALSE(a);
+    a.Reset();  // once removed, a reset does nothing
     button.Click();
     EXPECT_EQ(calls, (Strings{"a", "b", "b"}));
     EXPECT_EQ(button.ListenerCount(), 1u);
 }
 
+TEST_F(ButtonTest, AListenerEndsWithItsTokenWhereverTheTokenMoved) {
+    std::vector<Platform::Subscription> kept;
+    {
+        auto token = button.AddListener([this] { calls.push_back("a"); });
+        kept.push_back(std::move(token));
+        EXPECT_FALSE(token);  // the moved-from token removes nothing when it ends
+    }
+    button.Click();
+    EXPECT_EQ(calls, Strings{"a"});
+    kept.clear();
+    button.Click();
+    EXPECT_EQ(calls, Strings{"a"});
+    EXPECT_EQ(button.ListenerCount(), 0u);
+
+    // A released listener stays for the button's life.
+    button.AddListener([this] { calls.push_back("kept"); }).Release();
+    button.Click();
+    EXPECT_EQ(calls, (Strings{"a", "kept"}));
+}
+
+TEST(ButtonToken, OutlivingTheButtonIsSafe) {
+    auto button = std::make_unique<Platform::Button>();
+    int calls = 0;
+    Platform::Subscription token = button->AddListener([&calls] { ++calls; });
+    button->Click();
+    button.reset();
+    token.Reset();  // the button is gone: nothing is removed, nothing is touched
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(ButtonTest, ANonInteractableButtonIgnoresClicks) {
-    button.AddListener([this] { calls.push_back("a"); });
+    const auto a = button.AddListener([this] { calls.push_back("a"); });
     button.interactable = false;
     button.Click();
     EXPECT_TRUE(calls.empty());
@@ -53,13 +84,14 @@ TEST_F(ButtonTest, ANonInteractableButtonIgnoresClicks) {
 }
 
 TEST_F(ButtonTest, ListenersChangedDuringAClickTakeEffectSafely) {
-    Platform::Button::ListenerId second = 0;
+    Platform::Subscription second;
+    std::vector<Platform::Subscription> thirds;
     // The first listener removes the second and adds a third: the second is
     // not called, the third waits for the next click.
-    button.AddListener([this, &second] {
+    const auto first = button.AddListener([this, &second, &thirds] {
         calls.push_back("first");
-        button.RemoveListener(second);
-        button.AddListener([this] { calls.push_back("third"); });
+        second.Reset();
+        thirds.push_back(button.AddListener([this] { calls.push_back("third"); }));
     });
     second = button.AddListener([this] { calls.push_back("second"); });
     button.Click();

@@ -23,9 +23,9 @@ using Brawnex::Scripts::ControllerRelated::ValueTypeFor;
 using Dovrak::Engine::Core::ReadJson;
 
 TEST(RemoteConfigTuning, ShippedFileHasEveryKindOnce) {
-    std::vector<RCValueDefault> values;
-    std::string error;
-    ASSERT_TRUE(LoadRemoteConfigTuning(BRAWNEX_TEST_ASSETS, values, error)) << error;
+    const auto loaded = LoadRemoteConfigTuning(BRAWNEX_TEST_ASSETS);
+    ASSERT_TRUE(loaded) << loaded.error().Text();
+    const std::vector<RCValueDefault>& values = *loaded;
     ASSERT_EQ(values.size(), 11u);
     std::set<RCType> kinds;
     for (const RCValueDefault& v : values) {
@@ -35,19 +35,18 @@ TEST(RemoteConfigTuning, ShippedFileHasEveryKindOnce) {
     EXPECT_EQ(kinds.size(), 11u);
     for (const RCValueDefault& v : values) {
         if (v.type == RCType::OfflineRC) {
-            std::vector<Brawnex::Scripts::Data::OfflineWeightInfo> bands;
-            std::string why;
-            EXPECT_TRUE(RemoteConfigController::ParseOfflineWeightInfo(v.stringValue, bands, why));
-            EXPECT_FALSE(bands.empty());
+            const auto bands = RemoteConfigController::ParseOfflineWeightInfo(v.stringValue);
+            ASSERT_TRUE(bands) << bands.error().Text();
+            EXPECT_FALSE(bands->empty());
         }
     }
 }
 
 TEST(RemoteConfigTuning, MissingFileIsNamed) {
-    std::vector<RCValueDefault> values;
-    std::string error;
-    EXPECT_FALSE(LoadRemoteConfigTuning("/nonexistent-assets", values, error));
-    EXPECT_NE(error.find("remote_config.json"), std::string::npos) << error;
+    const auto loaded = LoadRemoteConfigTuning("/nonexistent-assets");
+    ASSERT_FALSE(loaded);
+    EXPECT_NE(loaded.error().where.find("remote_config.json"), std::string::npos)
+        << loaded.error().Text();
 }
 
 // A valid document with entry `index` replaced by `entry` (or appended when past the end).
@@ -108,19 +107,17 @@ TEST(RemoteConfigTuning, BrokenEntriesAreNamed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.document);
-        std::vector<RCValueDefault> values{RCValueDefault{}};
-        std::string error;
         const ReadJson document = ReadJson::parse(c.document);
-        const bool ok = ReadRCDefaultValues(document, "tuning/remote_config.json", values, error);
+        const auto values = ReadRCDefaultValues(document, "tuning/remote_config.json");
         if (std::string(c.error).empty()) {
-            EXPECT_TRUE(ok) << error;
-            EXPECT_EQ(values.size(), 11u);
+            ASSERT_TRUE(values) << values.error().Text();
+            EXPECT_EQ(values->size(), 11u);
             continue;
         }
-        EXPECT_FALSE(ok);
+        ASSERT_FALSE(values);
+        const std::string error = values.error().Text();
         EXPECT_EQ(error.rfind("tuning/remote_config.json: ", 0), 0u) << error;
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
-        EXPECT_EQ(values.size(), 1u) << "the list is left as it was";
     }
 }
 
@@ -129,10 +126,10 @@ TEST(RemoteConfigTuning, EveryKindIsRequired) {
     // Drop kind 9 by renaming it to a duplicate of kind 8's... simpler: remove it.
     const std::string entry = R"({"type":9,"nameOfField":"k9","valueType":4,"boolValue":true},)";
     text.erase(text.find(entry), entry.size());
-    std::vector<RCValueDefault> values;
-    std::string error;
-    EXPECT_FALSE(ReadRCDefaultValues(ReadJson::parse(text), "f", values, error));
-    EXPECT_NE(error.find("no entry of kind 9"), std::string::npos) << error;
+    const auto values = ReadRCDefaultValues(ReadJson::parse(text), "f");
+    ASSERT_FALSE(values);
+    EXPECT_NE(values.error().what.find("no entry of kind 9"), std::string::npos)
+        << values.error().Text();
 }
 
 }  // namespace

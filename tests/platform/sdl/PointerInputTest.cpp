@@ -27,8 +27,9 @@ protected:
             SceneObject& row = content.CreateChild("Row" + std::to_string(i));
             row.rect = {0, static_cast<float>(i) * 200, 1080, 200};
             row.AddComponent<Platform::Image>();
-            row.AddComponent<Platform::Button>().AddListener(
-                [this, i] { clicks.push_back("Row" + std::to_string(i)); });
+            row.AddComponent<Platform::Button>()
+                .AddListener([this, i] { clicks.push_back("Row" + std::to_string(i)); })
+                .Release();
         }
     }
     Platform::PointerInput input;

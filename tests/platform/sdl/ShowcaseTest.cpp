@@ -30,8 +30,9 @@ TEST_F(Showcase, TheLayoutDrawsWhereItsRectsSayAndPressesFollowTheScroll) {
     std::vector<std::string> pressed;
     Platform::UiLayoutHooks hooks;
     hooks.onButton = [&pressed](Platform::SceneObject& o, const std::string& name) {
-        o.GetComponent<Platform::Button>()->AddListener(
-            [&pressed, name] { pressed.push_back(name); });
+        o.GetComponent<Platform::Button>()
+            ->AddListener([&pressed, name] { pressed.push_back(name); })
+            .Release();
     };
     const auto layout = Platform::LoadUiLayout(
         scene, std::filesystem::path(BRAWNEX_TEST_DATA) / "showcase.json", nullptr, hooks);

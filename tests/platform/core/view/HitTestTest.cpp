@@ -28,7 +28,7 @@ protected:
         o.rect = rect;
         o.AddComponent<Platform::Image>();
         auto& button = o.AddComponent<Platform::Button>();
-        button.AddListener([this, name] { clicks.push_back(name); });
+        button.AddListener([this, name] { clicks.push_back(name); }).Release();
         return button;
     }
 
