@@ -7,11 +7,15 @@ namespace Dovrak::IdleGameEngine {
 
 using Engine::Core::Notification;
 
-void Ticker::OnNotificationReceived(Notification notification,
-                                    const Engine::Core::NotificationParam* /*param*/) {
-    if (notification != Notification::Update) {
-        return;
-    }
+Engine::Core::HandlerTable Ticker::Handlers() const {
+    using Engine::Core::Handle;
+    static constexpr auto kRows = Engine::Core::HandlerRows<Ticker>({
+        {Notification::Update, Handle<&Ticker::OnUpdate>},
+    });
+    return kRows;
+}
+
+void Ticker::OnUpdate(const Engine::Core::NotificationParam*) {
     currentSecondFraction += GetTime().unscaledDeltaTime;
     if (currentSecondFraction > 1.0f) {
         currentSecondFraction = 0;

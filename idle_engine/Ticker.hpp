@@ -9,10 +9,12 @@ namespace Dovrak::IdleGameEngine {
 
 class Ticker : public Engine::Core::Controller {
 public:
-    void OnNotificationReceived(Engine::Core::Notification notification,
-                                const Engine::Core::NotificationParam* param) override;
+    Engine::Core::HandlerTable Handlers() const override;
 
     float currentSecondFraction = 0;
+
+private:
+    void OnUpdate(const Engine::Core::NotificationParam*);
 };
 
 }  // namespace Dovrak::IdleGameEngine

@@ -26,8 +26,12 @@ public:
     std::vector<PopUp> popUps;
     Platform::Ref<Platform::SceneObject> currentPopUp;
 
-    void OnNotificationReceived(Engine::Core::Notification notification,
-                                const Engine::Core::NotificationParam* param) override;
+    Engine::Core::HandlerTable Handlers() const override;
+
+private:
+    // Hides every preset pop-up, then shows the one of the type in the first integer.
+    void OnOpenPopUp(const Engine::Core::NotificationParam* param);
+    void OnClosePopUp(const Engine::Core::NotificationParam*);
 };
 
 }  // namespace Dovrak::UIPresets

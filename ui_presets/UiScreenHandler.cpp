@@ -69,81 +69,90 @@ UiScreen* UiScreenHandler::GetScreen(ScreenType wanted) const {
     return nullptr;
 }
 
-void UiScreenHandler::OnNotificationReceived(Notification notification,
-                                             const NotificationParam* param) {
+namespace {
+
+std::int32_t FirstInteger(const NotificationParam* param) {
+    return param != nullptr && param->intData.IsPresent() && !param->intData.empty()
+               ? param->intData[0]
+               : 0;
+}
+
+}  // namespace
+
+Engine::Core::HandlerTable UiScreenHandler::Handlers() const {
+    using C = UiScreenHandler;
+    using Engine::Core::Handle;
+    static constexpr auto kRows = Engine::Core::HandlerRows<C>({
+        {Notification::ShowScreen, Handle<&C::OnShowScreen>},
+        {Notification::HidePopUpScreen, Handle<&C::OnHidePopUpScreen>},
+        {Notification::TransitionComplete, Handle<&C::OnTransitionComplete>},
+    });
+    return kRows;
+}
+
+void UiScreenHandler::OnShowScreen(const NotificationParam* param) {
+    App()->Notify(Notification::PauseGame);
+    screenToShow = static_cast<ScreenType>(FirstInteger(param));
+    UiScreen* show = GetScreen(screenToShow);
+    if (show == nullptr) {
+        Utilities::D::LogError("no screen of the type to show");
+        return;
+    }
+    if (show->isPopUp) {
+        Engine::Core::Show(popUpPanel.Get());
+        currentOpenedPopUp = show->screenType;
+        show->OpenScreen();
+        return;
+    }
+    for (const auto& ref : screens) {
+        UiScreen* screen = ref.Get();
+        if (screen != nullptr && screen->screenType != screenToShow &&
+            screen->GetSceneObject().IsActiveSelf()) {
+            screenToClose = screen->screenType;
+            screen->CloseScreen();
+        }
+    }
+    if (screenToClose == ScreenType::None && !screens.empty()) {
+        for (const auto& ref : screens) {
+            if (UiScreen* screen = ref.Get()) {
+                Engine::Core::Hide(&screen->GetSceneObject());
+            }
+        }
+    }
+    show->OpenScreen();
+}
+
+void UiScreenHandler::OnHidePopUpScreen(const NotificationParam*) {
+    App()->Notify(Notification::PauseGame);
+    isPopUpScreen = true;
+    screenToClose = currentOpenedPopUp;
+    if (UiScreen* screen = GetScreen(screenToClose)) {
+        screen->CloseScreen();
+    }
+}
+
+void UiScreenHandler::OnTransitionComplete(const NotificationParam* param) {
     auto* app = App();
-    auto first = [param]() -> std::int32_t {
-        return param != nullptr && param->intData.IsPresent() && !param->intData.empty()
-                   ? param->intData[0]
-                   : 0;
-    };
-    switch (notification) {
-        case Notification::ShowScreen: {
-            app->Notify(Notification::PauseGame);
-            screenToShow = static_cast<ScreenType>(first());
-            UiScreen* show = GetScreen(screenToShow);
-            if (show == nullptr) {
-                Utilities::D::LogError("no screen of the type to show");
-                return;
-            }
-            if (show->isPopUp) {
-                Engine::Core::Show(popUpPanel.Get());
-                currentOpenedPopUp = show->screenType;
-                show->OpenScreen();
-                return;
-            }
-            for (const auto& ref : screens) {
-                UiScreen* screen = ref.Get();
-                if (screen != nullptr && screen->screenType != screenToShow &&
-                    screen->GetSceneObject().IsActiveSelf()) {
-                    screenToClose = screen->screenType;
-                    screen->CloseScreen();
-                }
-            }
-            if (screenToClose == ScreenType::None && !screens.empty()) {
-                for (const auto& ref : screens) {
-                    if (UiScreen* screen = ref.Get()) {
-                        Engine::Core::Hide(&screen->GetSceneObject());
-                    }
-                }
-            }
-            show->OpenScreen();
-            break;
+    const auto done = static_cast<ScreenType>(FirstInteger(param));
+    if (isPopUpScreen) {
+        if (UiScreen* screen = GetScreen(screenToClose)) {
+            Engine::Core::Hide(&screen->GetSceneObject());
         }
-        case Notification::HidePopUpScreen:
-            app->Notify(Notification::PauseGame);
-            isPopUpScreen = true;
-            screenToClose = currentOpenedPopUp;
-            if (UiScreen* screen = GetScreen(screenToClose)) {
-                screen->CloseScreen();
+        Engine::Core::Hide(popUpPanel.Get());
+        screenToClose = ScreenType::None;
+        isPopUpScreen = false;
+        currentOpenedPopUp = ScreenType::None;
+        app->Notify(Notification::ResumeGame);
+    } else if (done == screenToShow) {
+        screenToShow = ScreenType::None;
+        app->Notify(Notification::ResumeGame);
+    } else if (done == screenToClose) {
+        screenToClose = ScreenType::None;
+        if (screenToShow != ScreenType::None) {
+            if (UiScreen* screen = GetScreen(screenToShow)) {
+                screen->OpenScreen();
             }
-            break;
-        case Notification::TransitionComplete: {
-            const auto done = static_cast<ScreenType>(first());
-            if (isPopUpScreen) {
-                if (UiScreen* screen = GetScreen(screenToClose)) {
-                    Engine::Core::Hide(&screen->GetSceneObject());
-                }
-                Engine::Core::Hide(popUpPanel.Get());
-                screenToClose = ScreenType::None;
-                isPopUpScreen = false;
-                currentOpenedPopUp = ScreenType::None;
-                app->Notify(Notification::ResumeGame);
-            } else if (done == screenToShow) {
-                screenToShow = ScreenType::None;
-                app->Notify(Notification::ResumeGame);
-            } else if (done == screenToClose) {
-                screenToClose = ScreenType::None;
-                if (screenToShow != ScreenType::None) {
-                    if (UiScreen* screen = GetScreen(screenToShow)) {
-                        screen->OpenScreen();
-                    }
-                }
-            }
-            break;
         }
-        default:
-            break;
     }
 }
 

@@ -67,10 +67,15 @@ public:
     bool isPopUpScreen = false;
     ScreenType currentOpenedPopUp = ScreenType::None;
 
-    void OnNotificationReceived(Engine::Core::Notification notification,
-                                const Engine::Core::NotificationParam* param) override;
+    Engine::Core::HandlerTable Handlers() const override;
     // The first screen of the type, or null.
     UiScreen* GetScreen(ScreenType type) const;
+
+private:
+    // The screen type in the first integer (0 without one).
+    void OnShowScreen(const Engine::Core::NotificationParam* param);
+    void OnHidePopUpScreen(const Engine::Core::NotificationParam*);
+    void OnTransitionComplete(const Engine::Core::NotificationParam* param);
 };
 
 }  // namespace Dovrak::UIPresets

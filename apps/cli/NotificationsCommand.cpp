@@ -79,20 +79,26 @@ int RunNotifications(const NotificationsOptions& options, std::ostream& out, std
     Core::DeliveryTable table;
     table.Build(list);
     std::vector<std::string> names(list.size());
-    out << "Controllers in delivery order (* declares no rows: hears every notification):\n";
+    out << "Controllers in delivery order (* declares no handlers: hears every notification):\n";
+    std::size_t controllers = 0;
+    std::size_t everything = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Core::Controller* controller = list[i].Get();
         if (controller == nullptr) {
             continue;
         }
-        const std::size_t rows = controller->Handlers().size();
-        names[i] = NameOf(*controller) + (rows == 0 ? "*" : "");
+        ++controllers;
+        const bool all = controller->HearsEverything();
+        everything += all ? 1 : 0;
+        names[i] = NameOf(*controller) + (all ? "*" : "");
         out << std::setw(4) << i + 1 << "  " << names[i];
-        if (rows != 0) {
+        if (!all) {
+            const std::size_t rows = controller->Handlers().size();
             out << " (" << rows << (rows == 1 ? " row)" : " rows)");
         }
         out << "\n";
     }
+    out << controllers << " controllers, " << everything << " hearing every notification\n";
     out << "\nNotifications (number name: who hears it, in delivery order):\n";
     for (const Core::Notification n : chosen) {
         out << std::setw(5) << static_cast<std::int32_t>(n) << " " << Core::NotificationName(n)

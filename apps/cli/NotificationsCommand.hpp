@@ -1,7 +1,7 @@
 // `brawnex-cli notifications`: who hears what. The game's controllers in
 // delivery order, then every notification with the controllers it is
 // delivered to, in that order, as the bus looks them up. A controller that
-// declares no rows hears every notification; it is marked as such.
+// hears every notification (HearsEverything) is marked, and counted.
 #pragma once
 
 #include <filesystem>

@@ -51,6 +51,10 @@ public:
         generation_ = NextGeneration();
     }
     void reserve(std::size_t n) { list_.reserve(n); }
+    // For a controller whose handlers changed (they come from data that was
+    // read again): the bus looks every controller's handlers up again, as
+    // after a change of the entries.
+    void HandlersChanged() { generation_ = NextGeneration(); }
 
     // Changes with every change of the entries. Unique across lists, so a
     // list made where another was is not taken for it.

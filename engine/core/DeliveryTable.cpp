@@ -16,14 +16,14 @@ void DeliveryTable::Build(const ControllerList& list) {
         if (controller == nullptr) {
             continue;
         }
-        rows[i] = controller->Handlers();
-        if (rows[i].empty()) {
+        if (controller->HearsEverything()) {
             everything[i] = true;
             for (auto& count : counts) {
                 ++count;
             }
             continue;
         }
+        rows[i] = controller->Handlers();
         for (const HandlerRow& row : rows[i]) {
             ++counts[NotificationSlot(row.notification)];
         }

@@ -22,21 +22,14 @@ void PauseResumeController::TogglePauseStatus() {
     }
 }
 
-void PauseResumeController::OnNotificationReceived(Notification notification,
-                                                   const NotificationParam* /*param*/) {
-    switch (notification) {
-        case Notification::PauseGame:
-            Pause();
-            break;
-        case Notification::ResumeGame:
-            Resume();
-            break;
-        case Notification::PauseResumeToggle:
-            TogglePauseStatus();
-            break;
-        default:
-            break;
-    }
+HandlerTable PauseResumeController::Handlers() const {
+    using C = PauseResumeController;
+    static constexpr auto kRows = HandlerRows<C>({
+        {Notification::PauseGame, Handle<&C::OnPauseGame>},
+        {Notification::ResumeGame, Handle<&C::OnResumeGame>},
+        {Notification::PauseResumeToggle, Handle<&C::OnPauseResumeToggle>},
+    });
+    return kRows;
 }
 
 }  // namespace Dovrak::Engine::Core

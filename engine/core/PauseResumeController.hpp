@@ -17,9 +17,13 @@ public:
 
     // The game starts unpaused: resumes (and announces it) at start.
     void Init() override { Resume(); }
-    void OnNotificationReceived(Notification notification, const NotificationParam* param) override;
+    HandlerTable Handlers() const override;
 
 private:
+    void OnPauseGame(const NotificationParam*) { Pause(); }
+    void OnResumeGame(const NotificationParam*) { Resume(); }
+    void OnPauseResumeToggle(const NotificationParam*) { TogglePauseStatus(); }
+
     bool isPaused = false;
 };
 

@@ -30,30 +30,32 @@ void PositionRegistryController::Init() {
     }
 }
 
-void PositionRegistryController::OnNotificationReceived(Notification notification,
-                                                        const NotificationParam* param) {
-    switch (notification) {
-        case Notification::RecordPositionData:
-            if (param != nullptr) {
-                Init();
-                registry->Record(param->stringData[0], param->vector3Data[0]);
-            }
-            break;
-        case Notification::FetchPositionData: {
-            if (param == nullptr) {
-                break;
-            }
-            Init();
-            const std::string& name = param->stringData[0];
-            NotificationParam answer(Mode::vector3Data | Mode::stringData);
-            answer.vector3Data.Add(registry->Get(name));
-            answer.stringData.Add(name);
-            App()->Notify(Notification::PositionData, &answer);
-            break;
-        }
-        default:
-            break;
+HandlerTable PositionRegistryController::Handlers() const {
+    using C = PositionRegistryController;
+    static constexpr auto kRows = HandlerRows<C>({
+        {Notification::RecordPositionData, Handle<&C::OnRecordPositionData>},
+        {Notification::FetchPositionData, Handle<&C::OnFetchPositionData>},
+    });
+    return kRows;
+}
+
+void PositionRegistryController::OnRecordPositionData(const NotificationParam* param) {
+    if (param != nullptr) {
+        Init();
+        registry->Record(param->stringData[0], param->vector3Data[0]);
     }
+}
+
+void PositionRegistryController::OnFetchPositionData(const NotificationParam* param) {
+    if (param == nullptr) {
+        return;
+    }
+    Init();
+    const std::string& name = param->stringData[0];
+    NotificationParam answer(Mode::vector3Data | Mode::stringData);
+    answer.vector3Data.Add(registry->Get(name));
+    answer.stringData.Add(name);
+    App()->Notify(Notification::PositionData, &answer);
 }
 
 }  // namespace Dovrak::Engine::Core

@@ -28,9 +28,15 @@ public:
     PositionRegistryController() { type = ControllerType::PositionRegistryController; }
 
     void Init() override;
-    void OnNotificationReceived(Notification notification, const NotificationParam* param) override;
+    HandlerTable Handlers() const override;
 
     std::optional<LocalPositionRegistry> registry;
+
+private:
+    // The name in the first string, the position in the first vector.
+    void OnRecordPositionData(const NotificationParam* param);
+    // Answers with PositionData: the position of the name in the first string.
+    void OnFetchPositionData(const NotificationParam* param);
 };
 
 }  // namespace Dovrak::Engine::Core

@@ -114,32 +114,31 @@ bool ButtonController::SetTimeTravelOffer(ApplicationGame& app) {
     return true;
 }
 
-void ButtonController::OnNotificationReceived(Notification notification,
-                                              const NotificationParam* param) {
-    switch (notification) {
-        case Notification::ButtonPressed:
-            App()->Notify(Notification::HapticImpactHeavy);
-            break;
-        case Notification::PressedButton:
-            if (param == nullptr || param->intData.empty()) {
-                D::LogError("PressedButton needs the ButtonType in its first integer");
-                break;
-            }
-            OnButtonPressed(static_cast<ButtonType>(param->intData[0]));
-            break;
-        case Notification::StaminaTapped:
-            OnButtonPressed(ButtonType::StaminaTapperButton);
-            break;
-        case Notification::SpeedTapped:
-        case Notification::PowerTapped:
-            OnButtonPressed(ButtonType::SpeedTapperButton);
-            break;
-        case Notification::EnergyTapped:
-            OnButtonPressed(ButtonType::EnergyTapperButton);
-            break;
-        default:
-            break;
+Core::HandlerTable ButtonController::Handlers() const {
+    using C = ButtonController;
+    using B = ButtonType;
+    using Core::Handle;
+    static constexpr auto kRows = Core::HandlerRows<C>({
+        {Notification::ButtonPressed, Handle<&C::OnButtonPressedHaptic>},
+        {Notification::PressedButton, Handle<&C::OnPressedButton>},
+        {Notification::StaminaTapped, Handle<&C::OnTapped<B::StaminaTapperButton>>},
+        {Notification::SpeedTapped, Handle<&C::OnTapped<B::SpeedTapperButton>>},
+        {Notification::PowerTapped, Handle<&C::OnTapped<B::SpeedTapperButton>>},
+        {Notification::EnergyTapped, Handle<&C::OnTapped<B::EnergyTapperButton>>},
+    });
+    return kRows;
+}
+
+void ButtonController::OnButtonPressedHaptic(const NotificationParam*) {
+    App()->Notify(Notification::HapticImpactHeavy);
+}
+
+void ButtonController::OnPressedButton(const NotificationParam* param) {
+    if (param == nullptr || param->intData.empty()) {
+        D::LogError("PressedButton needs the ButtonType in its first integer");
+        return;
     }
+    OnButtonPressed(static_cast<ButtonType>(param->intData[0]));
 }
 
 }  // namespace Dovrak::Engine::Editable

@@ -25,10 +25,15 @@ public:
 
     // ButtonPressed answers with the heavy haptic; PressedButton presses the
     // ButtonType in its first integer; the tapper notifications press their tapper.
-    void OnNotificationReceived(Core::Notification notification,
-                                const Core::NotificationParam* param) override;
+    Core::HandlerTable Handlers() const override;
 
 private:
+    void OnButtonPressedHaptic(const Core::NotificationParam*);
+    void OnPressedButton(const Core::NotificationParam* param);
+    template <ButtonType Button>
+    void OnTapped(const Core::NotificationParam*) {
+        OnButtonPressed(Button);
+    }
     void Perform(const ButtonAction& action, Core::ApplicationGame& app);
     // Writes the time-travel offer of the rewarded video; false without a current level.
     bool SetTimeTravelOffer(Core::ApplicationGame& app);

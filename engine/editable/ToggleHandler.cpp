@@ -62,25 +62,24 @@ void ToggleHandler::ToggleOnOff(ToggleType toggleType, ToggleStatus status) {
     }
 }
 
-void ToggleHandler::OnNotificationReceived(Notification notification,
-                                           const NotificationParam* param) {
-    switch (notification) {
-        case Notification::GameLoaded:
-            SetToggles();
-            break;
-        case Notification::ToggleOn:
-        case Notification::ToggleOff:
-            if (param == nullptr || param->intData.empty()) {
-                D::LogError("a toggle notification needs the ToggleType in its first integer");
-                break;
-            }
-            ToggleOnOff(
-                static_cast<ToggleType>(param->intData[0]),
-                notification == Notification::ToggleOn ? ToggleStatus::On : ToggleStatus::Off);
-            break;
-        default:
-            break;
+template <ToggleStatus Status>
+void ToggleHandler::OnToggle(const NotificationParam* param) {
+    if (param == nullptr || param->intData.empty()) {
+        D::LogError("a toggle notification needs the ToggleType in its first integer");
+        return;
     }
+    ToggleOnOff(static_cast<ToggleType>(param->intData[0]), Status);
+}
+
+Core::HandlerTable ToggleHandler::Handlers() const {
+    using C = ToggleHandler;
+    using Core::Handle;
+    static constexpr auto kRows = Core::HandlerRows<C>({
+        {Notification::GameLoaded, Handle<&C::OnGameLoaded>},
+        {Notification::ToggleOn, Handle<&C::OnToggle<ToggleStatus::On>>},
+        {Notification::ToggleOff, Handle<&C::OnToggle<ToggleStatus::Off>>},
+    });
+    return kRows;
 }
 
 }  // namespace Dovrak::Engine::Editable

@@ -31,8 +31,12 @@ public:
 
     // GameLoaded sets the switches; ToggleOn / ToggleOff carry the switch type
     // in their first integer.
-    void OnNotificationReceived(Core::Notification notification,
-                                const Core::NotificationParam* param) override;
+    Core::HandlerTable Handlers() const override;
+
+private:
+    void OnGameLoaded(const Core::NotificationParam*) { SetToggles(); }
+    template <ToggleStatus Status>
+    void OnToggle(const Core::NotificationParam* param);
 };
 
 }  // namespace Dovrak::Engine::Editable

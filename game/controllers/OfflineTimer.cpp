@@ -15,20 +15,25 @@ using Dovrak::Engine::Core::NotificationParam;
 using Dovrak::IdleGameEngine::DateTimeUtility;
 using Dovrak::Utilities::D;
 
-void OfflineTimer::OnNotificationReceived(Notification notification, const NotificationParam*) {
-    switch (notification) {
-        case Notification::SecondTick:
-            if (App()->GetLevelData()->canEvaluateOfflineTimer) {
-                CheckAndStoreOfflineTime();
-            }
-            break;
-        case Notification::EvaluateOfflineTimer:
-            D::Log("Evaluate offline timer", this);
-            SetOfflineTime();
-            break;
-        default:
-            break;
+Dovrak::Engine::Core::HandlerTable OfflineTimer::Handlers() const {
+    using C = OfflineTimer;
+    using Dovrak::Engine::Core::Handle;
+    static constexpr auto kRows = Dovrak::Engine::Core::HandlerRows<C>({
+        {Notification::SecondTick, Handle<&C::OnSecondTick>},
+        {Notification::EvaluateOfflineTimer, Handle<&C::OnEvaluateOfflineTimer>},
+    });
+    return kRows;
+}
+
+void OfflineTimer::OnSecondTick(const NotificationParam*) {
+    if (App()->GetLevelData()->canEvaluateOfflineTimer) {
+        CheckAndStoreOfflineTime();
     }
+}
+
+void OfflineTimer::OnEvaluateOfflineTimer(const NotificationParam*) {
+    D::Log("Evaluate offline timer", this);
+    SetOfflineTime();
 }
 
 void OfflineTimer::OnApplicationPause(bool isPaused) {

@@ -11,8 +11,7 @@ namespace Brawnex::Scripts::ControllerRelated {
 
 class OfflineTimer : public Dovrak::Engine::Core::Controller {
 public:
-    void OnNotificationReceived(Dovrak::Engine::Core::Notification notification,
-                                const Dovrak::Engine::Core::NotificationParam* param) override;
+    Dovrak::Engine::Core::HandlerTable Handlers() const override;
     // The return from the background measures the absence, unless it is the
     // return from a rewarded video.
     void OnApplicationPause(bool isPaused) override;
@@ -25,6 +24,10 @@ public:
     // Whole seconds since `dateTime`; 0 when below the minimum, in the future
     // or not a date (logged).
     std::int32_t EvaluateOfflineTime(std::string_view dateTime) const;
+
+private:
+    void OnSecondTick(const Dovrak::Engine::Core::NotificationParam*);
+    void OnEvaluateOfflineTimer(const Dovrak::Engine::Core::NotificationParam*);
 };
 
 }  // namespace Brawnex::Scripts::ControllerRelated

@@ -53,59 +53,62 @@ std::int32_t SecondsSince(const std::string& dateText, Idle::TapperType type) {
 
 }  // namespace
 
-void TapperController::OnNotificationReceived(Notification notification,
-                                              const NotificationParam* param) {
+Dovrak::Engine::Core::HandlerTable TapperController::Handlers() const {
+    using C = TapperController;
+    using N = Notification;
+    using Dovrak::Engine::Core::Handle;
+    static constexpr auto kRows = Dovrak::Engine::Core::HandlerRows<C>({
+        {N::SecondTick, Handle<&C::OnSecondTick>},
+        {N::Update, Handle<&C::OnUpdate>},
+        {N::PlayGame, Handle<&C::OnPlayOrLevelChanged>},
+        {N::LevelChanged, Handle<&C::OnPlayOrLevelChanged>},
+        {N::RestorePurchaseSuccessful, Handle<&C::OnRestorePurchaseSuccessful>},
+        {N::StaminaTapperTapped, Handle<&C::OnStaminaTapperTapped>},
+        {N::EnergyTapperTapped, Handle<&C::OnEnergyTapperTapped>},
+        {N::SpeedTapperTapped, Handle<&C::OnSpeedTapperTapped>},
+        {N::TapperCoolDownPrepare, Handle<&C::OnTapperCoolDownPrepare>},
+        {N::TapperCoolDownComplete, Handle<&C::OnTapperCoolDownComplete>},
+    });
+    return kRows;
+}
+
+void TapperController::OnStaminaTapperTapped(Param) {
+    auto* data = App()->GetLevelData();
+    Tap(TapperType::Stamina, data->IsStaminaTapperPerpetual() || data->isUnlimitedTapper);
+}
+
+void TapperController::OnEnergyTapperTapped(Param) {
+    auto* data = App()->GetLevelData();
+    Tap(TapperType::Energy, data->IsEnergyTapperPerpetual() || data->isUnlimitedTapper);
+}
+
+void TapperController::OnSpeedTapperTapped(Param) {
+    // The game speed only rises while the client exercises, so only then does
+    // a tap cost anything. The daily unlimited bonus does not cover these two.
     auto* app = App();
     auto* data = app->GetLevelData();
-    switch (notification) {
-        case Notification::SecondTick:
-            UpdateTapperPerSecond();
-            break;
-        case Notification::Update:
-            UpdateTappers();
-            break;
-        case Notification::PlayGame:
-        case Notification::LevelChanged:
-            OnLevelChanged();
-            break;
-        case Notification::RestorePurchaseSuccessful:
-            HandlePerpetualActivation();
-            break;
-        case Notification::StaminaTapperTapped:
-            Tap(TapperType::Stamina, data->IsStaminaTapperPerpetual() || data->isUnlimitedTapper);
-            break;
-        case Notification::EnergyTapperTapped:
-            Tap(TapperType::Energy, data->IsEnergyTapperPerpetual() || data->isUnlimitedTapper);
-            break;
-        case Notification::SpeedTapperTapped: {
-            // The game speed only rises while the client exercises, so only
-            // then does a tap cost anything. The daily unlimited bonus does
-            // not cover these two.
-            const Idle::IdleLevel* level = app->GetIdleData()->GetCurrentLevel();
-            if (!app->GetIdleData()->isExercising || level == nullptr) {
-                break;
-            }
-            if (level->mode == Idle::IdleLevelType::FatBurning) {
-                Tap(TapperType::Speed, data->IsSpeedTapperPerpetual());
-            } else if (level->mode == Idle::IdleLevelType::MuscleBuilding) {
-                Tap(TapperType::Power, data->IsPowerTapperPerpetual());
-            }
-            break;
-        }
-        case Notification::TapperCoolDownPrepare:
-            if (param == nullptr || param->intData.empty()) {
-                Dovrak::Utilities::D::LogError("TapperCoolDownPrepare without a tapper type", this);
-                break;
-            }
-            data->coolDownTapper = static_cast<TapperType>(param->intData[0]);
-            app->Notify(Notification::PrepareCoolDownView);
-            break;
-        case Notification::TapperCoolDownComplete:
-            ResetCurrent(data->coolDownTapper, true);
-            break;
-        default:
-            break;
+    const Idle::IdleLevel* level = app->GetIdleData()->GetCurrentLevel();
+    if (!app->GetIdleData()->isExercising || level == nullptr) {
+        return;
     }
+    if (level->mode == Idle::IdleLevelType::FatBurning) {
+        Tap(TapperType::Speed, data->IsSpeedTapperPerpetual());
+    } else if (level->mode == Idle::IdleLevelType::MuscleBuilding) {
+        Tap(TapperType::Power, data->IsPowerTapperPerpetual());
+    }
+}
+
+void TapperController::OnTapperCoolDownPrepare(Param param) {
+    if (param == nullptr || param->intData.empty()) {
+        Dovrak::Utilities::D::LogError("TapperCoolDownPrepare without a tapper type", this);
+        return;
+    }
+    App()->GetLevelData()->coolDownTapper = static_cast<TapperType>(param->intData[0]);
+    App()->Notify(Notification::PrepareCoolDownView);
+}
+
+void TapperController::OnTapperCoolDownComplete(Param) {
+    ResetCurrent(App()->GetLevelData()->coolDownTapper, true);
 }
 
 void TapperController::ResetSpeedTapper() {
@@ -141,7 +144,7 @@ void TapperController::ResetAllTappers() {
 }
 
 void TapperController::HandlePerpetualActivation() {
-    const auto* data = App()->GetLevelData();
+    auto* data = App()->GetLevelData();
     if (data->IsStaminaTapperPerpetual()) {
         ResetStaminaTapper();
     }
@@ -158,7 +161,7 @@ void TapperController::HandlePerpetualActivation() {
 
 void TapperController::UpdateTapperPerSecond() {
     auto* app = App();
-    const auto* data = app->GetLevelData();
+    auto* data = app->GetLevelData();
     const std::string now = DateTimeUtility::NowText();
     const auto maxTaps = static_cast<float>(data->maxTaps);
     for (Idle::IdleLevel& level : app->GetIdleData()->idleLevels) {
@@ -186,7 +189,7 @@ void TapperController::UpdateTapperPerSecond() {
 
 void TapperController::UpdateTappers() {
     auto* app = App();
-    const auto* data = app->GetLevelData();
+    auto* data = app->GetLevelData();
     // Real seconds: the raised game speed must not shorten a cool-down.
     const float realSeconds = GetTime().unscaledDeltaTime;
     std::string now;
@@ -227,7 +230,7 @@ void TapperController::OnLevelChanged() {
 }
 
 void TapperController::CatchUp(TapperData& tapper) const {
-    const auto* data = App()->GetLevelData();
+    auto* data = App()->GetLevelData();
     const auto maxTaps = static_cast<float>(data->maxTaps);
     const std::string now = DateTimeUtility::NowText();
     if (tapper.lastTapperUpdateDT.empty()) {
@@ -263,7 +266,7 @@ Idle::TapperData* TapperController::CurrentTapper(TapperType tapperType) const {
 }
 
 bool TapperController::IsPerpetual(TapperType tapperType) const {
-    const auto* data = App()->GetLevelData();
+    auto* data = App()->GetLevelData();
     switch (tapperType) {
         case TapperType::Speed:
             return data->IsSpeedTapperPerpetual();
@@ -287,7 +290,7 @@ void TapperController::FullReset(TapperData& tapper) const {
 }
 
 void TapperController::PartialReset(TapperData& tapper) const {
-    const auto* data = App()->GetLevelData();
+    auto* data = App()->GetLevelData();
     tapper.isCoolingDown = false;
     tapper.tapperCoolDownValue = 0;
     // In float, as authored: 0.7 of 100 gives 70, not 69.

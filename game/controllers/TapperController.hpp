@@ -14,8 +14,7 @@ namespace Brawnex::Scripts::ControllerRelated {
 
 class TapperController : public Dovrak::Engine::Core::Controller {
 public:
-    void OnNotificationReceived(Dovrak::Engine::Core::Notification notification,
-                                const Dovrak::Engine::Core::NotificationParam* param) override;
+    Dovrak::Engine::Core::HandlerTable Handlers() const override;
 
     // Each acts on the current client's tapper of its type (nothing when the
     // client has none) and then sends UpdateTappersView.
@@ -44,6 +43,18 @@ public:
 private:
     using TapperType = Dovrak::IdleGameEngine::TapperType;
     using TapperData = Dovrak::IdleGameEngine::TapperData;
+    using Param = const Dovrak::Engine::Core::NotificationParam*;
+
+    void OnSecondTick(Param) { UpdateTapperPerSecond(); }
+    void OnUpdate(Param) { UpdateTappers(); }
+    void OnPlayOrLevelChanged(Param) { OnLevelChanged(); }
+    void OnRestorePurchaseSuccessful(Param) { HandlePerpetualActivation(); }
+    void OnStaminaTapperTapped(Param);
+    void OnEnergyTapperTapped(Param);
+    void OnSpeedTapperTapped(Param);
+    // The tapper type in the first integer.
+    void OnTapperCoolDownPrepare(Param param);
+    void OnTapperCoolDownComplete(Param);
 
     TapperData* CurrentTapper(TapperType tapperType) const;
     bool IsPerpetual(TapperType tapperType) const;

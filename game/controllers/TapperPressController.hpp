@@ -1,5 +1,7 @@
-// The listener of TapperPressed, the echo the gameplay controller sends after
-// every tap's boost. Nothing reacts to it yet; it keeps the place on the bus.
+// The place of the listener of TapperPressed, the echo the gameplay controller
+// sends after every tap's boost. Nothing reacts to it yet, so it handles no
+// notification (and does not hear every one either); it keeps its place in
+// the controller list for the day something does.
 #pragma once
 
 #include "engine/core/Controller.hpp"
@@ -8,10 +10,7 @@ namespace Brawnex::Scripts::ControllerRelated {
 
 class TapperPressController : public Dovrak::Engine::Core::Controller {
 public:
-    void OnNotificationReceived(Dovrak::Engine::Core::Notification /*notification*/,
-                                const Dovrak::Engine::Core::NotificationParam* /*param*/) override {
-        // TapperPressed carries no payload and asks for nothing here.
-    }
+    bool HearsEverything() const override { return false; }
 };
 
 }  // namespace Brawnex::Scripts::ControllerRelated

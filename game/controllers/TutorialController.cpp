@@ -47,8 +47,45 @@ bool AllComplete(TutorialData& data, const std::vector<TutorialType>& types) {
 
 }  // namespace
 
-void TutorialController::OnNotificationReceived(Notification notification,
-                                                const NotificationParam* param) {
+Dovrak::Engine::Core::HandlerTable TutorialController::Handlers() const {
+    if (!eventNotificationsCollected_) {
+        RefreshHandlers();
+    }
+    return handlers_.Table();
+}
+
+Dovrak::Engine::Core::BuiltHandlerRows TutorialController::BuildHandlers() const {
+    using Dovrak::Engine::Core::Handle;
+    constexpr auto invoke = Handle<&TutorialController::OnNotification>.invoke;
+    Dovrak::Engine::Core::BuiltHandlerRows rows;
+    for (const Notification n : {Notification::GameLoaded, Notification::StartTutorial,
+                                 Notification::TutorialButtonPressed}) {
+        rows.Add(n, invoke);
+    }
+    for (const Notification n : eventNotifications_) {
+        rows.Add(n, invoke);
+    }
+    return rows;
+}
+
+void TutorialController::RefreshHandlers() const {
+    // Without the data there are no steps: only the controller's own three,
+    // and the triggers are taken once the data is there.
+    if (App() != nullptr && App()->GetTutorialData() != nullptr) {
+        CollectEventNotifications();
+    }
+    Dovrak::Engine::Core::BuiltHandlerRows rows = BuildHandlers();
+    if (rows == handlers_) {
+        return;
+    }
+    const bool lookedUp = !handlers_.Table().empty();
+    handlers_ = std::move(rows);
+    if (lookedUp && App() != nullptr) {
+        App()->GetAllControllers().HandlersChanged();
+    }
+}
+
+void TutorialController::OnNotification(Notification notification, const NotificationParam* param) {
     // A scene without tutorial data or level data runs no tutorial.
     if (App()->GetTutorialData() == nullptr || App()->GetLevelData() == nullptr) {
         return;
@@ -75,7 +112,7 @@ void TutorialController::OnNotificationReceived(Notification notification,
 
 void TutorialController::ShowEventTutorials(Notification notification) {
     if (!eventNotificationsCollected_) {
-        CollectEventNotifications();
+        RefreshHandlers();
     }
     if (std::find(eventNotifications_.begin(), eventNotifications_.end(), notification) ==
         eventNotifications_.end()) {
@@ -109,7 +146,7 @@ void TutorialController::SkipAllTutorials() {
     App()->Notify(Notification::MuscleIntroductionComplete);
 }
 
-void TutorialController::CollectEventNotifications() {
+void TutorialController::CollectEventNotifications() const {
     eventNotifications_.clear();
     for (const TutorialElement& e : App()->GetTutorialData()->tutorialElements) {
         if (e.eventNotification != Notification::None &&
@@ -122,7 +159,7 @@ void TutorialController::CollectEventNotifications() {
 }
 
 void TutorialController::StartTutorial() {
-    CollectEventNotifications();
+    RefreshHandlers();
     SetUpAllTutorials();
     CheckForEnd();
     if (!App()->GetLevelData()->IsSequentialTutorialsOver()) {

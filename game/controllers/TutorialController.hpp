@@ -14,14 +14,24 @@ class TutorialController : public Dovrak::Engine::Core::Controller {
 public:
     TutorialController() { type = Dovrak::Engine::Core::ControllerType::TutorialController; }
 
-    // Handles GameLoaded, StartTutorial and TutorialButtonPressed (integer 0:
-    // the TutorialType), and first checks every notification against the
-    // event steps. A press without that integer is ignored.
-    void OnNotificationReceived(Dovrak::Engine::Core::Notification notification,
-                                const Dovrak::Engine::Core::NotificationParam* param) override;
+    // GameLoaded, StartTutorial and TutorialButtonPressed (integer 0: the
+    // TutorialType; a press without it is ignored), and every notification
+    // that the steps of the tutorial data name as their trigger. Taken from the
+    // data at the first look (the first delivery) and again when the tutorial
+    // starts.
+    Dovrak::Engine::Core::HandlerTable Handlers() const override;
+    bool HearsEverything() const override { return false; }
 
 private:
     using TutorialType = Data::TutorialType;
+
+    // Every handled notification: first the event steps it brings up, then
+    // the controller's own work for GameLoaded, StartTutorial and the presses.
+    void OnNotification(Dovrak::Engine::Core::Notification notification,
+                        const Dovrak::Engine::Core::NotificationParam* param);
+    // Takes the triggers from the data again and, when the handlers change,
+    // has the bus look them up again.
+    void RefreshHandlers() const;
 
     void ShowEventTutorials(Dovrak::Engine::Core::Notification notification);
     void SkipAllTutorials();
@@ -34,13 +44,16 @@ private:
     void OnTutorialButtonPressed(TutorialType tutorialType);
     void WaitBeforeEnding(TutorialType tutorialType);
     void FinishTutorial(TutorialType tutorialType);
-    void CollectEventNotifications();
+    void CollectEventNotifications() const;
+    Dovrak::Engine::Core::BuiltHandlerRows BuildHandlers() const;
 
     // The notifications the steps listen for, taken from the scene data when the
-    // tutorial starts (or at the first notification): almost every notification
-    // is none of them, and one look here spares the lookups by step.
-    std::vector<Dovrak::Engine::Core::Notification> eventNotifications_;
-    bool eventNotificationsCollected_ = false;
+    // tutorial starts (or at the first look at the handlers): they and the
+    // controller's own three are the notifications it handles. Kept by the
+    // const Handlers(), which takes them at its first call.
+    mutable std::vector<Dovrak::Engine::Core::Notification> eventNotifications_;
+    mutable bool eventNotificationsCollected_ = false;
+    mutable Dovrak::Engine::Core::BuiltHandlerRows handlers_;
 };
 
 }  // namespace Brawnex::Scripts::TutorialRelated

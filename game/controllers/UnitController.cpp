@@ -9,11 +9,15 @@ namespace Brawnex::Scripts::ControllerRelated {
 using Dovrak::Engine::Core::Notification;
 namespace Idle = Dovrak::IdleGameEngine;
 
-void UnitController::OnNotificationReceived(
-    Notification notification, const Dovrak::Engine::Core::NotificationParam* /*param*/) {
-    if (notification != Notification::SecondTick) {
-        return;
-    }
+Dovrak::Engine::Core::HandlerTable UnitController::Handlers() const {
+    using Dovrak::Engine::Core::Handle;
+    static constexpr auto kRows = Dovrak::Engine::Core::HandlerRows<UnitController>({
+        {Notification::SecondTick, Handle<&UnitController::OnSecondTick>},
+    });
+    return kRows;
+}
+
+void UnitController::OnSecondTick(const Dovrak::Engine::Core::NotificationParam*) {
     auto* app = App();
     auto* data = app->GetLevelData();
     Idle::IdleLevel* level = app->GetIdleData()->GetCurrentLevel();

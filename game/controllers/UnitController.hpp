@@ -7,8 +7,11 @@ namespace Brawnex::Scripts::ControllerRelated {
 
 class UnitController : public Dovrak::Engine::Core::Controller {
 public:
-    void OnNotificationReceived(Dovrak::Engine::Core::Notification notification,
-                                const Dovrak::Engine::Core::NotificationParam* param) override;
+    Dovrak::Engine::Core::HandlerTable Handlers() const override;
+
+private:
+    // Earns the second's stamina or energy, then sends UnitsUpdated.
+    void OnSecondTick(const Dovrak::Engine::Core::NotificationParam*);
 };
 
 }  // namespace Brawnex::Scripts::ControllerRelated

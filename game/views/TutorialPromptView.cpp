@@ -15,8 +15,28 @@ namespace Brawnex::Scripts::ViewRelated {
 using Data::TutorialType;
 using Dovrak::Engine::Core::Notification;
 
-void TutorialPromptView::OnNotificationReceived(
-    Notification notification, const Dovrak::Engine::Core::NotificationParam* /*param*/) {
+Dovrak::Engine::Core::HandlerTable TutorialPromptView::Handlers() const {
+    if (handlersBuilt_) {
+        return handlers_.Table();
+    }
+    const auto* app = App();
+    auto* tutorial = app != nullptr ? app->GetTutorialData() : nullptr;
+    if (tutorial == nullptr) {
+        return {};  // looked at again once there is a tutorial
+    }
+    constexpr auto invoke =
+        Dovrak::Engine::Core::Handle<&TutorialPromptView::OnEventTrigger>.invoke;
+    for (TutorialType step : tutorial->eventTutorials) {
+        if (const auto* element = tutorial->GetCorrectElement(step); element != nullptr) {
+            handlers_.Add(element->eventNotification, invoke);
+        }
+    }
+    handlersBuilt_ = true;
+    return handlers_.Table();
+}
+
+void TutorialPromptView::OnEventTrigger(Notification notification,
+                                        const Dovrak::Engine::Core::NotificationParam* /*param*/) {
     auto* tutorial = App()->GetTutorialData();
     for (TutorialType step : tutorial->eventTutorials) {
         const auto* element = tutorial->GetCorrectElement(step);

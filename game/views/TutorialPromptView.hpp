@@ -31,8 +31,11 @@ public:
     // step of the sequence that is not complete; None once both are done.
     Data::TutorialType CurrentStep() const;
 
-    void OnNotificationReceived(Dovrak::Engine::Core::Notification notification,
-                                const Dovrak::Engine::Core::NotificationParam* param) override;
+    // The triggers of the event steps of the tutorial data, taken at the first
+    // look (the first delivery after the view joins the bus): a trigger marks
+    // its incomplete step as started.
+    Dovrak::Engine::Core::HandlerTable Handlers() const override;
+    bool HearsEverything() const override { return false; }
     // A press of `button` counts for `step` when that step is the current one;
     // the count is sent after the frame's presses, so the button acts first.
     void CountPresses(Platform::SceneObject& button, Data::TutorialType step);
@@ -45,6 +48,11 @@ protected:
     void LateUpdate() override;
 
 private:
+    void OnEventTrigger(Dovrak::Engine::Core::Notification notification,
+                        const Dovrak::Engine::Core::NotificationParam* param);
+
+    mutable Dovrak::Engine::Core::BuiltHandlerRows handlers_;
+    mutable bool handlersBuilt_ = false;
     struct Counted {
         ObjRef button;
         Data::TutorialType step;
