@@ -17,17 +17,17 @@
 #include "idle_engine/IdleCommonData.hpp"
 #include "platform/cloud/FakeRemoteConfigService.hpp"
 #include "platform/core/Runtime.hpp"
+#include "support/TempFolder.hpp"
 
 namespace TestSupport {
 
 class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("brawnex-game-" + std::string(info->test_suite_name()) + "-" + info->name());
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
+        dataDir = TestSupport::MakeTestFolder(
+            "game-" +
+            std::string(
+                ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()));
         // Developer aids of the debug log are kept, not printed.
         previousDebugSink =
             Dovrak::Utilities::D::SetSink([this](Dovrak::Utilities::DebugLevel, std::string_view m,
@@ -36,7 +36,7 @@ protected:
     void TearDown() override {
         runtime.reset();
         Dovrak::Utilities::D::SetSink(std::move(previousDebugSink));
-        std::filesystem::remove_all(dataDir);
+        TestSupport::RemoveTestFolder(dataDir);
     }
 
     // Builds the main scene; the boot chain starts with the first frame.

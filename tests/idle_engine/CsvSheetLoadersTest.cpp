@@ -11,6 +11,7 @@
 #include "idle_engine/PopulateExerciseData.hpp"
 #include "idle_engine/PopulateMuscleExerciseData.hpp"
 #include "idle_engine/PopulateStaminaData.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
@@ -64,13 +65,10 @@ TEST(CsvSheetParse, CellsThatAreNoNumberGiveZero) {
 class CsvLoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder =
-            std::filesystem::temp_directory_path() / ("brawnex-csv-" + std::string(info->name()));
-        std::filesystem::remove_all(folder);
+        folder = TestSupport::MakeTestFolder("csv");
         std::filesystem::create_directories(folder / "_Brawnex" / "Data");
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void TearDown() override { TestSupport::RemoveTestFolder(folder); }
 
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(folder / "_Brawnex" / "Data" / name, std::ios::binary) << text;

@@ -15,6 +15,7 @@
 
 #include "platform/core/Log.hpp"
 #include "platform/core/Runtime.hpp"
+#include "support/TempFolder.hpp"
 
 namespace TestSupport {
 
@@ -127,15 +128,8 @@ private:
 // A fresh, uniquely named folder under the system's temporary folder.
 class TempFolderFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brawnex-test-XXXXXX");
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
+    void SetUp() override { folder = TestSupport::MakeTestFolder("test"); }
+    void TearDown() override { TestSupport::RemoveTestFolder(folder); }
 
     std::filesystem::path folder;
 };

@@ -13,6 +13,7 @@
 
 #include "apps/cli/HeadlessRun.hpp"
 #include "platform/core/DataFolderLock.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
@@ -21,17 +22,11 @@ using namespace Brawnex::Cli;
 class HeadlessRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // A row of a table is named "Test/Row": one folder, not two.
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '-');
-        dir = std::filesystem::temp_directory_path() /
-              ("brawnex-cli-test-" +
-               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + name);
-        std::filesystem::create_directories(dir);
+        dir = TestSupport::MakeTestFolder("cli-test");
         options.dataDir = dir / "data";
         options.start = "12/23/2026 09:00:00";
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void TearDown() override { TestSupport::RemoveTestFolder(dir); }
 
     int Run() { return RunHeadless(options, out, err); }
     std::filesystem::path WriteScript(const std::string& text) {

@@ -10,6 +10,7 @@
 #include "game/data/TuningLoader.hpp"
 #include "game/data/TutorialData.hpp"
 #include "platform/core/Runtime.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
@@ -133,13 +134,10 @@ TEST_F(TutorialDataTest, ScenePathsResolveToTheirObjectsAndMissingOnesStayNull) 
 class TutorialTuningTest : public TutorialDataTest {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::temp_directory_path() /
-                 ("brawnex-tutorial-" + std::string(info->name()));
-        std::filesystem::remove_all(folder);
+        folder = TestSupport::MakeTestFolder("tutorial");
         std::filesystem::create_directories(folder / "tuning");
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void TearDown() override { TestSupport::RemoveTestFolder(folder); }
 
     std::filesystem::path File() const { return folder / "tuning" / "tutorial.json"; }
     void WriteText(const std::string& text) const { std::ofstream(File()) << text; }

@@ -20,6 +20,7 @@
 #include "idle_engine/DateTimeUtility.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "idle_engine/IdleLevel.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
@@ -35,15 +36,8 @@ std::string ReadText(const std::filesystem::path& file) {
 
 class SimTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("brawnex-sim-test-" +
-               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void SetUp() override { dir = TestSupport::MakeTestFolder("sim-test"); }
+    void TearDown() override { TestSupport::RemoveTestFolder(dir); }
 
     Sim::SimulationOptions Options(const std::string& strategy, double hours,
                                    const std::string& folder) {

@@ -21,6 +21,7 @@
 #include "idle_engine/IdleCommonData.hpp"
 #include "idle_engine/IdleHolderData.hpp"
 #include "platform/core/Storage.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
@@ -77,14 +78,10 @@ bool Load(const std::filesystem::path& folder, const std::string& file, std::str
 class TuningRefusal : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("brawnex-tuning-refusal-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        folder = TestSupport::MakeTestFolder("tuning-refusal");
         std::filesystem::copy(Data::DefaultAssetsFolder() / "tuning", folder / "tuning");
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void TearDown() override { TestSupport::RemoveTestFolder(folder); }
 
     void Restore(const std::string& file) {
         std::filesystem::copy_file(Data::DefaultAssetsFolder() / "tuning" / file,

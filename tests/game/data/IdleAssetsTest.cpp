@@ -13,6 +13,7 @@
 #include "game/data/IdleAssets.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "idle_engine/IdleHolderData.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
@@ -107,15 +108,13 @@ void PrintTo(const BrokenAsset& row, std::ostream* out) {
 class IdleAssetsRefuse : public ::testing::TestWithParam<BrokenAsset> {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("brawnex-idle-assets-" + std::string(GetParam().name));
-        std::filesystem::remove_all(folder);
+        folder = TestSupport::MakeTestFolder("idle-assets");
         std::filesystem::create_directories(folder / "tuning");
         for (const char* name : {"idle_holder.json", "idle_common.json"}) {
             std::filesystem::copy_file(kShipped / "tuning" / name, folder / "tuning" / name);
         }
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void TearDown() override { TestSupport::RemoveTestFolder(folder); }
 
     std::filesystem::path folder;
 };

@@ -11,6 +11,7 @@
 #include "apps/cli/HeadlessRun.hpp"
 #include "apps/cli/SaveTool.hpp"
 #include "apps/cli/SaveTransfer.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
@@ -45,14 +46,8 @@ protected:
         ASSERT_EQ(RunHeadless(run, out, err), 0) << err.str();
     }
     static void TearDownTestSuite() { std::filesystem::remove_all(played); }
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("brawnex-save-tool-" + std::to_string(::getpid()) + "-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void SetUp() override { dir = TestSupport::MakeTestFolder("save-tool"); }
+    void TearDown() override { TestSupport::RemoveTestFolder(dir); }
 
     static SaveToolOptions Options(std::string action, std::filesystem::path dataDir,
                                    std::optional<std::filesystem::path> file = std::nullopt,
