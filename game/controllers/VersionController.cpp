@@ -141,7 +141,7 @@ void IntegrateMuscleGame(MigrationTarget& t) {
             l.energyUnitPerSecond = t.holder->maleData.defaultUnitPerSecond;
         }
         l.muscleOfPlayer = 0;
-        l.energyValue = 100;
+        l.energyValue = Idle::IdleLevel::kFullGauge;
         l.currentIndexOfEnergyUnit = 0;
         l.armsMuscle = l.legsMuscle = l.chestMuscle = 0;
         l.absMuscle = l.backMuscle = l.shoulderMuscle = 0;
