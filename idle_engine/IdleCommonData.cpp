@@ -189,7 +189,7 @@ void IdleCommonData::Reset(const IdleHolderData& holder) {
         level.isStarted = false;
         level.lastDateTime.clear();
         level.hasOfflineTimerValue = false;
-        level.hydrationValue = 100;
+        level.hydrationValue = IdleLevel::kFullGauge;
         level.hasReachedMuscleTraining = false;
     }
 }

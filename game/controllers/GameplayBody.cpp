@@ -256,6 +256,8 @@ void GameplayController::ReadyToThinFat() {
         return;
     }
     // Four pounds every second frame until the target weight.
+    constexpr int kFramesPerStep = 2;
+    constexpr float kPoundsPerStep = 4;
     auto frames = std::make_shared<int>(0);
     const Platform::Ref<GameplayController> self(this);
     auto added = app->GetUpdater()->AddAction(
@@ -263,9 +265,9 @@ void GameplayController::ReadyToThinFat() {
             if (!self) {
                 return;
             }
-            if (++*frames >= 2) {
+            if (++*frames >= kFramesPerStep) {
                 *frames = 0;
-                self->LoseWeight(4, false);
+                self->LoseWeight(kPoundsPerStep, false);
             }
             Idle::IdleLevel* current = self->Level();
             auto* common = App()->GetIdleData();

@@ -1,10 +1,12 @@
-// Brings a save written by an older build up to this build: each step whose
-// threshold is above the saved version runs once, in order, and the save is
-// stamped with this build's version. The only code that knows old layouts.
+// Brings a save written by an older build up to this build: an ordered table
+// of named steps, each run once when the saved version is older than the
+// step's, then the save is stamped with this build's version. The only code
+// that knows old layouts.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Controller.hpp"
@@ -22,6 +24,11 @@ public:
     static bool IsLowerOrEqual(std::string_view saved, std::string_view threshold);
     // The dot-separated numbers; a part that is not a number counts as 0.
     static std::vector<int> Numbers(std::string_view version);
+
+    // The migration steps, in the order they run: name and version.
+    static std::vector<std::pair<std::string_view, std::string_view>> Steps();
+    // The names of the steps a save of version `saved` runs, in order.
+    static std::vector<std::string_view> StepsFor(std::string_view saved);
 
     // The last version text split, as kept for inspection.
     std::vector<std::string> versionString;

@@ -78,7 +78,7 @@ std::string CheckLevelTuning(const Dovrak::Engine::Editable::LevelCommonData& l)
     }
     for (float level :
          {l.dehydrationLevelWarning, l.dehydrationLevelDanger, l.dehydrationLevelDangerPump}) {
-        if (level < 0 || level > 100) {
+        if (level < 0 || level > Dovrak::IdleGameEngine::IdleLevel::kFullGauge) {
             return "dehydrationLevelWarning: hydration levels lie between 0 and 100";
         }
     }

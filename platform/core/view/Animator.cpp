@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Ref.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/Time.hpp"
 
@@ -78,11 +79,14 @@ void Animator::Play() {
     playing_ = true;
 }
 
-Animator::ListenerId Animator::AddListener(
-    std::function<void(Animator&, std::string_view)> listener) {
+Subscription Animator::AddListener(std::function<void(Animator&, std::string_view)> listener) {
     const ListenerId id = nextId_++;
     listeners_.emplace_back(id, std::move(listener));
-    return id;
+    return Subscription([animator = Ref<Animator>(this), id] {
+        if (Animator* a = animator.Get()) {
+            a->RemoveListener(id);
+        }
+    });
 }
 
 bool Animator::RemoveListener(ListenerId id) {

@@ -14,6 +14,7 @@
 
 #include "platform/core/AnimationRegistry.hpp"
 #include "platform/core/Component.hpp"
+#include "platform/core/Subscription.hpp"
 
 namespace Platform {
 
@@ -50,8 +51,8 @@ public:
     void Play() override;
 
     // Called with the parameter's name after every set (triggers, bools,
-    // floats, state; "" for restart).
-    ListenerId AddListener(std::function<void(Animator&, std::string_view)> listener);
+    // floats, state; "" for restart), until the token ends.
+    Subscription AddListener(std::function<void(Animator&, std::string_view)> listener);
     bool RemoveListener(ListenerId id);
 
     const std::map<std::string, bool, std::less<>>& Bools() const { return bools_; }

@@ -54,10 +54,14 @@ void ScrollView::SetNormalizedPosition(Vector2 position) {
     SetOffset({position.x * range.x, (1 - position.y) * range.y});
 }
 
-ScrollView::ListenerId ScrollView::AddListener(std::function<void(Vector2)> listener) {
+Subscription ScrollView::AddListener(std::function<void(Vector2)> listener) {
     const ListenerId id = nextId_++;
     listeners_.emplace_back(id, std::move(listener));
-    return id;
+    return Subscription([scroll = Ref<ScrollView>(this), id] {
+        if (ScrollView* s = scroll.Get()) {
+            s->RemoveListener(id);
+        }
+    });
 }
 
 bool ScrollView::RemoveListener(ListenerId id) {

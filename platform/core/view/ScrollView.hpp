@@ -10,6 +10,7 @@
 #include "platform/core/Component.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Ref.hpp"
+#include "platform/core/Subscription.hpp"
 
 namespace Platform {
 
@@ -34,8 +35,9 @@ public:
     Vector2 GetNormalizedPosition() const;
     void SetNormalizedPosition(Vector2 position);
 
-    // Called with the normalised position after every change of the offset.
-    ListenerId AddListener(std::function<void(Vector2)> listener);
+    // Called with the normalised position after every change of the offset,
+    // until the token ends.
+    Subscription AddListener(std::function<void(Vector2)> listener);
     bool RemoveListener(ListenerId id);
 
     SceneObject* GetContent() const;

@@ -1,6 +1,10 @@
 // Version comparison and which migration steps a saved version runs.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string_view>
+#include <vector>
+
 #include "game/GameFixture.hpp"
 #include "game/controllers/VersionController.hpp"
 
@@ -27,6 +31,46 @@ TEST(VersionCompare, LowerAndDifferent) {
             << r.saved << " " << r.other;
         EXPECT_EQ(VersionController::AreDifferent(r.saved, r.other), r.different)
             << r.saved << " " << r.other;
+    }
+}
+
+TEST(MigrationSteps, AreNamedOnceAndRunInVersionOrder) {
+    const auto steps = VersionController::Steps();
+    ASSERT_FALSE(steps.empty());
+    std::set<std::string_view> names;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        EXPECT_TRUE(names.insert(steps[i].first).second) << steps[i].first << " twice";
+        if (i > 0) {
+            EXPECT_TRUE(VersionController::IsLower(steps[i - 1].second, steps[i].second))
+                << steps[i - 1].first << " then " << steps[i].first;
+        }
+    }
+}
+
+TEST(MigrationSteps, ASaveRunsTheStepsItIsOlderThan) {
+    using Names = std::vector<std::string_view>;
+    struct Row {
+        const char* saved;
+        Names steps;
+    };
+    const Row rows[] = {
+        {"0.0.0",
+         {"IntegrateMuscleGame", "ResetRewardedVideoCount", "AddWeightMilestones",
+          "AddClientsAndPopularity", "AddSecondClientPair", "AddAccessories", "ReplayFirstLaunch",
+          "ResetTriviaCounts"}},
+        {"1.11.0",
+         {"AddClientsAndPopularity", "AddSecondClientPair", "AddAccessories", "ReplayFirstLaunch",
+          "ResetTriviaCounts"}},
+        {"1.11.1",
+         {"AddSecondClientPair", "AddAccessories", "ReplayFirstLaunch", "ResetTriviaCounts"}},
+        {"1.15.2", {"ReplayFirstLaunch", "ResetTriviaCounts"}},
+        {"1.20.5", {}},
+        {"0.0.0.1",
+         {"ResetRewardedVideoCount", "AddWeightMilestones", "AddClientsAndPopularity",
+          "AddSecondClientPair", "AddAccessories", "ReplayFirstLaunch", "ResetTriviaCounts"}},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(VersionController::StepsFor(row.saved), row.steps) << row.saved;
     }
 }
 

@@ -93,7 +93,7 @@ TEST_F(Particles, StopWithClearRemovesTheDotsAndTheCapHolds) {
 TEST_F(Particles, AnimatorParametersAreDataWithListeners) {
     auto& animator = scene.CreateObject("a").AddComponent<Platform::Animator>();
     std::vector<std::string> heard;
-    animator.AddListener(
+    auto listening = animator.AddListener(
         [&heard](Platform::Animator&, std::string_view name) { heard.emplace_back(name); });
     animator.SetTrigger("jump");
     animator.SetBool("run", true);
@@ -104,6 +104,9 @@ TEST_F(Particles, AnimatorParametersAreDataWithListeners) {
     EXPECT_FALSE(animator.GetBool("never"));
     EXPECT_FLOAT_EQ(animator.GetFloat("speed"), 2.5f);
     EXPECT_EQ(heard, (std::vector<std::string>{"jump", "run", "speed"}));
+    listening.Reset();  // the token's end ends the listening
+    animator.SetBool("run", false);
+    EXPECT_EQ(heard.size(), 3u);
     animator.speed = 2;
     runtime.Frame(0.25);
     EXPECT_FLOAT_EQ(animator.StateTime(), 0.5f);
