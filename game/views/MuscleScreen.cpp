@@ -133,9 +133,9 @@ void BindExercises(const ViewBinder& b, Data::UiElementsHolder& ui) {
     auto& status = AddView<MuscleExerciseButtonStatus>(b, "Screen/Controls/Picker");
     status.whichPlacesToDisplayCurrentExerciseImages = b.Objects({"Screen/Controls/Picker/Icon"});
     status.exerciseName = b.Object("Screen/Controls/Picker/Name");
+    // The picker keeps every workout in its place (the introduction points at
+    // the arms while they are the current one): no holders to take out.
     for (const Workout& w : Workouts()) {
-        status.exerciseHolders.push_back(
-            {w.type, b.Objects({"Screen/ExerciseList/Panel/" + w.name})});
         for (IdleLevelPlayerType player :
              {IdleLevelPlayerType::Male, IdleLevelPlayerType::Female}) {
             status.exercises.push_back({player, w.type, "dumbbell", 0x24354DFF, w.color});
@@ -325,9 +325,10 @@ void BindPassage(const ViewBinder& b, const ViewBinder& play, Platform::Scene& s
         passage->mainSpinner = ui->turntable;
     }
     passage->uiToHideForWeightLoss =
-        play.Objects({"Controls", "Upgrades", "Tappers", "Gym/SpeedSelector"});
+        play.Objects({"Controls", "Upgrades", "Tappers", "Gym/SpeedSelector", "UnlockHand"});
     passage->uiToShowForWeightLoss = b.Objects({"Passage/Banner"});
-    passage->uiToHideAfterWeightLoss = b.Objects({"Passage/Banner"});
+    // The banner stays over the new screen for a moment (MuscleScreenView): the
+    // last pounds go in a fraction of a second.
     passage->confettiOnWeightLossComplete = b.Object("Passage/Confetti");
     for (auto& character : passage->muscleCharacters) {
         character = b.Object("Screen/Gym/Client");
@@ -341,8 +342,8 @@ void BindScreenView(Dovrak::Engine::Core::ApplicationGame& app, const ViewBinder
         view.bodyParts.push_back({w.type, b.Object(part + "/Value"), b.Object(part + "/Bar/Fill")});
         const std::string card = "Screen/Upgrades/" + w.name;
         view.workouts.push_back({w.type, b.Object(card + "/Speed"), b.Object(card + "/Addition"),
-                                 b.Object(card + "/Enabled/Cost"),
-                                 b.Object(card + "/Badge/Level")});
+                                 b.Object(card + "/Badge/Level"),
+                                 b.Objects({card + "/Enabled/Cost", card + "/Disabled/Cost"})});
     }
     view.muscleTotal = b.Object("Screen/Status/Muscle/Value");
     view.repFill = b.Object("Screen/Gym/RepBar/Bar/Fill");

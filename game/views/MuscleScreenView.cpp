@@ -12,6 +12,7 @@
 #include "idle_engine/ExerciseCatalogue.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "idle_engine/IdleHolderData.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/core/view/ParticleEffect.hpp"
 
 namespace Brawnex::Scripts::ViewRelated {
@@ -52,7 +53,6 @@ Dovrak::Engine::Core::HandlerTable MuscleScreenView::Handlers() const {
         {N::MuscleGameAdsAndDiamondsUpdated, Handle<&C::OnOfferChanged>},
         {N::PlayerWeightChanged, Handle<&C::OnWeightChanged>},
         {N::ExerciseTapperTapped, Handle<&C::OnTap>},
-        {N::SetUpMuscleGame, Handle<&C::OnSetUpMuscleGame>},
     });
     return kRows;
 }
@@ -101,12 +101,6 @@ void MuscleScreenView::OnTap(Param) {
     if (auto* particle = o == nullptr ? nullptr : o->GetComponent<Platform::ParticleEffect>()) {
         particle->Play();
     }
-}
-
-void MuscleScreenView::OnSetUpMuscleGame(Param) {
-    // The confirmation and the offer have done their part; the passage plays on a clear screen.
-    App()->Notify(Notification::CloseAllPopUp);
-    OnWeightChanged(nullptr);
 }
 
 void MuscleScreenView::Refresh() {
@@ -160,7 +154,7 @@ void MuscleScreenView::RefreshWorkouts() {
             SetText(w.addition, "fastest");
         }
         Idle::IdleCurrency cost = rows[at].cost;
-        SetText(w.cost, cost.ToShortString("#.##"));
+        SetTexts(w.cost, cost.ToShortString("#.##"));
         SetText(w.level, std::to_string(info->currentIndex + 1));
     }
 }
@@ -214,6 +208,13 @@ void MuscleScreenView::LateUpdate() {
         offer->SetActive(showOffer);
         if (showOffer && level->isMuscleUnlocked) {
             RestartAnimation(offer, "ready");
+        }
+    }
+    if (level->mode == Idle::IdleLevelType::MuscleBuilding && IsActive(passageBanner)) {
+        passageShown_ += GetTime().unscaledDeltaTime;
+        if (passageShown_ > passageLinger) {
+            passageShown_ = 0;
+            SetActive(passageBanner, false);
         }
     }
     // The arms rise with the repetition and come down in the pause after it.

@@ -22,7 +22,8 @@ public:
     };
     struct Workout {
         Dovrak::IdleGameEngine::IdleUnitType type{};
-        ObjRef speed, addition, cost, level;  // the upgrade card's labels
+        ObjRef speed, addition, level;  // the upgrade card's labels
+        ObjRefs cost;                   // on its enabled and disabled looks
     };
     std::vector<BodyPart> bodyParts;
     std::vector<Workout> workouts;
@@ -34,6 +35,8 @@ public:
     ObjRef offerGoal, offerVideos;  // the offer's texts
     ObjRef passageBanner, passageWeight;
     float lift = 60;  // canvas pixels the arms rise at the top of a repetition
+    // Real seconds the passage's banner stays over the muscle-building screen.
+    float passageLinger = 2.5f;
 
     Dovrak::Engine::Core::HandlerTable Handlers() const override;
     void Refresh();
@@ -54,9 +57,9 @@ private:
     void OnOfferChanged(Param);
     void OnWeightChanged(Param);
     void OnTap(Param);
-    void OnSetUpMuscleGame(Param);
     bool wasUnlocked_ = true;  // until the first UiSet: no offer opens at boot
     bool offerPending_ = false;
+    float passageShown_ = 0;  // real seconds the banner has been over the muscle screen
 };
 
 }  // namespace Brawnex::Scripts::ViewRelated

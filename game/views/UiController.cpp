@@ -87,6 +87,11 @@ void UiController::OnSetUi(Param) {
 
 // The passage to the muscle game plays with or without a screen to show it on.
 void UiController::OnSetUpMuscleGame(Param) {
+    // The offer and its confirmation have done their part: the last weight
+    // loss plays on a clear screen.
+    if (App()->GetUiElements() != nullptr) {
+        CloseAllPopUp();
+    }
     if (ReadyMuscleBuildingView* view = readyMuscleBuildingView.Get()) {
         view->ChangeGameMode();
     }
@@ -136,6 +141,10 @@ void UiController::SetUi() {
                 if (const auto* l = LevelOfClient(*app->GetIdleData(), client)) {
                     ShowMuscles(*figure, *l);
                 }
+            }
+            // The clients may share one figure: the current client's shape is the one left.
+            if (level != nullptr) {
+                ShowMuscles(*figure, *level);
             }
         }
     }

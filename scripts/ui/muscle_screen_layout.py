@@ -458,7 +458,7 @@ popups = node("PopUps", (0, 0, 1080, 1920), [offer_plain, offer_weight, sure, ex
 
 # ---------- the last weight loss ----------
 passage = node("Passage", (0, 0, 1080, 1920), [
-    node("Banner", (60, 300, 960, 250), [
+    node("Banner", (60, 1250, 960, 250), [
         label("Title", (30, 20, 900, 70), "THE LAST POUNDS!", 56, bold=True, color=GOLD),
         label("Weight", (30, 100, 900, 100), "", 84, bold=True),
         label("Sub", (30, 196, 900, 44), "melting the last fat before the muscle game", 32,
@@ -471,7 +471,7 @@ passage = node("Passage", (0, 0, 1080, 1920), [
 
 # ---------- the muscle game's introduction ----------
 tutorial = node("Tutorial", (0, 0, 1080, 1920), [
-    prompt("HelpBulkUp", "Your client is lean! Now help them bulk up.", action="Tutorial",
+    prompt("HelpBulkUp", "Lean at last! Now bulk up.", action="Tutorial",
            caption="LET'S GO"),
     prompt("StartMuscleExercise", "Open the workouts", arrow((190, 1140, 100, 90))),
     prompt("StartArmsExercise", "Pick the arms", arrow((960, 700, 90, 90), "\u25C0"), y=360),
