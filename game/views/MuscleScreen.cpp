@@ -358,6 +358,7 @@ void BindScreenView(Dovrak::Engine::Core::ApplicationGame& app, const ViewBinder
     view.offerVideos = b.Object("PopUps/MuscleOffer/Panel/Videos/Caption");
     view.passageBanner = b.Object("Passage/Banner");
     view.passageWeight = b.Object("Passage/Banner/Weight");
+    view.passageSub = b.Object("Passage/Banner/Sub");
     app.controllers->emplace_back(&view);
 }
 

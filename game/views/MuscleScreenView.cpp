@@ -60,6 +60,10 @@ Dovrak::Engine::Core::HandlerTable MuscleScreenView::Handlers() const {
 void MuscleScreenView::OnUiSet(Param) {
     Refresh();
     const Idle::IdleLevel* level = Level();
+    if (level != nullptr && level->mode == Idle::IdleLevelType::MuscleBuilding &&
+        IsActive(passageBanner)) {
+        SetText(passageSub, "lean at last: the muscle game begins!");
+    }
     wasUnlocked_ = level == nullptr || level->isMuscleUnlocked;
 }
 

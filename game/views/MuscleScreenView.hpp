@@ -33,7 +33,7 @@ public:
     ObjRef armLeft, armRight;       // lifted with the repetition
     ObjRef offer, offerCaption;     // the offer's button on the fat-burning screen
     ObjRef offerGoal, offerVideos;  // the offer's texts
-    ObjRef passageBanner, passageWeight;
+    ObjRef passageBanner, passageWeight, passageSub;
     float lift = 60;  // canvas pixels the arms rise at the top of a repetition
     // Real seconds the passage's banner stays over the muscle-building screen.
     float passageLinger = 2.5f;

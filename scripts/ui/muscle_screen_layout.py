@@ -458,12 +458,13 @@ popups = node("PopUps", (0, 0, 1080, 1920), [offer_plain, offer_weight, sure, ex
 
 # ---------- the last weight loss ----------
 passage = node("Passage", (0, 0, 1080, 1920), [
-    node("Banner", (60, 1250, 960, 250), [
-        label("Title", (30, 20, 900, 70), "THE LAST POUNDS!", 56, bold=True, color=GOLD),
-        label("Weight", (30, 100, 900, 100), "", 84, bold=True),
-        label("Sub", (30, 196, 900, 44), "melting the last fat before the muscle game", 32,
+    # Over the status row: the figure slimming below stays in sight.
+    node("Banner", (28, 196, 1024, 258), [
+        label("Title", (30, 16, 964, 70), "THE LAST POUNDS!", 56, bold=True, color=GOLD),
+        label("Weight", (30, 92, 964, 100), "", 84, bold=True),
+        label("Sub", (30, 196, 964, 44), "melting the last fat before the muscle game", 32,
               color=MUTED),
-    ], image=img("#2B3F5CF2", "rounded", 36), active=False),
+    ], image=img("#2B3F5C", "rounded", 30, gradient="#1E2E44"), active=False),
     node("Confetti", (540, 900, 10, 10), active=False,
          particle={"color": GOLD, "endColor": "#14B8A600", "burst": 120, "speed": [400, 1100],
                    "life": [0.8, 1.8], "playOnAwake": True}),
