@@ -311,8 +311,9 @@ void UiController::OnOpenSurePopUp(Param) {
 
 void UiController::OnCloseSurePopUp(Param) {
     PopUpAction(PopUpType::SurePopUp, AddRemoveAction::Remove);
-    if (auto* ui = App()->GetUiElements()) {
-        OnView(ui->surePopUp, [](auto& v) { v.HidePopUp(); });
+    // Part of every close-all: a screen without the confirmation has nothing to hide.
+    if (auto* ui = App()->GetUiElements(); ui != nullptr && ui->surePopUp) {
+        ui->surePopUp->HidePopUp();
     }
     App()->Notify(Notification::MuscleTrainingPopUpHide);
 }

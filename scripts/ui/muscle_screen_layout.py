@@ -471,21 +471,24 @@ passage = node("Passage", (0, 0, 1080, 1920), [
 ])
 
 # ---------- the muscle game's introduction ----------
+# The banners sit over the status row, clear of the repetition bar below the figure.
+Y = 300
 tutorial = node("Tutorial", (0, 0, 1080, 1920), [
     prompt("HelpBulkUp", "Lean at last! Now bulk up.", action="Tutorial",
-           caption="LET'S GO"),
-    prompt("StartMuscleExercise", "Open the workouts", arrow((190, 1140, 100, 90))),
+           caption="LET'S GO", y=Y),
+    prompt("StartMuscleExercise", "Open the workouts", arrow((190, 1140, 100, 90)), y=Y),
     prompt("StartArmsExercise", "Pick the arms", arrow((960, 700, 90, 90), "\u25C0"), y=360),
-    prompt("StartExercisingMuscle", "Start lifting!", arrow((710, 1140, 100, 90))),
-    prompt("TapEnergy", "Tap for extra energy", arrow((120, 1600, 100, 90))),
+    prompt("StartExercisingMuscle", "Start lifting!", arrow((710, 1140, 100, 90)), y=Y),
+    prompt("TapEnergy", "Tap for extra energy", arrow((120, 1600, 100, 90)), y=Y),
     prompt("UpgradeEnergy", "Buy more energy per second", action="EnergyIncrementButton",
-           caption="BUY"),
-    prompt("TapMusclePower", "Tap for muscle power", arrow((490, 1600, 100, 90))),
+           caption="BUY", y=Y),
+    prompt("TapMusclePower", "Tap for muscle power", arrow((490, 1600, 100, 90)), y=Y),
     prompt("UpgradeMusclePower", "Make the arms workout faster", action="ArmsUpgrade",
-           caption="BUY"),
-    prompt("Reenergize", "Low on energy! Give your client a drink", arrow((830, 1600, 100, 90))),
+           caption="BUY", y=Y),
+    prompt("Reenergize", "Low on energy! Give your client a drink", arrow((830, 1600, 100, 90)),
+           y=Y),
     prompt("TimeTravelMuscle", "Short of energy? Jump ahead in time!",
-           action="TimeTravelTutorialPopUpShow", caption="TRAVEL"),
+           action="TimeTravelTutorialPopUpShow", caption="TRAVEL", y=Y),
 ])
 
 root = node("MuscleScreen", (0, 0, 1080, 1920), [screen, offer, tutorial, popups, passage])
