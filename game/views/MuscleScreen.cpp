@@ -314,6 +314,22 @@ void BindPopUps(const ViewBinder& b, Data::UiElementsHolder& ui) {
     report.shoulder = Metric(b, panel + "Shoulder");
     report.energy = Metric(b, panel + "Energy");
     ui.bodyScoreMuscleView = &report;
+
+    auto& cardioScore = AddView<MiscellaneousPopUpView>(b, "PopUps/BodyScoreCardio");
+    cardioScore.Bind(b, "PopUps/BodyScoreCardio");
+    ui.bodyScorePopUp = &cardioScore;
+    auto& cardio = AddView<BodyScoreView>(b, "PopUps/BodyScoreCardio");
+    const std::string cardioPanel = "PopUps/BodyScoreCardio/Panel/";
+    cardio.header.maleHeading = b.Object(cardioPanel + "MaleHeading");
+    cardio.header.femaleHeading = b.Object(cardioPanel + "FemaleHeading");
+    cardio.header.weightText = b.Object(cardioPanel + "Weight");
+    cardio.header.scoreText = b.Object(cardioPanel + "Score");
+    cardio.header.scoreEvaluationText = b.Object(cardioPanel + "ScoreEvaluation");
+    cardio.bf = Metric(b, cardioPanel + "BodyFat");
+    cardio.bmi = Metric(b, cardioPanel + "Bmi");
+    cardio.vf = Metric(b, cardioPanel + "VisceralFat");
+    cardio.water = Metric(b, cardioPanel + "Water");
+    ui.bodyScoreView = &cardio;
 }
 
 void BindPassage(const ViewBinder& b, const ViewBinder& play, Platform::Scene& scene) {

@@ -311,6 +311,8 @@ offer = node("Offer", (0, 0, 1080, 1920), [
                label("Caption", (20, 10, 300, 60), "MUSCLE GAME", 38, bold=True),
                label("Sub", (20, 70, 300, 56), "", 34, bold=True, color=GOLD, fit=True),
            ], tweens=pulse("ready", 0.95, 1.06, 0.5)),
+    button("BodyScore", (28, 768, 340, 80), "OpenBodyScoreSection", PANEL_DARK, "BODY SCORE", 32,
+           radius=28),
 ], active=False)
 
 
@@ -324,7 +326,7 @@ def diamonds_row(name, y, caption, kind, price_name="Price"):
     ])
 
 
-offer_plain = popup("MuscleOffer", 1000, [
+offer_plain = popup("MuscleOffer", 940, [
     node("Figure", (330, 140, 240, 200), [icon("Glyph", (50, 30, 140, 140), "dumbbell", TEAL)],
          image=img(PANEL_DARK, "ellipse")),
     body("Body", 360, 160, "Keep burning fat: every pound lost makes the muscle game cheaper, "
@@ -388,7 +390,7 @@ unlock = popup("Unlock", 760, [
          image=img(PANEL_DARK, "ellipse"), active=False),
 ] + [node(m[0], (0, 340, 900, 400), [
     label("Name", (50, 0, 800, 80), m[1], 56, bold=True),
-    body("Body", 90, 90, "A new workout grows another muscle group.", 40, MUTED),
+    body("Body", 90, 60, "It grows another muscle group.", 40, MUTED),
     icon("Bolt", (340, 180, 44, 52), "bolt", TEAL),
     label("Price", (395, 170, 400, 70), "0", 52, bold=True, color=TEAL, align="left", fit=True),
     ok_button("Unlock", m[4], "UNLOCK", y=260),
@@ -428,8 +430,7 @@ def score_row(i, name, display):
     return node(name, (50, 330 + i * 96, 800, 86), [
         label("Name", (0, 0, 220, 50), display, 34, bold=True, align="left", color=MUTED),
         label("Value", (220, 0, 160, 50), "0%", 36, bold=True, align="left"),
-        label("Evaluation", (380, 0, 420, 50), "", 32, bold=True, align="right", color=GREEN,
-              fit=True),
+        label("Evaluation", (380, 0, 420, 50), "", 32, bold=True, align="right", fit=True),
         node("Scale", (0, 56, 800, 22), [
             node("Rear", (0, 0, 800, 22), image=img(PANEL_DARK, "rounded", 11)),
             node("Front", (0, 0, 800, 22), image=img(GREEN + "80", "rounded", 11)),
@@ -453,8 +454,22 @@ body_score = popup("BodyScore", 1120, [
            radius=45),
 ], title="BODY SCORE")
 
+body_score_cardio = popup("BodyScoreCardio", 820, [
+    label("MaleHeading", (50, 130, 800, 56), "HIS BODY SCORE", 40, bold=True, color=MUTED),
+    label("FemaleHeading", (50, 130, 800, 56), "HER BODY SCORE", 40, bold=True, color=MUTED,
+          active=False),
+    label("Score", (50, 190, 400, 90), "0.00", 80, bold=True, color=GOLD, align="left"),
+    label("ScoreEvaluation", (450, 190, 400, 50), "", 36, bold=True, align="right", fit=True),
+    label("Weight", (450, 240, 400, 44), "0 lbs", 34, color=MUTED, align="right"),
+] + [score_row(i, n, d) for i, (n, d) in enumerate(
+    [("BodyFat", "Body fat"), ("Bmi", "BMI"), ("VisceralFat", "Visceral"), ("Water", "Water")])] + [
+    button("Close", (780, 30, 90, 90), "CloseBodyScoreSection", PANEL_DARK, "\u2715", 48,
+           radius=45),
+], title="BODY SCORE")
+
 popups = node("PopUps", (0, 0, 1080, 1920), [offer_plain, offer_weight, sure, exhausted,
-                                             reenergize, not_enough, unlock, offline, body_score])
+                                             reenergize, not_enough, unlock, offline, body_score,
+                                             body_score_cardio])
 
 # ---------- the last weight loss ----------
 passage = node("Passage", (0, 0, 1080, 1920), [

@@ -175,6 +175,14 @@ TEST_F(MuscleScreen, ThePassageByWeightRunsThroughTheScreen) {
     Frames(2);
     ASSERT_FALSE(Current().isMuscleUnlocked);
     EXPECT_TRUE(Muscle("Offer")->IsActiveSelf()) << "the offer waits on the fat-burning screen";
+    // Beside it, the fat-burning body score.
+    ASSERT_TRUE(PressMuscle("Offer/BodyScore"));
+    Frames(2);
+    EXPECT_TRUE(Muscle("PopUps/BodyScoreCardio")->IsActiveSelf());
+    EXPECT_EQ(Text("MuscleScreen/PopUps/BodyScoreCardio/Panel/Weight"), "201.01 lbs");
+    scene.app->Notify(Notification::CloseBodyScoreSection);
+    Frames(2);
+    EXPECT_FALSE(Muscle("PopUps/BodyScoreCardio")->IsActiveSelf());
     ASSERT_TRUE(Press("Controls/Picker"));
     Frames(15);
     ASSERT_TRUE(Press("ExerciseList/Panel/Treadmill/Select"));
