@@ -52,6 +52,8 @@ Dovrak::Engine::Core::HandlerTable MuscleScreenView::Handlers() const {
         {N::UpdateExerciseTapperView, Handle<&C::OnRepetition>},
         {N::MuscleGameAdsAndDiamondsUpdated, Handle<&C::OnOfferChanged>},
         {N::PlayerWeightChanged, Handle<&C::OnWeightChanged>},
+        // After the UI controller has put up the passage's banner: its first weight.
+        {N::SetUpMuscleGame, Handle<&C::OnWeightChanged>},
         {N::ExerciseTapperTapped, Handle<&C::OnTap>},
     });
     return kRows;
