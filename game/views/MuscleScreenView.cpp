@@ -66,6 +66,12 @@ void MuscleScreenView::OnUiSet(Param) {
         IsActive(passageBanner)) {
         SetText(passageSub, "lean at last: the muscle game begins!");
     }
+    // A client who reached the goal before this run is offered the game once, at the start.
+    if (!started_ && level != nullptr && level->mode == Idle::IdleLevelType::FatBurning &&
+        level->isMuscleUnlocked) {
+        offerPending_ = true;
+    }
+    started_ = true;
     wasUnlocked_ = level == nullptr || level->isMuscleUnlocked;
 }
 

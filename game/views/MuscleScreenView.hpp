@@ -59,6 +59,7 @@ private:
     void OnTap(Param);
     bool wasUnlocked_ = true;  // until the first UiSet: no offer opens at boot
     bool offerPending_ = false;
+    bool started_ = false;    // a first UiSet has been seen this run
     float passageShown_ = 0;  // real seconds the banner has been over the muscle screen
 };
 

@@ -130,6 +130,10 @@ void UiController::SetUi() {
                     body->ShowPlayerBody(client, l->weightOfPlayer);
                 }
             }
+            // The clients may share one figure: the current client's shape is the one left.
+            if (level != nullptr) {
+                body->ShowPlayerBody(level->playerClientType, level->weightOfPlayer);
+            }
         }
     }
     if (ui != nullptr && muscle) {

@@ -242,6 +242,28 @@ TEST_F(MuscleScreen, ThePassageByWeightRunsThroughTheScreen) {
     EXPECT_EQ(MissingObjects(), 0);
 }
 
+TEST_F(MuscleScreen, AClientPastTheGoalIsOfferedTheGameOnceAtTheStart) {
+    FinishFirstTutorial();
+    Current().weightOfPlayer = 180;
+    Current().isMuscleUnlocked = true;
+    runtime->SetApplicationPaused(true);
+    Build();
+    const std::string error =
+        Brawnex::Scripts::ViewRelated::BuildPlayScreen(*runtime, *runtime->GetScene());
+    ASSERT_TRUE(error.empty()) << error;
+    Frames(5);
+    scene.app->Notify(Notification::OfflineClosed);  // the welcome back, if any
+    Frames(3);
+    const auto& open = Level().popUps;
+    ASSERT_EQ(open, std::vector<PopUpType>{PopUpType::MuscleTrainingPopUp});
+    EXPECT_TRUE(Muscle("PopUps/MuscleOfferWeight")->IsActiveSelf());
+    ASSERT_TRUE(PressMuscle("PopUps/MuscleOfferWeight/Panel/Close"));
+    Frames(30);
+    EXPECT_TRUE(Level().popUps.empty()) << "not offered again in this run";
+    EXPECT_TRUE(Muscle("Offer")->IsActiveSelf()) << "its button stays";
+    EXPECT_EQ(Text("MuscleScreen/Offer/Button/Sub"), "READY!");
+}
+
 // The muscle figure's shape against the group's mass, with a straight curve.
 struct ShapeRow {
     float mass;
