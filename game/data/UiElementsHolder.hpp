@@ -34,6 +34,10 @@ class AnimateSection;
 class SpinXView;
 class WeekView;
 class Spinner;
+class MuscleExerciseStatusHandler;
+class PlayerMuscleView;
+class BodyScoreView;
+class BodyScoreMuscleView;
 }  // namespace Brawnex::Scripts::ViewRelated
 
 namespace Brawnex::Scripts::Data {
@@ -49,8 +53,11 @@ public:
     // Updaters and handlers of the main screen
     Ref<V::UpdateScreenElements> screenElementsUpdater;
     Ref<V::ExerciseStatusHandler> exerciseStatusHandler;
-    Ref<V::ExerciseStatusHandler> muscleExerciseStatusHandler;  // none until the muscle screen
+    Ref<V::MuscleExerciseStatusHandler> muscleExerciseStatusHandler;
     Ref<V::PlayerBodyView> playerBodyView;
+    Ref<V::PlayerMuscleView> playerMuscleView;
+    Ref<V::BodyScoreView> bodyScoreView;
+    Ref<V::BodyScoreMuscleView> bodyScoreMuscleView;
     Ref<V::Spinner> turntable, turntableMuscle;
     Ref<V::SpinXView> spinButtonView, spinButtonViewMuscle;
     Ref<V::ExerciseButtonsStatusView> exerciseButtonsStatus;
@@ -62,7 +69,7 @@ public:
     Ref<V::OfflineSecondsViewer> offlineViewer, offlineMuscleViewer;
     Ref<V::DehydrationPopUpView> dehydrationPopUpView, exhaustedPopUpView;
     Ref<V::SettingsView> settingsView;
-    Ref<V::UnlockExerciseView> unlockExerciseView;
+    Ref<V::UnlockExerciseView> unlockExerciseView, unlockMuscleExerciseView;
     Ref<V::NonEnoughView> diamondsNotEnoughView, staminaNotEnoughView, energyNotEnoughView;
     Ref<V::RehydrationPopUpView> rehydrationPopUpView, reenergizePopUpView;
     Ref<V::TimeTravelTutorialView> ttTutorialView, ttTutorialViewMuscle;
@@ -75,9 +82,15 @@ public:
     Ref<V::DiamondsAddedPopUpView> diamondsAddedPopUp;
     Ref<V::MiscellaneousPopUpView> claimWeekPopUp;
     Ref<V::WeekView> weekView;
+    // The muscle game's offer (plain, and once the weight goal is reached) and its confirmation
+    Ref<V::MiscellaneousPopUpView> muscleTrainingPopUpMale, muscleTrainingPopUpMaleWeight,
+        muscleTrainingPopUpFemale, muscleTrainingPopUpFemaleWeight, surePopUp;
+    Ref<V::MiscellaneousPopUpView> bodyScorePopUp, bodyScoreMusclePopUp;
 
     // Plain objects and object groups
     ObjRef weightText;
+    // The objects of each game's screen, shown in its mode only
+    ObjRefs cardioUiElements, muscleBuildingUiElements;
     ObjRef loadingCardio, loadingServerFetch;
     ObjRefs objectsToHideOnExpandingExercise;
     ObjRefs objectToHideWhenShowingPopUp;

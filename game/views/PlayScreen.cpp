@@ -14,6 +14,7 @@
 #include "engine/editable/ButtonType.hpp"
 #include "game/data/TuningLoader.hpp"
 #include "game/data/UiElementsHolder.hpp"
+#include "game/views/MuscleScreen.hpp"
 #include "game/views/PlayScreenBindings.hpp"
 #include "game/views/TutorialButtonScript.hpp"
 #include "idle_engine/IdleEnums.hpp"
@@ -124,6 +125,11 @@ Platform::Result<void> BuildPlayScreen(Platform::Runtime& /*runtime*/, Platform:
         Platform::Log::Error(layout.string() + ": buttons with no button type: " + unknownButtons);
     }
     BindPlayScreen(*app, *result.value());
+    // Without its layout the muscle game still plays, on the fat-burning screen's pop-ups.
+    if (const std::string muscle = BuildMuscleScreen(*app, *result.value(), assetsFolder, hooks);
+        !muscle.empty()) {
+        Platform::Log::Error(muscle);
+    }
     return {};
 }
 

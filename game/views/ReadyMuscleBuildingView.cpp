@@ -2,6 +2,9 @@
 
 #include "engine/core/ApplicationGame.hpp"
 #include "engine/core/Helpers.hpp"
+#include "game/data/UiElementsHolder.hpp"
+#include "game/views/ExerciseViews.hpp"
+#include "game/views/SectionViews.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 
 namespace Brawnex::Scripts::ViewRelated {
@@ -21,6 +24,18 @@ void ShowAll(const std::vector<Platform::Ref<Platform::SceneObject>>& objects, b
 }  // namespace
 
 void ReadyMuscleBuildingView::ChangeGameMode() {
+    if (Spinner* spinner = mainSpinner.Get()) {
+        spinner->multiplier = 0;
+        spinner->StopSpin();
+    }
+    if (auto* ui = App()->GetUiElements()) {
+        if (ExerciseStatusHandler* handler = ui->exerciseStatusHandler.Get()) {
+            handler->SetUp();
+            if (ExerciseView* view = handler->exerciseView.Get()) {
+                view->SetToIdle();
+            }
+        }
+    }
     ShowAll(uiToHideForWeightLoss, false);
     ShowAll(uiToShowForWeightLoss, true);
     App()->Notify(Notification::ReadyToThinFat);

@@ -12,8 +12,11 @@
 
 namespace Brawnex::Scripts::ViewRelated {
 
+class Spinner;
+
 class ReadyMuscleBuildingView : public Dovrak::Engine::Core::GameElement {
 public:
+    Platform::Ref<Spinner> mainSpinner;
     // Scene references; any may be missing (logged when used, the passage goes on).
     std::vector<Platform::Ref<Platform::SceneObject>> uiToHideForWeightLoss;
     std::vector<Platform::Ref<Platform::SceneObject>> uiToShowForWeightLoss;
@@ -23,7 +26,8 @@ public:
     // The muscle figures of client types 1 to 4 (male, female, black male, black female).
     std::array<Platform::Ref<Platform::SceneObject>, 4> muscleCharacters;
 
-    // Starts the last weight loss (ReadyToThinFat).
+    // Stops the gym floor and the cardio exercise's looks, then starts the
+    // last weight loss (ReadyToThinFat).
     void ChangeGameMode();
     // After FatThinned: the muscle figure of the current client, then SetUpMuscleGamePlay.
     void WeightLossComplete();

@@ -3,6 +3,8 @@
 // animation updates. The pop-up rows live in UiControllerPopUps.cpp.
 #include "game/views/UiController.hpp"
 
+#include <type_traits>
+
 #include "engine/core/ApplicationGame.hpp"
 #include "engine/core/Helpers.hpp"
 #include "engine/core/NotificationParam.hpp"
@@ -12,6 +14,8 @@
 #include "game/data/UiElementsHolder.hpp"
 #include "game/views/BodyViews.hpp"
 #include "game/views/ExerciseViews.hpp"
+#include "game/views/MuscleExerciseViews.hpp"
+#include "game/views/PlayerMuscleView.hpp"
 #include "game/views/PopUpViews.hpp"
 #include "game/views/ReadyMuscleBuildingView.hpp"
 #include "game/views/SectionViews.hpp"
@@ -36,6 +40,32 @@ UpdateScreenElements* Labels(Data::UiElementsHolder* ui) {
     return ui == nullptr ? nullptr : ui->screenElementsUpdater.Get();
 }
 
+constexpr Idle::IdleLevelClientType kClients[] = {
+    Idle::IdleLevelClientType::Male, Idle::IdleLevelClientType::Female,
+    Idle::IdleLevelClientType::BlackMale, Idle::IdleLevelClientType::BlackFemale};
+
+// Each muscle group's mass on the level, in the order the figure is shaped.
+void ShowMuscles(PlayerMuscleView& view, const Idle::IdleLevel& level) {
+    using U = Idle::IdleUnitType;
+    for (const auto& [mass, type] :
+         {std::pair{level.armsMuscle, U::Arms}, std::pair{level.legsMuscle, U::Legs},
+          std::pair{level.chestMuscle, U::Chest}, std::pair{level.absMuscle, U::Abs},
+          std::pair{level.backMuscle, U::Back}, std::pair{level.shoulderMuscle, U::Shoulders}}) {
+        view.ShowPlayerBody(level.playerClientType, mass, type);
+    }
+}
+
+// Only the objects of the mode's own screen stay shown.
+void ShowCorrectUi(Data::UiElementsHolder& ui, std::optional<Idle::IdleLevelType> mode) {
+    if (mode == Idle::IdleLevelType::MuscleBuilding) {
+        HideAll(ui.cardioUiElements);
+        ShowAll(ui.muscleBuildingUiElements);
+    } else if (mode == Idle::IdleLevelType::FatBurning) {
+        HideAll(ui.muscleBuildingUiElements);
+        ShowAll(ui.cardioUiElements);
+    }
+}
+
 }  // namespace
 
 std::optional<Idle::IdleLevelType> UiController::Mode() const {
@@ -57,6 +87,11 @@ void UiController::OnSetUi(Param) {
 
 // The passage to the muscle game plays with or without a screen to show it on.
 void UiController::OnSetUpMuscleGame(Param) {
+    // The offer and its confirmation have done their part: the last weight
+    // loss plays on a clear screen.
+    if (App()->GetUiElements() != nullptr) {
+        CloseAllPopUp();
+    }
     if (ReadyMuscleBuildingView* view = readyMuscleBuildingView.Get()) {
         view->ChangeGameMode();
     }
@@ -77,6 +112,9 @@ void UiController::SetUi() {
     const auto mode = Mode();
     const bool muscle = mode == Idle::IdleLevelType::MuscleBuilding;
 
+    if (ui != nullptr) {
+        ShowCorrectUi(*ui, mode);
+    }
     if (auto* labels = Labels(ui)) {
         labels->SetAll();
     }
@@ -91,6 +129,26 @@ void UiController::SetUi() {
                 if (const auto* l = LevelOfClient(*app->GetIdleData(), client)) {
                     body->ShowPlayerBody(client, l->weightOfPlayer);
                 }
+            }
+            // The clients may share one figure: the current client's shape is the one left.
+            if (level != nullptr) {
+                body->ShowPlayerBody(level->playerClientType, level->weightOfPlayer);
+            }
+        }
+    }
+    if (ui != nullptr && muscle) {
+        if (auto* handler = ui->muscleExerciseStatusHandler.Get()) {
+            handler->SetUp();
+        }
+        if (auto* figure = ui->playerMuscleView.Get()) {
+            for (auto client : kClients) {
+                if (const auto* l = LevelOfClient(*app->GetIdleData(), client)) {
+                    ShowMuscles(*figure, *l);
+                }
+            }
+            // The clients may share one figure: the current client's shape is the one left.
+            if (level != nullptr) {
+                ShowMuscles(*figure, *level);
             }
         }
     }
@@ -163,6 +221,10 @@ void UiController::ShowHideSections(ToggleType toggleType, bool show) {
             break;
         default:
             break;
+    }
+    // The sections hold objects of both games' screens; the other game's stay hidden.
+    if (show) {
+        ShowCorrectUi(*ui, Mode());
     }
 }
 
@@ -238,17 +300,29 @@ void UiController::RestoreAfterCollapse() {
 
 namespace {
 
-// The exercise status handler of the mode, or null.
-ExerciseStatusHandler* StatusHandler(Data::UiElementsHolder& ui,
-                                     std::optional<Idle::IdleLevelType> mode) {
-    return mode == Idle::IdleLevelType::FatBurning       ? ui.exerciseStatusHandler.Get()
-           : mode == Idle::IdleLevelType::MuscleBuilding ? ui.muscleExerciseStatusHandler.Get()
-                                                         : nullptr;
+// Calls `fn` with the exercise status handler of the mode (the two families
+// have the same operations); nothing for another mode or a missing handler.
+template <class Fn>
+void WithStatusHandler(Data::UiElementsHolder& ui, std::optional<Idle::IdleLevelType> mode, Fn&& fn) {
+    if (mode == Idle::IdleLevelType::FatBurning) {
+        if (ExerciseStatusHandler* h = ui.exerciseStatusHandler.Get()) {
+            fn(*h);
+        }
+    } else if (mode == Idle::IdleLevelType::MuscleBuilding) {
+        if (MuscleExerciseStatusHandler* h = ui.muscleExerciseStatusHandler.Get()) {
+            fn(*h);
+        }
+    }
 }
 
-ExerciseView* ExerciseViewOf(Data::UiElementsHolder& ui, std::optional<Idle::IdleLevelType> mode) {
-    ExerciseStatusHandler* handler = StatusHandler(ui, mode);
-    return handler == nullptr ? nullptr : handler->exerciseView.Get();
+// The same with the handler's exercise view.
+template <class Fn>
+void WithExerciseView(Data::UiElementsHolder& ui, std::optional<Idle::IdleLevelType> mode, Fn&& fn) {
+    WithStatusHandler(ui, mode, [&fn](auto& handler) {
+        if (auto* view = handler.exerciseView.Get()) {
+            fn(*view);
+        }
+    });
 }
 
 void WithLabels(Data::UiElementsHolder& ui, void (UpdateScreenElements::*method)()) {
@@ -322,17 +396,13 @@ void UiController::OnPlayerWeightChanged(Param) {
 
 void UiController::OnUpdateExerciseSpeed(Param) {
     if (auto* ui = App()->GetUiElements()) {
-        if (ExerciseView* view = ExerciseViewOf(*ui, Mode())) {
-            view->UpdateExerciseSpeed();
-        }
+        WithExerciseView(*ui, Mode(), [](auto& view) { view.UpdateExerciseSpeed(); });
     }
 }
 
 void UiController::OnStopExercise(Param) {
     if (auto* ui = App()->GetUiElements()) {
-        if (ExerciseView* view = ExerciseViewOf(*ui, Mode())) {
-            view->StopExercise();
-        }
+        WithExerciseView(*ui, Mode(), [](auto& view) { view.StopExercise(); });
     }
 }
 
@@ -343,11 +413,10 @@ void UiController::OnExerciseStopped(Param) {
         return;
     }
     // The screen's stop button leaves the way back to the start button open.
-    ExerciseStatusHandler* handler = StatusHandler(*ui, Mode());
     const Idle::IdleLevel* level = app->GetIdleData()->GetCurrentLevel();
-    if (handler != nullptr && level != nullptr &&
-        level->currentExercise != Idle::IdleUnitType::None && !app->GetIdleData()->isExercising) {
-        handler->ShowStartButton();
+    if (level != nullptr && level->currentExercise != Idle::IdleUnitType::None &&
+        !app->GetIdleData()->isExercising) {
+        WithStatusHandler(*ui, Mode(), [](auto& handler) { handler.ShowStartButton(); });
     }
 }
 
@@ -377,9 +446,7 @@ void UiController::OnPrepareCoolDownView(Param) {
 
 void UiController::OnShowExercise(Param) {
     if (auto* ui = App()->GetUiElements()) {
-        if (ExerciseStatusHandler* handler = StatusHandler(*ui, Mode())) {
-            handler->StartExercise();
-        }
+        WithStatusHandler(*ui, Mode(), [](auto& handler) { handler.StartExercise(); });
     }
 }
 
@@ -388,14 +455,18 @@ void UiController::OnExerciseChanged(Param) {
     if (ui == nullptr) {
         return;
     }
-    if (ExerciseView* view = ExerciseViewOf(*ui, Mode())) {
-        view->StopExercise();
-    }
+    WithExerciseView(*ui, Mode(), [](auto& view) { view.StopExercise(); });
     const Idle::IdleLevel* level = App()->GetIdleData()->GetCurrentLevel();
-    if (ExerciseStatusHandler* handler = StatusHandler(*ui, Mode());
-        handler != nullptr && level != nullptr) {
-        handler->ExerciseSelected(level->playerType, level->currentExercise);
+    if (level == nullptr) {
+        return;
     }
+    WithStatusHandler(*ui, Mode(), [level](auto& handler) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(handler)>, ExerciseStatusHandler>) {
+            handler.ExerciseSelected(level->playerType, level->currentExercise);
+        } else {
+            handler.ExerciseSelected(level->currentExercise);
+        }
+    });
 }
 
 void UiController::OnExpandExercise(Param) {
@@ -411,9 +482,7 @@ void UiController::Expansion(bool expanded) {
     if (ui == nullptr) {
         return;
     }
-    if (ExerciseStatusHandler* handler = StatusHandler(*ui, Mode())) {
-        handler->ExpansionButtonSelected();
-    }
+    WithStatusHandler(*ui, Mode(), [](auto& handler) { handler.ExpansionButtonSelected(); });
     HideAll(ui->objectsToHideOnExpandingExercise);
     if (auto* hands = ui->unlockExerciseIndicatorView.Get(); hands != nullptr && expanded) {
         hands->OnExerciseExpanded();
@@ -425,9 +494,7 @@ void UiController::OnCollapseExercise(Param) {
     if (ui == nullptr) {
         return;
     }
-    if (ExerciseStatusHandler* handler = StatusHandler(*ui, Mode())) {
-        handler->ExpansionClosed();
-    }
+    WithStatusHandler(*ui, Mode(), [](auto& handler) { handler.ExpansionClosed(); });
     RestoreAfterCollapse();
     if (auto* hands = ui->unlockExerciseIndicatorView.Get()) {
         hands->OnExerciseClosed();
@@ -487,6 +554,11 @@ void UiController::OnMuscleWeightUpdated(Param) {
     if (auto* ui = App()->GetUiElements()) {
         WithLabels(*ui, &UpdateScreenElements::SetMuscleText);
         App()->Notify(Notification::PlayerWeightChanged);
+        const Idle::IdleLevel* level = App()->GetIdleData()->GetCurrentLevel();
+        if (auto* figure = ui->playerMuscleView.Get();
+            figure != nullptr && level != nullptr && Mode() == Idle::IdleLevelType::MuscleBuilding) {
+            ShowMuscles(*figure, *level);
+        }
     }
 }
 

@@ -69,6 +69,12 @@ private:
     }
     void ShowUnlockScreen(Dovrak::IdleGameEngine::IdleUnitType unitType);
     void OnCloseSurePopUp(Param);
+    void OnOpenSurePopUp(Param);
+    void OnMuscleTrainingPopUpShow(Param);
+    void OnMuscleTrainingPopUpHide(Param);
+    void OnOpenBodyScoreSection(Param);
+    void OnCloseBodyScoreSection(Param);
+    void OnPopulateBodyScoreView(Param);
     void OnShowOfflineTimer(Param);
     void OnOfflineClosed(Param);
     void OnSettingsOpen(Param);

@@ -14,11 +14,13 @@
 #include "engine/editable/LevelCommonData.hpp"
 #include "game/data/TutorialData.hpp"
 #include "game/data/UiElementsHolder.hpp"
+#include "game/views/BodyScoreViews.hpp"
 #include "game/views/ExerciseViews.hpp"
 #include "game/views/PopUpViews.hpp"
 #include "game/views/RewardPopUpViews.hpp"
 #include "game/views/UiController.hpp"
 #include "game/views/UnlockViews.hpp"
+#include "game/views/UpdateScreenElements.hpp"
 #include "idle_engine/ExerciseCatalogue.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "idle_engine/UpdateElement.hpp"
@@ -55,6 +57,23 @@ void OnView(const Platform::Ref<T>& view, Fn&& fn) {
     } else {
         Dovrak::Utilities::D::LogError("the pop-up view to show or hide is null");
     }
+}
+
+// The front view of the muscle game's offer: the one of the weight goal once the
+// videos are watched, the weight is 201 or less or the game is open; by the
+// client's sex; none for another client type.
+MiscellaneousPopUpView* MuscleTrainingView(Data::UiElementsHolder& ui, const Idle::IdleLevel& l) {
+    const bool weight = l.currentAdsWatchedForMuscleGame >= l.muscleVideosUnlock ||
+                        l.weightOfPlayer <= 201 || l.isMuscleUnlocked;
+    using C = Idle::IdleLevelClientType;
+    if (l.playerClientType == C::Female || l.playerClientType == C::BlackFemale) {
+        return weight ? ui.muscleTrainingPopUpFemaleWeight.Get()
+                      : ui.muscleTrainingPopUpFemale.Get();
+    }
+    if (l.playerClientType == C::Male || l.playerClientType == C::BlackMale) {
+        return weight ? ui.muscleTrainingPopUpMaleWeight.Get() : ui.muscleTrainingPopUpMale.Get();
+    }
+    return nullptr;
 }
 
 std::string ShortOf(Idle::IdleCurrency amount) {
@@ -187,6 +206,17 @@ void UiController::ShowPopUpOnTop(PopUpType popUp) {
         case PopUpType::WeekClaimPopUp:
             view = ui->claimWeekPopUp.Get();
             break;
+        case PopUpType::MuscleTrainingPopUp:
+            if (const Idle::IdleLevel* level = app->GetIdleData()->GetCurrentLevel()) {
+                view = MuscleTrainingView(*ui, *level);
+            }
+            break;
+        case PopUpType::SurePopUp:
+            view = ui->surePopUp.Get();
+            break;
+        case PopUpType::BodyScoreSection:
+            pick(ui->bodyScorePopUp.Get(), ui->bodyScoreMusclePopUp.Get(), c);
+            break;
         default:
             break;  // views of features not on this screen
     }
@@ -242,13 +272,86 @@ void UiController::StartDailyRewardsWait() {
 void UiController::ShowUnlockScreen(Idle::IdleUnitType unitType) {
     PopUpAction(PopUpType::UnlockNewExercise, AddRemoveAction::Add);
     if (auto* ui = App()->GetUiElements()) {
-        OnView(ui->unlockExerciseView, [unitType](auto& v) { v.ShowUnlockScreen(unitType); });
+        OnModeView(Mode(), ui->unlockExerciseView, ui->unlockMuscleExerciseView,
+                   [unitType](auto& v) { v.ShowUnlockScreen(unitType); });
+    }
+}
+
+void UiController::OnMuscleTrainingPopUpShow(Param) {
+    auto* ui = App()->GetUiElements();
+    if (ui != nullptr) {
+        if (auto* labels = ui->screenElementsUpdater.Get()) {
+            labels->UpdateMuscleGameAdsMale();
+            labels->UpdateMuscleGameAdsFemale();
+        }
+        const Idle::IdleLevel* level = App()->GetIdleData()->GetCurrentLevel();
+        if (MiscellaneousPopUpView* view =
+                level == nullptr ? nullptr : MuscleTrainingView(*ui, *level)) {
+            view->ShowPopUp();
+        } else {
+            Dovrak::Utilities::D::LogError("the pop-up view to show or hide is null");
+        }
+    }
+    PopUpAction(PopUpType::MuscleTrainingPopUp, AddRemoveAction::Add);
+}
+
+void UiController::OnMuscleTrainingPopUpHide(Param) {
+    PopUpAction(PopUpType::MuscleTrainingPopUp, AddRemoveAction::Remove);
+    if (auto* ui = App()->GetUiElements()) {
+        for (auto* v :
+             {ui->muscleTrainingPopUpMale.Get(), ui->muscleTrainingPopUpMaleWeight.Get(),
+              ui->muscleTrainingPopUpFemale.Get(), ui->muscleTrainingPopUpFemaleWeight.Get()}) {
+            if (v != nullptr) {
+                v->HidePopUp();
+            }
+        }
+    }
+}
+
+void UiController::OnOpenSurePopUp(Param) {
+    PopUpAction(PopUpType::SurePopUp, AddRemoveAction::Add);
+    if (auto* ui = App()->GetUiElements()) {
+        OnView(ui->surePopUp, [](auto& v) { v.ShowPopUp(); });
     }
 }
 
 void UiController::OnCloseSurePopUp(Param) {
     PopUpAction(PopUpType::SurePopUp, AddRemoveAction::Remove);
+    // Part of every close-all: a screen without the confirmation has nothing to hide.
+    if (auto* ui = App()->GetUiElements(); ui != nullptr && ui->surePopUp) {
+        ui->surePopUp->HidePopUp();
+    }
     App()->Notify(Notification::MuscleTrainingPopUpHide);
+}
+
+void UiController::OnOpenBodyScoreSection(Param) {
+    PopUpAction(PopUpType::BodyScoreSection, AddRemoveAction::Add);
+    if (auto* ui = App()->GetUiElements()) {
+        OnModeView(Mode(), ui->bodyScorePopUp, ui->bodyScoreMusclePopUp,
+                   [](auto& v) { v.ShowPopUp(); });
+    }
+}
+
+void UiController::OnCloseBodyScoreSection(Param) {
+    PopUpAction(PopUpType::BodyScoreSection, AddRemoveAction::Remove);
+    if (auto* ui = App()->GetUiElements()) {
+        for (auto* v : {ui->bodyScorePopUp.Get(), ui->bodyScoreMusclePopUp.Get()}) {
+            if (v != nullptr) {
+                v->HidePopUp();
+            }
+        }
+    }
+}
+
+void UiController::OnPopulateBodyScoreView(Param) {
+    if (auto* ui = App()->GetUiElements()) {
+        if (auto* cardio = ui->bodyScoreView.Get()) {
+            cardio->Populate();
+        }
+        if (auto* muscle = ui->bodyScoreMuscleView.Get()) {
+            muscle->Populate();
+        }
+    }
 }
 
 void UiController::OnShowOfflineTimer(Param) {
@@ -310,7 +413,8 @@ void UiController::Rehydration(bool open) {
 void UiController::OnUnlockPopUpClose(Param) {
     PopUpAction(PopUpType::UnlockNewExercise, AddRemoveAction::Remove);
     if (auto* ui = App()->GetUiElements()) {
-        OnView(ui->unlockExerciseView, [](auto& v) { v.HideUnlockScreen(); });
+        OnModeView(Mode(), ui->unlockExerciseView, ui->unlockMuscleExerciseView,
+                   [](auto& v) { v.HideUnlockScreen(); });
     }
 }
 

@@ -81,10 +81,6 @@ Dovrak::Engine::Core::HandlerTable UiController::Handlers() const {
         {N::DealPurchasedHide, Handle<&C::OnRegistryClose<P::DiamondsAddedDeal>>},
         {N::NoWeightGainedShow, Handle<&C::OnRegistryOpen<P::OfflineWeight>>},
         {N::NoWeightGainedHide, Handle<&C::OnRegistryClose<P::OfflineWeight>>},
-        {N::OpenBodyScoreSection, Handle<&C::OnRegistryOpen<P::BodyScoreSection>>},
-        {N::CloseBodyScoreSection, Handle<&C::OnRegistryClose<P::BodyScoreSection>>},
-        {N::OpenSurePopUp, Handle<&C::OnRegistryOpen<P::SurePopUp>>},
-        {N::CloseSurePopUp, Handle<&C::OnCloseSurePopUp>},
         {N::OpenTrainerPopUp, Handle<&C::OnRegistryOpen<P::TrainerPopUp>>},
         {N::CloseTrainerPopUp, Handle<&C::OnRegistryClose<P::TrainerPopUp>>},
         {N::RateUsShow, Handle<&C::OnRegistryOpen<P::RateUsPopUp>>},
@@ -111,8 +107,6 @@ Dovrak::Engine::Core::HandlerTable UiController::Handlers() const {
         {N::HideTriviaWon, Handle<&C::OnRegistryClose<P::TriviaWonView>>},
         {N::ShowTriviaMax, Handle<&C::OnRegistryOpen<P::TriviaMaxView>>},
         {N::HideTriviaMax, Handle<&C::OnRegistryClose<P::TriviaMaxView>>},
-        {N::MuscleTrainingPopUpShow, Handle<&C::OnRegistryOpen<P::MuscleTrainingPopUp>>},
-        {N::MuscleTrainingPopUpHide, Handle<&C::OnRegistryClose<P::MuscleTrainingPopUp>>},
 
         // Pop-ups with a plain show/hide view.
         {N::ShowChooseClientPopUp,
@@ -131,6 +125,13 @@ Dovrak::Engine::Core::HandlerTable UiController::Handlers() const {
          Handle<&C::OnViewPopUp<P::WeekClaimPopUp, &H::claimWeekPopUp, false>>},
 
         // The other pop-ups.
+        {N::MuscleTrainingPopUpShow, Handle<&C::OnMuscleTrainingPopUpShow>},
+        {N::MuscleTrainingPopUpHide, Handle<&C::OnMuscleTrainingPopUpHide>},
+        {N::OpenSurePopUp, Handle<&C::OnOpenSurePopUp>},
+        {N::CloseSurePopUp, Handle<&C::OnCloseSurePopUp>},
+        {N::OpenBodyScoreSection, Handle<&C::OnOpenBodyScoreSection>},
+        {N::CloseBodyScoreSection, Handle<&C::OnCloseBodyScoreSection>},
+        {N::PopulateBodyScoreView, Handle<&C::OnPopulateBodyScoreView>},
         {N::ShowOfflineTimer, Handle<&C::OnShowOfflineTimer>},
         {N::OfflineClosed, Handle<&C::OnOfflineClosed>},
         {N::SettingsOpen, Handle<&C::OnSettingsOpen>},
