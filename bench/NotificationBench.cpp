@@ -102,14 +102,20 @@ BENCHMARK(BM_NotifyHandledByThreeOfForty)->Arg(0)->Arg(1);
     }
 }
 
+// Arg 0: forty controllers of one class; arg 1: the forty of the three-of-forty
+// case, three of them of another class, whose calls the processor predicts worse.
 void BM_FloorVirtualCallAndSwitch(benchmark::State& state) {
-    const int controllers = static_cast<int>(state.range(0));
-    BenchScene scene({.ignoringControllers = controllers, .ticker = false, .updateActions = 0});
+    constexpr int kControllers = 40;
+    const bool mixed = state.range(0) != 0;
+    BenchScene scene({.ignoringControllers = mixed ? kControllers - 3 : kControllers,
+                      .tickCountingControllers = mixed ? 3 : 0,
+                      .ticker = false,
+                      .updateActions = 0});
     std::vector<Dovrak::Engine::Core::Controller*> list;
     for (const auto& ref : scene.App().GetAllControllers()) {
         list.push_back(ref.Get());
     }
-    if (list.size() != static_cast<std::size_t>(controllers)) {
+    if (list.size() != static_cast<std::size_t>(kControllers)) {
         state.SkipWithError("the hub does not hold the expected controllers");
         return;
     }
@@ -123,11 +129,11 @@ void BM_FloorVirtualCallAndSwitch(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 
-    state.SetItemsProcessed(state.iterations() * controllers);
+    state.SetItemsProcessed(state.iterations() * kControllers);
     state.counters["per_controller"] = benchmark::Counter(
-        static_cast<double>(controllers),
+        static_cast<double>(kControllers),
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_FloorVirtualCallAndSwitch)->Arg(40);
+BENCHMARK(BM_FloorVirtualCallAndSwitch)->Arg(0)->Arg(1);
 
 }  // namespace

@@ -29,25 +29,30 @@ void BM_HeadlessSecondAt60Fps(benchmark::State& state) {
     const auto quiet = Dovrak::Utilities::D::SetSink(
         [](Dovrak::Utilities::DebugLevel, std::string_view, std::string_view) {});
     const auto folder = Folder("frame");
-    std::filesystem::remove_all(folder);
-    HeadlessGame game(HeadlessGameOptions{
-        .seed = 1, .dataDir = folder, .assets = std::nullopt, .start = Start()});
-    if (std::string error; !game.Boot(error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    for (int f = 0; f < 600; ++f) {
-        game.Frame(1.0 / 60);  // boot chain and first ticks
-    }
-    for (auto _ : state) {
-        for (int f = 0; f < 60; ++f) {
-            game.Frame(1.0 / 60);
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    {
+        // The game saves on a writer thread: it is closed (and its writer
+        // done) before its folder is removed, or the removal races the save.
+        HeadlessGame game(HeadlessGameOptions{
+            .seed = 1, .dataDir = folder, .assets = std::nullopt, .start = Start()});
+        if (std::string error; !game.Boot(error)) {
+            state.SkipWithError(error.c_str());
+        } else {
+            for (int f = 0; f < 600; ++f) {
+                game.Frame(1.0 / 60);  // boot chain and first ticks
+            }
+            for (auto _ : state) {
+                for (int f = 0; f < 60; ++f) {
+                    game.Frame(1.0 / 60);
+                }
+            }
+            // items per second = simulated seconds per wall-clock second (times real time)
+            state.SetItemsProcessed(state.iterations());
         }
     }
-    // items per second = simulated seconds per wall-clock second (times real time)
-    state.SetItemsProcessed(state.iterations());
     Dovrak::Utilities::D::SetSink(quiet);
-    std::filesystem::remove_all(folder);
+    std::filesystem::remove_all(folder, ec);
 }
 BENCHMARK(BM_HeadlessSecondAt60Fps)->Unit(benchmark::kMicrosecond);
 
@@ -71,7 +76,8 @@ void RunOnce(benchmark::State& state, const std::string& strategy, double hours,
     }
     state.counters["simulated_s_per_wall_s"] =
         benchmark::Counter(simulated, benchmark::Counter::kIsRate);
-    std::filesystem::remove_all(options.out);
+    std::error_code ec;
+    std::filesystem::remove_all(options.out, ec);
 }
 
 // A greedy hour: arg 0 without files, 1 with the CSV files and the chart.

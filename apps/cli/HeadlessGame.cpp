@@ -44,8 +44,10 @@ std::optional<Dovrak::IdleGameEngine::IdleUnitType> UpgradeOfButton(
 HeadlessGame::HeadlessGame(HeadlessGameOptions options)
     : options_(std::move(options)),
       clock_(std::make_shared<Platform::FakeClock>(options_.start)),
-      runtime_(Platform::RuntimeOptions{
-          .clock = clock_, .seed = options_.seed, .dataFolder = options_.dataDir}) {}
+      runtime_(Platform::RuntimeOptions{.clock = clock_,
+                                        .seed = options_.seed,
+                                        .dataFolder = options_.dataDir,
+                                        .files = options_.files}) {}
 
 HeadlessGame::~HeadlessGame() = default;
 
@@ -72,13 +74,16 @@ bool HeadlessGame::Boot(std::string& error) {
     Platform::SceneObject& pressObject = runtime_.GetScene()->CreateObject("ScriptButton");
     pressButton_ = &pressObject.AddComponent<Platform::Button>();
     pressScript_ = &pressObject.AddComponent<Dovrak::Engine::Editable::ButtonScript>();
-    scene_.notificationCenter->SetDeliveryObserver(
-        [this](Notification n, const Dovrak::Engine::Core::NotificationParam* param, int depth) {
-            if (observer_) {
-                observer_(n, param, depth);
-            }
-        });
+    scene_.notificationCenter->SetDeliveryObserver(observer_);
     return true;
+}
+
+void HeadlessGame::SetObserver(Observer observer) {
+    observer_ = std::move(observer);
+    // Straight to the bus, which calls it for every delivery: no second hop.
+    if (scene_.notificationCenter != nullptr) {
+        scene_.notificationCenter->SetDeliveryObserver(observer_);
+    }
 }
 
 void HeadlessGame::Frame(double dt) {

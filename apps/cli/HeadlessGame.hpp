@@ -33,6 +33,8 @@ struct HeadlessGameOptions {
     std::filesystem::path dataDir = "brawnex-data";
     std::optional<std::filesystem::path> assets;  // the build's assets/ when empty
     Platform::LocalTime start;                    // the wall clock at the first frame
+    // What the data folder is written through; the real disk when empty.
+    std::shared_ptr<Platform::FileSystem> files = nullptr;
 };
 
 // One game. It must be created, played and destroyed on one thread (the
@@ -53,7 +55,7 @@ public:
     bool Boot(std::string& error);
     // Called for every notification delivered, nested ones with their depth.
     // Keep it cheap: it runs tens of thousands of times per simulated minute.
-    void SetObserver(Observer observer) { observer_ = std::move(observer); }
+    void SetObserver(Observer observer);
 
     // One frame of `dt` real seconds; the wall clock moves with play time.
     void Frame(double dt);

@@ -33,18 +33,18 @@ void DeliveryTable::Build(const ControllerList& list) {
     for (std::size_t s = 0; s < slots; ++s) {
         offsets_[s + 1] = offsets_[s] + counts[s];
     }
-    entries_.assign(offsets_[slots], Entry{0, nullptr});
+    entries_.assign(offsets_[slots], Entry{nullptr, nullptr, 0});
     std::vector<std::uint32_t> next(offsets_.begin(), offsets_.end() - 1);
     for (std::size_t i = 0; i < list.size(); ++i) {
         const auto index = static_cast<std::uint32_t>(i);
         if (everything[i]) {
             for (std::size_t s = 0; s < slots; ++s) {
-                entries_[next[s]++] = {index, nullptr};
+                entries_[next[s]++] = {list[i], nullptr, index};
             }
             continue;
         }
         for (const HandlerRow& row : rows[i]) {
-            entries_[next[NotificationSlot(row.notification)]++] = {index, row.invoke};
+            entries_[next[NotificationSlot(row.notification)]++] = {list[i], row.invoke, index};
         }
     }
 

@@ -2,6 +2,8 @@
 // list of the controllers that handle it, in list order, each with its
 // declared handler, or none for a controller that hears everything through
 // OnNotificationReceived. Built from a list and valid until that list changes.
+// Each entry keeps its own copy of the list's reference, so a delivery reads
+// one entry per controller instead of going back to the list for it.
 #pragma once
 
 #include <cstddef>
@@ -17,8 +19,9 @@ namespace Dovrak::Engine::Core {
 class DeliveryTable {
 public:
     struct Entry {
-        std::uint32_t index;         // position in the controller list
-        HandlerRow::Invoker invoke;  // null: OnNotificationReceived
+        Platform::Ref<Controller> controller;  // the list's reference at `index`
+        HandlerRow::Invoker invoke;            // null: OnNotificationReceived
+        std::uint32_t index;                   // position in the controller list
     };
 
     // Looks every live controller's rows up; null and destroyed entries have none.

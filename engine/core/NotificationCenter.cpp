@@ -70,9 +70,10 @@ void NotificationCenter::NotifyAllControllers(Core::Notification notification,
     std::uint64_t generation = list.Generation();
     std::uint64_t builds = builds_;
     while (at != end) {
-        const DeliveryTable::Entry entry = *at++;
-        // The table is that of the list as it is now, so the position is in it.
-        if (Controller* controller = list[entry.index].Get(); controller != nullptr) {
+        const DeliveryTable::Entry& entry = *at++;
+        const std::uint32_t index = entry.index;
+        // The table is that of the list as it is now, so its reference is the list's.
+        if (Controller* controller = entry.controller.Get(); controller != nullptr) {
             // A failing handler is reported and skipped; the others still hear the news.
             try {
                 if (entry.invoke == nullptr) {
@@ -90,7 +91,7 @@ void NotificationCenter::NotifyAllControllers(Core::Notification notification,
             generation = list.Generation();
             builds = builds_;
             entries = table_.For(slot);
-            at = entries.data() + table_.FirstFrom(slot, std::size_t{entry.index} + 1);
+            at = entries.data() + table_.FirstFrom(slot, std::size_t{index} + 1);
             end = entries.data() + entries.size();
         }
     }

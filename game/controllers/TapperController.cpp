@@ -192,7 +192,9 @@ void TapperController::UpdateTappers() {
     auto* data = app->GetLevelData();
     // Real seconds: the raised game speed must not shorten a cool-down.
     const float realSeconds = GetTime().unscaledDeltaTime;
-    std::string now;
+    // Kept between frames, so stamping the tappers every frame allocates nothing.
+    thread_local std::string now;
+    now.clear();
     for (Idle::IdleLevel& level : app->GetIdleData()->idleLevels) {
         for (TapperData& tapper : level.tapperData) {
             if (IsPerpetual(tapper.tapperType)) {

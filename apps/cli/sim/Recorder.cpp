@@ -82,17 +82,17 @@ void Recorder::ListMilestones(const Player& player) {
     if (const auto* level = player.Level(); level != nullptr) {
         for (const auto& info : level->idleInfos) {
             if (info.isLockedByDefault) {
-                Find(UnlockName(info.unitType));
+                Find(Named::Unlock, static_cast<float>(info.unitType));
             }
         }
         for (const auto& milestone : level->milestones) {
-            Find(WeightName(milestone.weight));
+            Find(Named::Weight, milestone.weight);
         }
     }
     Find(kMuscleGame);
     Find(kMuscleMode);
     for (const float mark : MuscleMarks(player)) {
-        Find(MuscleName(mark));
+        Find(Named::Muscle, mark);
     }
     Find(kFirstWeek);
 }
@@ -108,12 +108,12 @@ void Recorder::Poll(const Player& player) {
     }
     for (const auto& info : level->idleInfos) {
         if (info.isLockedByDefault && info.isUnlocked) {
-            Reach(UnlockName(info.unitType), now);
+            Reach(Find(Named::Unlock, static_cast<float>(info.unitType)), now);
         }
     }
     for (const auto& milestone : level->milestones) {
         if (milestone.isReported) {
-            Reach(WeightName(milestone.weight), now);
+            Reach(Find(Named::Weight, milestone.weight), now);
         }
     }
     if (level->week > 0) {
@@ -124,7 +124,7 @@ void Recorder::Poll(const Player& player) {
         // A sum of float masses can end a hair below a whole figure.
         for (const float mark : MuscleMarks(player)) {
             if (level->muscleOfPlayer >= mark - 0.005f) {
-                Reach(MuscleName(mark), now);
+                Reach(Find(Named::Muscle, mark), now);
             }
         }
     }
@@ -171,6 +171,13 @@ void Recorder::Reach(const std::string& name, double at) {
     }
 }
 
+void Recorder::Reach(std::size_t index, double at) {
+    Milestone& m = milestones_[index];
+    if (!m.at) {
+        m.at = at;
+    }
+}
+
 Milestone& Recorder::Find(const std::string& name) {
     for (auto& m : milestones_) {
         if (m.name == name) {
@@ -178,6 +185,19 @@ Milestone& Recorder::Find(const std::string& name) {
         }
     }
     return milestones_.emplace_back(Milestone{name, std::nullopt});
+}
+
+std::size_t Recorder::Find(Named kind, float value) {
+    const auto [at, fresh] = named_.try_emplace({kind, value}, 0);
+    if (fresh) {
+        const std::string name = kind == Named::Unlock
+                                     ? UnlockName(static_cast<IdleUnitType>(value))
+                                 : kind == Named::Weight ? WeightName(value)
+                                                         : MuscleName(value);
+        // Two values may share a name ("weight 150"); both lead to its one milestone.
+        at->second = static_cast<std::size_t>(&Find(name) - milestones_.data());
+    }
+    return at->second;
 }
 
 bool Recorder::WriteTimeline(const std::filesystem::path& file, std::string& error) const {

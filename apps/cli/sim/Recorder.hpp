@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "apps/cli/sim/Player.hpp"
@@ -54,11 +56,19 @@ public:
     bool WriteMilestones(const std::filesystem::path& file, std::string& error) const;
 
 private:
+    // The milestones named after a value: an exercise unlocked, a weight, a muscle mass.
+    enum class Named { Unlock, Weight, Muscle };
+
     void Reach(const std::string& name, double at);
+    void Reach(std::size_t index, double at);
     Milestone& Find(const std::string& name);
+    // The position of the milestone of that kind and value, listed on first
+    // sight. Its name is formatted once: a run asks every simulated second.
+    std::size_t Find(Named kind, float value);
 
     std::vector<TimelineRow> rows_;
     std::vector<Milestone> milestones_;
+    std::map<std::pair<Named, float>, std::size_t> named_;
 };
 
 // Seconds as "2d 03:04:05" (days only when there are some).
