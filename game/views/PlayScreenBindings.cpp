@@ -202,6 +202,7 @@ void BindGymFloor(const ViewBinder& b, Data::UiElementsHolder& ui) {
     week.weekContentHolders = b.Objects({"Status/Week"});
     week.hideWhenWeekIsIncomplete = b.Objects({"Status/Week/Claim"});
     week.showOnCompleteWeekBeforePress = b.Objects({"Status/Week/Done"});
+    week.hideOnCompleteWeek = b.Objects({"Status/Week/Title"});
     ui.weekView = &week;
 
     auto& top = AddView<AnimateSection>(b, "Top");

@@ -1,0 +1,43 @@
+// How the play screen's panels look in their states: nothing drawn over
+// anything else that the player has to read or press.
+#include <gtest/gtest.h>
+
+#include "engine/core/NotificationParam.hpp"
+#include "game/PlayScreenFixture.hpp"
+#include "platform/core/view/Canvas.hpp"
+
+namespace {
+
+using namespace TestSupport;
+using Dovrak::Engine::Core::Notification;
+
+bool Overlap(const Platform::Rect& a, const Platform::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+using PlayScreenLooks = PlayScreenFixture;
+
+TEST_F(PlayScreenLooks, AFinishedDaySaysDoneInsteadOfTrainingAndItsClaimLeavesTheBarClear) {
+    scene.app->Notify(Notification::CloseAllPopUp);
+    EXPECT_TRUE(Object("Status/Week/Title")->IsActiveSelf());
+    EXPECT_FALSE(Object("Status/Week/Done")->IsActiveSelf());
+    Current().weekPercentage = 1;
+    scene.app->Notify(Notification::WeekCompleted);
+    Frames(2);
+    ASSERT_TRUE(Object("Status/Week/Claim")->IsActiveSelf());
+    EXPECT_TRUE(Object("Status/Week/Done")->IsActiveSelf());
+    EXPECT_FALSE(Object("Status/Week/Title")->IsActiveSelf()) << "not both texts in one place";
+    const auto rect = [&](const char* path) { return Platform::CanvasRectOf(*Object(path)); };
+    EXPECT_FALSE(Overlap(rect("Status/Week/Claim"), rect("Status/Week/Bar")));
+    EXPECT_FALSE(Overlap(rect("Status/Week/Claim"), rect("Status/Week/Day")));
+    EXPECT_FALSE(Overlap(rect("Status/Week/Claim"), rect("Status/Week/Done")));
+
+    // The claim starts the next day: back to the training look.
+    ASSERT_TRUE(Press("Status/Week/Claim"));
+    Frames(15);
+    EXPECT_TRUE(Object("Status/Week/Title")->IsActiveSelf());
+    EXPECT_FALSE(Object("Status/Week/Done")->IsActiveSelf());
+}
+
+}  // namespace
