@@ -41,3 +41,41 @@ TEST_F(PlayScreenLooks, AFinishedDaySaysDoneInsteadOfTrainingAndItsClaimLeavesTh
 }
 
 }  // namespace
+
+namespace {
+
+using namespace TestSupport;
+
+TEST_F(PlayScreenLooks, AnUnlockClosesTheListWithItsBackdropAndTheClientGoesOnExercising) {
+    ASSERT_TRUE(Press("PopUps/ChooseClient/Panel/ChooseMale"));
+    Seconds(0.5);
+    ASSERT_TRUE(Press("Tutorial/HelpGetSlim/Banner/Action"));
+    Seconds(0.5);
+    ASSERT_TRUE(Press("Controls/Picker"));
+    Seconds(0.5);
+    ASSERT_TRUE(Press("ExerciseList/Panel/Treadmill/Select"));
+    Seconds(0.5);
+    ASSERT_TRUE(Press("Controls/Start"));
+    Seconds(1);
+    ASSERT_TRUE(Idle().isExercising);
+    Level().SetIsSequentialTutorialsOver(true);
+    Current().unit = Dovrak::IdleGameEngine::IdleCurrency(1e6);
+    scene.app->Notify(Dovrak::Engine::Core::Notification::UnitsUpdated);
+    Frames(2);
+
+    ASSERT_TRUE(Press("Controls/Picker"));
+    Seconds(0.5);
+    ASSERT_TRUE(Press("ExerciseList/Panel/CrossTraining/Locked"));
+    Seconds(0.5);
+    ASSERT_TRUE(Object("PopUps/Unlock")->IsActiveSelf());
+    ASSERT_TRUE(Press("PopUps/Unlock/Panel/CrossTraining/Unlock"));
+    Seconds(1);
+    EXPECT_EQ(Current().currentExercise, Dovrak::IdleGameEngine::IdleUnitType::CrossTraining);
+    EXPECT_FALSE(Object("PopUps/Unlock")->IsActiveSelf());
+    EXPECT_FALSE(Object("ExerciseList/Close")->IsActiveSelf()) << "the backdrop goes with the list";
+    EXPECT_EQ(Object("ExerciseList/Panel")->localScale.y, 0) << "the list is closed";
+    EXPECT_TRUE(Idle().isExercising) << "the client moves to the new machine and goes on";
+    EXPECT_FALSE(Object("Controls/Start")->IsActiveSelf());
+}
+
+}  // namespace
