@@ -328,6 +328,8 @@ void GameplayController::OnTapperDiamondClicked(Param) {
         // Every other diamond spend refreshes the balance; a skip must too.
         app->Notify(Notification::DiamondsChanged);
         app->Notify(Notification::TapperCoolDownComplete);
+        // Paid, the resting tapper is ready: its pop-up has nothing left to offer.
+        app->Notify(Notification::CloseCoolDown);
     } else {
         app->Notify(Notification::NotEnoughDiamondsShow);
     }

@@ -4,6 +4,7 @@
 
 #include "engine/core/NotificationParam.hpp"
 #include "game/PlayScreenFixture.hpp"
+#include "platform/core/Button.hpp"
 #include "platform/core/view/Canvas.hpp"
 
 namespace {
@@ -76,6 +77,37 @@ TEST_F(PlayScreenLooks, AnUnlockClosesTheListWithItsBackdropAndTheClientGoesOnEx
     EXPECT_EQ(Object("ExerciseList/Panel")->localScale.y, 0) << "the list is closed";
     EXPECT_TRUE(Idle().isExercising) << "the client moves to the new machine and goes on";
     EXPECT_FALSE(Object("Controls/Start")->IsActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace TestSupport;
+using Dovrak::Engine::Core::Notification;
+using PopUpType = Dovrak::Engine::Editable::DataRelated::PopUpType;
+
+TEST_F(PlayScreenLooks, TheRestingTappersPopUpShowsTheDiamondPriceAndClosesOncePaid) {
+    ASSERT_TRUE(Press("PopUps/ChooseClient/Panel/ChooseMale"));
+    Frames(2);
+    Level().SetDiamonds(Dovrak::IdleGameEngine::IdleCurrency(50));
+    scene.app->Notify(Notification::PrepareCoolDownView);
+    Frames(15);
+    ASSERT_EQ(Level().popUps, std::vector<PopUpType>{PopUpType::CoolDownPopUp});
+    EXPECT_EQ(Text("PopUps/CoolDown/Panel/Diamonds/Price"),
+              Level().tapperDiamondValue.ToShortString("#.##"));
+    // No videos yet: the free refill says so and takes no press.
+    const auto* video = Object("PopUps/CoolDown/Panel/Video")->GetComponent<Platform::Button>();
+    ASSERT_NE(video, nullptr);
+    EXPECT_FALSE(video->interactable);
+    EXPECT_NE(Text("PopUps/CoolDown/Panel/Video/Why").find("not in the game yet"),
+              std::string::npos);
+
+    ASSERT_TRUE(Press("PopUps/CoolDown/Panel/Diamonds"));
+    Frames(15);
+    EXPECT_EQ(Level().Diamonds().RealValue(), 50 - Level().tapperDiamondValue.RealValue());
+    EXPECT_TRUE(Level().popUps.empty()) << "paid, the pop-up closes";
+    EXPECT_FALSE(Object("PopUps/CoolDown")->IsActiveSelf());
 }
 
 }  // namespace
