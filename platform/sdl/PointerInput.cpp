@@ -2,6 +2,7 @@
 #include "platform/sdl/PointerInput.hpp"
 
 #include "platform/core/Button.hpp"
+#include "platform/core/view/Canvas.hpp"
 #include "platform/core/view/HitTest.hpp"
 #include "platform/core/view/ScrollView.hpp"
 
@@ -55,6 +56,21 @@ void PointerInput::Wheel(const Scene& scene, Vector2 p, float steps) {
     if (ScrollView* scroll = HitTest(scene, p).scroll) {
         scroll->ScrollBy({0, -steps * kWheelStep});
     }
+}
+
+bool PointerInput::Back(const Scene& scene) {
+    const HitResult hit = HitTest(scene, {1, 1});
+    if (hit.button == nullptr) {
+        return false;
+    }
+    const Rect r = CanvasRectOf(hit.button->GetSceneObject());
+    const bool backdrop =
+        r.x <= 0 && r.y <= 0 && r.x + r.width >= kCanvasWidth && r.y + r.height >= kCanvasHeight;
+    if (!backdrop) {
+        return false;
+    }
+    hit.button->Click();
+    return true;
 }
 
 }  // namespace Platform

@@ -25,6 +25,10 @@ public:
     // True when the release clicked a button.
     bool Up(const Scene& scene, Vector2 canvasPoint);
     void Wheel(const Scene& scene, Vector2 canvasPoint, float steps);
+    // The back key (Escape, a phone's back): clicks the backdrop on top, the
+    // button that covers the whole canvas under everything a pop-up shows,
+    // which closes that pop-up; true when there was one. Nothing else is pressed.
+    bool Back(const Scene& scene);
 
     bool IsDown() const { return down_; }
     bool IsDragging() const { return dragging_; }

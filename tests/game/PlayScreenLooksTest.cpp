@@ -6,6 +6,8 @@
 #include "game/PlayScreenFixture.hpp"
 #include "platform/core/Button.hpp"
 #include "platform/core/view/Canvas.hpp"
+#include "platform/core/view/HitTest.hpp"
+#include "platform/sdl/PointerInput.hpp"
 
 namespace {
 
@@ -108,6 +110,54 @@ TEST_F(PlayScreenLooks, TheRestingTappersPopUpShowsTheDiamondPriceAndClosesOnceP
     EXPECT_EQ(Level().Diamonds().RealValue(), 50 - Level().tapperDiamondValue.RealValue());
     EXPECT_TRUE(Level().popUps.empty()) << "paid, the pop-up closes";
     EXPECT_FALSE(Object("PopUps/CoolDown")->IsActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace TestSupport;
+using PopUpType = Dovrak::Engine::Editable::DataRelated::PopUpType;
+
+TEST_F(PlayScreenLooks, EscapeAndAPressOutsideCloseTheTopPopUp) {
+    ASSERT_TRUE(Press("PopUps/ChooseClient/Panel/ChooseMale"));
+    Frames(2);
+    Platform::PointerInput pointer;
+    EXPECT_FALSE(pointer.Back(*runtime->GetScene())) << "no pop-up: the key presses nothing";
+
+    ASSERT_TRUE(Press("Top/Settings"));
+    Frames(15);
+    ASSERT_EQ(Level().popUps, std::vector<PopUpType>{PopUpType::Settings});
+    EXPECT_TRUE(pointer.Back(*runtime->GetScene()));
+    Frames(15);
+    EXPECT_TRUE(Level().popUps.empty());
+    EXPECT_FALSE(Object("PopUps/Settings")->IsActiveSelf());
+
+    // A press outside the panel, on the dimmed screen, closes it too; one on the panel does not.
+    ASSERT_TRUE(Press("Top/Settings"));
+    Frames(15);
+    const Platform::Rect panel = Platform::CanvasRectOf(*Object("PopUps/Settings/Panel"));
+    EXPECT_FALSE(
+        Platform::PressAt(*runtime->GetScene(), {panel.x + 20, panel.y + panel.height - 20}));
+    Frames(2);
+    ASSERT_EQ(Level().popUps, std::vector<PopUpType>{PopUpType::Settings});
+    EXPECT_TRUE(Platform::PressAt(*runtime->GetScene(), {540, 1880}));
+    Frames(15);
+    EXPECT_TRUE(Level().popUps.empty());
+
+    // The exercise list is closed by the key as by its backdrop.
+    ASSERT_TRUE(Press("Controls/Picker"));
+    Frames(15);
+    ASSERT_TRUE(Object("ExerciseList/Close")->IsActiveSelf());
+    EXPECT_TRUE(pointer.Back(*runtime->GetScene()));
+    Frames(15);
+    EXPECT_FALSE(Object("ExerciseList/Close")->IsActiveSelf());
+}
+
+TEST_F(PlayScreenLooks, TheClientChoiceIsNotDismissed) {
+    Platform::PointerInput pointer;
+    EXPECT_FALSE(pointer.Back(*runtime->GetScene()));
+    EXPECT_EQ(Level().popUps, std::vector<PopUpType>{PopUpType::ChooseClient});
 }
 
 }  // namespace
