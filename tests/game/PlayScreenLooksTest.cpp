@@ -161,3 +161,59 @@ TEST_F(PlayScreenLooks, TheClientChoiceIsNotDismissed) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace TestSupport;
+
+// Each tutorial prompt: its text inside its bubble with a margin, the bubble
+// clear of the machines' belts and bases, the arrow clear of every price.
+TEST_F(PlayScreenLooks, TutorialBubblesKeepTheirTextInsideAndLeaveTheBeltAndPricesClear) {
+    const auto rect = [&](const std::string& path) {
+        return Platform::CanvasRectOf(*Object(path));
+    };
+    constexpr float kMargin = 12;
+    const std::vector<std::string> machineParts = {"Gym/Machines/Treadmill/Belt",
+                                                   "Gym/Machines/Treadmill/Base",
+                                                   "Gym/Machines/CrossTraining/Base",
+                                                   "Gym/Machines/CrossTraining/Pedal",
+                                                   "Gym/Machines/Cycling/Frame",
+                                                   "Gym/Machines/Skipping/Mat",
+                                                   "Gym/Client/Body"};
+    std::vector<std::string> prices;
+    for (const char* card :
+         {"Stamina", "Treadmill", "CrossTraining", "Cycling", "Skipping", "StairClimbing"}) {
+        prices.push_back(std::string("Upgrades/") + card + "/Enabled/Cost");
+    }
+    prices.push_back("Tappers/Hydration/Tap/Price");
+    int bubbles = 0;
+    for (const auto& step : Object("Tutorial")->GetChildren()) {
+        const std::string base = "Tutorial/" + step->name;
+        if (Object(base + "/Banner") == nullptr) {
+            continue;
+        }
+        ++bubbles;
+        const Platform::Rect bubble = rect(base + "/Banner");
+        const Platform::Rect text = rect(base + "/Banner/Text");
+        EXPECT_GE(text.x - bubble.x, kMargin) << base;
+        EXPECT_GE(text.y - bubble.y, kMargin) << base;
+        EXPECT_GE(bubble.x + bubble.width - (text.x + text.width), kMargin) << base;
+        EXPECT_GE(bubble.y + bubble.height - (text.y + text.height), kMargin) << base;
+        if (Object(base + "/Banner/Action") != nullptr) {
+            EXPECT_FALSE(Overlap(text, rect(base + "/Banner/Action"))) << base;
+        }
+        for (const std::string& part : machineParts) {
+            EXPECT_FALSE(Overlap(bubble, rect(part))) << base << " covers " << part;
+        }
+        if (Object(base + "/Pointer") != nullptr) {
+            const Platform::Rect arrow = rect(base + "/Pointer");
+            EXPECT_FALSE(Overlap(arrow, text)) << base;
+            for (const std::string& price : prices) {
+                EXPECT_FALSE(Overlap(arrow, rect(price))) << base << " covers " << price;
+            }
+        }
+    }
+    EXPECT_GE(bubbles, 10);
+}
+
+}  // namespace
