@@ -4,6 +4,8 @@
 
 #include "engine/core/NotificationParam.hpp"
 #include "game/PlayScreenFixture.hpp"
+#include "game/views/NumberForms.hpp"
+#include "idle_engine/IdleHolderData.hpp"
 #include "platform/core/Button.hpp"
 #include "platform/core/view/Canvas.hpp"
 #include "platform/core/view/HitTest.hpp"
@@ -13,6 +15,7 @@ namespace {
 
 using namespace TestSupport;
 using Dovrak::Engine::Core::Notification;
+namespace Forms = Brawnex::Scripts::ViewRelated::NumberForms;
 
 bool Overlap(const Platform::Rect& a, const Platform::Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
@@ -87,6 +90,7 @@ namespace {
 
 using namespace TestSupport;
 using Dovrak::Engine::Core::Notification;
+namespace Forms = Brawnex::Scripts::ViewRelated::NumberForms;
 using PopUpType = Dovrak::Engine::Editable::DataRelated::PopUpType;
 
 TEST_F(PlayScreenLooks, TheRestingTappersPopUpShowsTheDiamondPriceAndClosesOncePaid) {
@@ -214,6 +218,52 @@ TEST_F(PlayScreenLooks, TutorialBubblesKeepTheirTextInsideAndLeaveTheBeltAndPric
         }
     }
     EXPECT_GE(bubbles, 10);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace TestSupport;
+using Dovrak::Engine::Core::Notification;
+namespace Forms = Brawnex::Scripts::ViewRelated::NumberForms;
+
+TEST_F(PlayScreenLooks, TheUnlockPopUpShowsTheExercisesOwnPictureNameAndBurn) {
+    ASSERT_TRUE(Press("PopUps/ChooseClient/Panel/ChooseMale"));
+    Frames(2);
+    struct Case {
+        Notification lock;
+        const char* name;
+        Dovrak::IdleGameEngine::IdleUnitType type;
+    };
+    using U = Dovrak::IdleGameEngine::IdleUnitType;
+    std::vector<std::string> bodies;
+    for (const Case& c :
+         {Case{Notification::CrossTrainingLockButtonPressed, "CrossTraining", U::CrossTraining},
+          Case{Notification::CyclingLockButtonPressed, "Cycling", U::Cycling},
+          Case{Notification::SkippingLockButtonPressed, "Skipping", U::Skipping},
+          Case{Notification::StairClimbingLockButtonPressed, "StairClimbing", U::StairClimbing}}) {
+        scene.app->Notify(c.lock);
+        Frames(15);
+        const std::string entry = std::string("PopUps/Unlock/Panel/") + c.name;
+        ASSERT_TRUE(Object(entry)->IsActiveInHierarchy()) << c.name;
+        EXPECT_TRUE(Object(entry + "/Picture")->IsActiveInHierarchy()) << c.name;
+        EXPECT_FALSE(Object(entry + "/Picture")->GetChildren().empty()) << c.name;
+        const float calories = scene.app->GetIdleHolderData()
+                                   ->GetCorrectInfoData(c.type)
+                                   ->idleInfoDataList.front()
+                                   .caloriesBurnt;
+        const std::string body = Text(entry + "/Body");
+        EXPECT_EQ(body.rfind("Burns " + Forms::ZeroHashes(calories) + " calories a second", 0), 0u)
+            << body;
+        bodies.push_back(body);
+        scene.app->Notify(Notification::UnlockPopUpClose);
+        Frames(15);
+    }
+    // Each exercise says its own burn, not one line for all.
+    std::sort(bodies.begin(), bodies.end());
+    EXPECT_EQ(std::unique(bodies.begin(), bodies.end()), bodies.end());
+    EXPECT_TRUE(Object("PopUps/Unlock/Panel/Male")->GetChildren().empty()) << "no ♂ glyph";
 }
 
 }  // namespace
