@@ -34,6 +34,7 @@ class AnimateSection;
 class SpinXView;
 class WeekView;
 class Spinner;
+class CharacterStatusView;
 }  // namespace Brawnex::Scripts::ViewRelated
 
 namespace Brawnex::Scripts::Data {
@@ -57,6 +58,7 @@ public:
     Ref<V::AnimateSection> animateSection, muscleSection, bottomSection;
     Ref<V::TapperView> tapperView;
     Ref<V::PopUpShowOnTopView> popUpShowOnTop;
+    std::vector<Ref<V::CharacterStatusView>> characterStatus;  // each client's own look
 
     // Pop-up views; the second of each pair is the muscle-building one
     Ref<V::OfflineSecondsViewer> offlineViewer, offlineMuscleViewer;

@@ -2,6 +2,8 @@
 // anything else that the player has to read or press.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/NotificationParam.hpp"
 #include "game/PlayScreenFixture.hpp"
 #include "game/views/NumberForms.hpp"
@@ -9,6 +11,7 @@
 #include "platform/core/Button.hpp"
 #include "platform/core/view/Canvas.hpp"
 #include "platform/core/view/HitTest.hpp"
+#include "platform/core/view/Image.hpp"
 #include "platform/sdl/PointerInput.hpp"
 
 namespace {
@@ -264,6 +267,45 @@ TEST_F(PlayScreenLooks, TheUnlockPopUpShowsTheExercisesOwnPictureNameAndBurn) {
     std::sort(bodies.begin(), bodies.end());
     EXPECT_EQ(std::unique(bodies.begin(), bodies.end()), bodies.end());
     EXPECT_TRUE(Object("PopUps/Unlock/Panel/Male")->GetChildren().empty()) << "no ♂ glyph";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace TestSupport;
+
+// What the figure shows of a client: the colours of its parts and which hair is out.
+std::string FigureLook(const std::function<Platform::SceneObject*(const std::string&)>& at) {
+    std::string look;
+    for (const char* part : {"Gym/Client/ArmLeft", "Gym/Client/Body/Head", "Gym/Client/Body/Torso",
+                             "Gym/Client/Body/Head/Hair"}) {
+        look += at(part)->GetComponent<Platform::Image>()->color.ToHex() + " ";
+    }
+    return look + (at("Gym/Client/Body/Head/HairLong")->IsActiveSelf() ? "long" : "short");
+}
+
+TEST_F(PlayScreenLooks, EachClientIsDrawnInItsOwnLookWithItsName) {
+    const auto at = [&](const std::string& path) { return Object(path); };
+    ASSERT_TRUE(Press("PopUps/ChooseClient/Panel/ChooseMale"));
+    Frames(2);
+    const std::string male = FigureLook(at);
+    EXPECT_TRUE(Object("Gym/NameTag/Male")->IsActiveSelf());
+    EXPECT_FALSE(Object("Gym/NameTag/Female")->IsActiveSelf());
+    const std::string maleName = Text("Gym/NameTag/Male");
+    EXPECT_FALSE(maleName.empty());
+
+    // The second client, as a player meets her: a new game on the same device.
+    scene.app->Notify(Dovrak::Engine::Core::Notification::ShowChooseClientPopUp);
+    Frames(15);
+    ASSERT_TRUE(Press("PopUps/ChooseClient/Panel/ChooseFemale"));
+    Frames(2);
+    ASSERT_EQ(Current().playerClientType, Dovrak::IdleGameEngine::IdleLevelClientType::Female);
+    const std::string female = FigureLook(at);
+    EXPECT_NE(female, male);
+    EXPECT_TRUE(Object("Gym/NameTag/Female")->IsActiveSelf());
+    EXPECT_FALSE(Object("Gym/NameTag/Male")->IsActiveSelf());
+    EXPECT_NE(Text("Gym/NameTag/Female"), maleName);
 }
 
 }  // namespace
