@@ -12,6 +12,7 @@ namespace Platform {
 class Button;
 class Scene;
 class ScrollView;
+class SceneObject;
 
 class PointerInput {
 public:
@@ -19,6 +20,8 @@ public:
     static constexpr float kTapSlop = 24;
     // Canvas pixels one wheel step scrolls.
     static constexpr float kWheelStep = 120;
+    // A button under the finger is drawn this much smaller until it is let go.
+    static constexpr float kPressedScale = 0.94f;
 
     void Down(const Scene& scene, Vector2 canvasPoint);
     void Move(Vector2 canvasPoint);
@@ -40,6 +43,11 @@ private:
     Vector2 last_;
     Ref<Button> pressed_;
     Ref<ScrollView> scroll_;
+    // The pressed button's object and its scale before the press look.
+    Ref<SceneObject> sunk_;
+    Vector3 sunkScale_;
+    void Sink(Button* button);
+    void Lift();
 };
 
 }  // namespace Platform

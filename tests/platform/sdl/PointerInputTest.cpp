@@ -101,3 +101,20 @@ TEST_F(SceneFixture, TheBackKeyClicksTheBackdropOnTopAndNothingElse) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Pointer, APressedButtonSinksUntilLetGoAndADragLiftsIt) {
+    SceneObject& row = *scene.Find("List/Content/Row0");
+    input.Down(scene, {500, 100});
+    EXPECT_FLOAT_EQ(row.localScale.x, Platform::PointerInput::kPressedScale);
+    EXPECT_TRUE(input.Up(scene, {500, 100}));
+    EXPECT_FLOAT_EQ(row.localScale.x, 1);
+    input.Down(scene, {500, 100});
+    input.Move({500, 300});
+    EXPECT_FLOAT_EQ(row.localScale.x, 1) << "dragging the list is no press";
+    input.Up(scene, {500, 300});
+    EXPECT_FLOAT_EQ(row.localScale.x, 1);
+}
+
+}  // namespace
