@@ -12,6 +12,7 @@
 #include "game/views/BodyViews.hpp"
 #include "game/views/CharacterStatusView.hpp"
 #include "game/views/ExerciseViews.hpp"
+#include "game/views/FeedbackView.hpp"
 #include "game/views/IdleButtonViews.hpp"
 #include "game/views/PopUpViews.hpp"
 #include "game/views/RewardPopUpViews.hpp"
@@ -363,6 +364,9 @@ void BindPlayScreen(Dovrak::Engine::Core::ApplicationGame& app, Platform::SceneO
     tappers.Bind(b);
     ui.tapperView = &tappers;
     BindPopUps(b, ui);
+    auto& feedback = AddView<FeedbackView>(b, "Feedback");
+    feedback.Bind(b);
+    app.controllers->emplace_back(&feedback);
     auto& prompts = AddView<TutorialPromptView>(b, "Tutorial");
     prompts.Bind(b);
     app.controllers->emplace_back(&prompts);

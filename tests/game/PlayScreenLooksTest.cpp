@@ -309,3 +309,52 @@ TEST_F(PlayScreenLooks, EachClientIsDrawnInItsOwnLookWithItsName) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace TestSupport;
+
+// The flying numbers shown now, in the order of their labels.
+std::vector<std::string> Flying(const std::function<Platform::SceneObject*(const std::string&)>& at,
+                                const std::function<std::string(const std::string&)>& text) {
+    std::vector<std::string> shown;
+    for (int i = 0; i < 4; ++i) {
+        const std::string path = "Feedback/Fly" + std::to_string(i);
+        if (at(path)->IsActiveSelf()) {
+            shown.push_back(text(path));
+        }
+    }
+    return shown;
+}
+
+TEST_F(PlayScreenLooks, TapsAndPurchasesSendTheirGainFlyingUp) {
+    const auto at = [&](const std::string& path) { return Object(path); };
+    const auto text = [&](const std::string& path) { return Text(path); };
+    ASSERT_TRUE(Press("PopUps/ChooseClient/Panel/ChooseMale"));
+    Frames(2);
+    EXPECT_TRUE(Flying(at, text).empty());
+    Level().SetIsSequentialTutorialsOver(true);
+    Current().unitPerSecond = Dovrak::IdleGameEngine::IdleCurrency(7);
+    ASSERT_TRUE(Press("Tappers/Stamina/Tap"));
+    Frames(1);
+    EXPECT_EQ(Flying(at, text), std::vector<std::string>{"+7"});
+    const float startY = Platform::CanvasRectOf(*Object("Feedback/Fly0")).y;
+    Seconds(0.5);
+    EXPECT_LT(Platform::CanvasRectOf(*Object("Feedback/Fly0")).y, startY) << "it flies up";
+    Seconds(1);
+    EXPECT_TRUE(Flying(at, text).empty()) << "and goes";
+
+    // A rate purchase: what it added.
+    const auto& table = scene.app->GetIdleHolderData()->unitData.idleUnitDataList;
+    Current().currentIndexOfUnit = 3;
+    Current().unitPerSecond = table[2].staminaIncrement;
+    scene.app->Notify(Dovrak::Engine::Core::Notification::UiSet);
+    Current().unit = table[3].cost + Dovrak::IdleGameEngine::IdleCurrency(1);
+    scene.app->Notify(Dovrak::Engine::Core::Notification::StaminaIncrementButtonTapped);
+    Frames(1);
+    Dovrak::IdleGameEngine::IdleCurrency gain =
+        table[3].staminaIncrement - table[2].staminaIncrement;
+    EXPECT_EQ(Flying(at, text), std::vector<std::string>{"+" + gain.ToShortString("#.##") + " /s"});
+}
+
+}  // namespace
