@@ -10,6 +10,7 @@
 #include "engine/core/NotificationCenter.hpp"
 #include "game/data/UiElementsHolder.hpp"
 #include "game/views/BodyViews.hpp"
+#include "game/views/BurnRateView.hpp"
 #include "game/views/CharacterStatusView.hpp"
 #include "game/views/ExerciseViews.hpp"
 #include "game/views/FeedbackView.hpp"
@@ -364,6 +365,7 @@ void BindPlayScreen(Dovrak::Engine::Core::ApplicationGame& app, Platform::SceneO
     tappers.Bind(b);
     ui.tapperView = &tappers;
     BindPopUps(b, ui);
+    AddView<BurnRateView>(b, "Upgrades").Bind(b);
     auto& feedback = AddView<FeedbackView>(b, "Feedback");
     feedback.Bind(b);
     app.controllers->emplace_back(&feedback);

@@ -358,3 +358,35 @@ TEST_F(PlayScreenLooks, TapsAndPurchasesSendTheirGainFlyingUp) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace TestSupport;
+
+TEST_F(PlayScreenLooks, TheRunningExercisesCardSaysThePoundsItBurns) {
+    ASSERT_TRUE(Press("PopUps/ChooseClient/Panel/ChooseMale"));
+    Seconds(0.5);
+    ASSERT_TRUE(Press("Tutorial/HelpGetSlim/Banner/Action"));
+    Seconds(0.5);
+    ASSERT_TRUE(Press("Controls/Picker"));
+    Seconds(0.5);
+    ASSERT_TRUE(Press("ExerciseList/Panel/Treadmill/Select"));
+    Seconds(0.5);
+    EXPECT_EQ(Text("Upgrades/Treadmill/Burn"), "") << "nothing measured yet";
+    ASSERT_TRUE(Press("Controls/Start"));
+    Seconds(1);
+    const float start = Current().weightOfPlayer;
+    Seconds(60);
+    ASSERT_TRUE(Idle().isExercising);
+    const std::string burn = Text("Upgrades/Treadmill/Burn");
+    ASSERT_TRUE(burn.starts_with("-") && burn.ends_with(" lb/min")) << burn;
+    const float shown = std::stof(burn.substr(1));
+    const float lost = start - Current().weightOfPlayer;  // over a minute
+    EXPECT_GT(shown, 0);
+    EXPECT_NEAR(shown, lost, std::max(0.05f, lost * 0.5f)) << "about what a minute took off";
+    ASSERT_TRUE(Press("Controls/Stop"));
+    Seconds(1);
+    EXPECT_EQ(Text("Upgrades/Treadmill/Burn"), "") << "a stopped client burns nothing";
+}
+
+}  // namespace
