@@ -20,6 +20,7 @@
 #include "game/views/SaveNoticeView.hpp"
 #include "game/views/SectionViews.hpp"
 #include "game/views/TapperView.hpp"
+#include "game/views/TimeMachineView.hpp"
 #include "game/views/TutorialPromptView.hpp"
 #include "game/views/UnlockViews.hpp"
 #include "game/views/UpdateScreenElements.hpp"
@@ -366,6 +367,9 @@ void BindPlayScreen(Dovrak::Engine::Core::ApplicationGame& app, Platform::SceneO
     ui.tapperView = &tappers;
     BindPopUps(b, ui);
     AddView<BurnRateView>(b, "Upgrades").Bind(b);
+    auto& timeMachine = AddView<TimeMachineView>(b, "PopUps");
+    timeMachine.Bind(b);
+    app.controllers->emplace_back(&timeMachine);
     auto& feedback = AddView<FeedbackView>(b, "Feedback");
     feedback.Bind(b);
     app.controllers->emplace_back(&feedback);

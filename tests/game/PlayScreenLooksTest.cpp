@@ -390,3 +390,49 @@ TEST_F(PlayScreenLooks, TheRunningExercisesCardSaysThePoundsItBurns) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace TestSupport;
+using PopUpType = Dovrak::Engine::Editable::DataRelated::PopUpType;
+
+TEST_F(PlayScreenLooks, TheTimeMachineButtonSellsItsTiersForDiamonds) {
+    ASSERT_TRUE(Press("PopUps/ChooseClient/Panel/ChooseMale"));
+    Frames(2);
+    Level().SetDiamonds(Dovrak::IdleGameEngine::IdleCurrency(50));
+    Current().unitPerSecond = Dovrak::IdleGameEngine::IdleCurrency(3);
+    ASSERT_TRUE(Press("Gym/TimeMachine"));
+    Frames(2);
+    ASSERT_EQ(Level().popUps, std::vector<PopUpType>{PopUpType::Store});
+    ASSERT_TRUE(Object("PopUps/TimeMachine")->IsActiveSelf());
+    EXPECT_EQ(Text("PopUps/TimeMachine/Panel/Tier1/Span"),
+              Forms::Duration(static_cast<std::int64_t>(Level().tt1)));
+    EXPECT_EQ(Text("PopUps/TimeMachine/Panel/Tier1/Price"), Level().tt1Cost.ToShortString("#.##"));
+    EXPECT_EQ(Text("PopUps/TimeMachine/Panel/Tier4/Span"),
+              Forms::Duration(static_cast<std::int64_t>(Level().tt4)));
+
+    // The back key closes it like any pop-up.
+    Platform::PointerInput pointer;
+    EXPECT_TRUE(pointer.Back(*runtime->GetScene()));
+    Frames(2);
+    EXPECT_TRUE(Level().popUps.empty());
+    EXPECT_FALSE(Object("PopUps/TimeMachine")->IsActiveSelf());
+
+    // A tier goes on to the offer; the jump is paid there.
+    ASSERT_TRUE(Press("Gym/TimeMachine"));
+    Frames(2);
+    ASSERT_TRUE(Press("PopUps/TimeMachine/Panel/Tier1"));
+    Frames(15);
+    EXPECT_FALSE(Object("PopUps/TimeMachine")->IsActiveSelf());
+    ASSERT_EQ(Level().popUps, std::vector<PopUpType>{PopUpType::TimeTravelTutorialPopUp});
+    EXPECT_NE(Text("PopUps/TimeTravelOffer/Panel/Body").find(Forms::Duration(3600)),
+              std::string::npos);
+    EXPECT_DOUBLE_EQ(Level().Diamonds().RealValue(), 50) << "nothing paid before the start";
+    const double before = Current().unit.RealValue();
+    ASSERT_TRUE(Press("PopUps/TimeTravelOffer/Panel/Start"));
+    Frames(static_cast<int>((Level().ttShowTime + 1) * 30));
+    EXPECT_DOUBLE_EQ(Level().Diamonds().RealValue(), 50 - Level().tt1Cost.RealValue());
+    EXPECT_GT(Current().unit.RealValue(), before + 3 * Level().tt1 - 1);
+}
+
+}  // namespace
