@@ -436,3 +436,27 @@ TEST_F(PlayScreenLooks, TheTimeMachineButtonSellsItsTiersForDiamonds) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace TestSupport;
+using PopUpType = Dovrak::Engine::Editable::DataRelated::PopUpType;
+
+TEST_F(PlayScreenLooks, TheDiamondChipOpensItsNoteWithTheBalance) {
+    ASSERT_TRUE(Press("PopUps/ChooseClient/Panel/ChooseMale"));
+    Frames(2);
+    Level().SetDiamonds(Dovrak::IdleGameEngine::IdleCurrency(1234));
+    ASSERT_TRUE(Press("Top/Diamonds"));
+    Frames(2);
+    ASSERT_EQ(Level().popUps, std::vector<PopUpType>{PopUpType::Store});
+    EXPECT_TRUE(Object("PopUps/Store")->IsActiveSelf());
+    EXPECT_EQ(Text("PopUps/Store/Panel/Balance"), "1.23K");
+    EXPECT_FALSE(Object("PopUps/TimeMachine")->IsActiveSelf())
+        << "the plain store, not the machine";
+    ASSERT_TRUE(Press("PopUps/Store/Panel/Ok"));
+    Frames(2);
+    EXPECT_TRUE(Level().popUps.empty());
+    EXPECT_FALSE(Object("PopUps/Store")->IsActiveSelf());
+}
+
+}  // namespace
