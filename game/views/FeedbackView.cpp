@@ -51,6 +51,25 @@ void FeedbackView::OnStaminaBoosted(Param) {
     Idle::IdleCurrency gain = level->unitPerSecond - lastRate_;
     lastRate_ = level->unitPerSecond;
     Fly(rateSource, "+" + gain.ToShortString("#.##") + " /s");
+    Pulse(rateValue.Get());
+}
+
+void FeedbackView::Pulse(Platform::SceneObject* value) {
+    if (value == nullptr) {
+        return;
+    }
+    auto& tweens = value->GetScene().GetTweens();
+    const Platform::Ref<Platform::SceneObject> self(value);
+    value->localScale = {1, 1, 1};
+    tweens.ScaleTo(
+        *value, {1.18f, 1.18f, 1}, 0.12f, Platform::Ease::OutQuad,
+        [self] {
+            if (Platform::SceneObject* o = self.Get()) {
+                o->GetScene().GetTweens().ScaleTo(*o, {1, 1, 1}, 0.2f, Platform::Ease::OutBack, {},
+                                                  Platform::TweenClock::Real);
+            }
+        },
+        Platform::TweenClock::Real);
 }
 
 void FeedbackView::OnUpdateInfoButton(Param) {
@@ -74,6 +93,7 @@ void FeedbackView::OnUpdateInfoButton(Param) {
                                                                              : "m/s";
     Fly(screen->Find(exerciseSources + std::string(exercise->name)),
         "+" + NumberForms::TwoDecimals(gain) + unit);
+    Pulse(screen->Find(exerciseSources + std::string(exercise->name) + "/Speed"));
 }
 
 void FeedbackView::Fly(const ObjRef& source, const std::string& text) {
@@ -117,6 +137,7 @@ void FeedbackView::Bind(const ViewBinder& b) {
     flyers = b.Objects({"Feedback/Fly0", "Feedback/Fly1", "Feedback/Fly2", "Feedback/Fly3"});
     tapSource = b.Object("Tappers/Stamina/Tap");
     rateSource = b.Object("Upgrades/Stamina");
+    rateValue = b.Object("Upgrades/Stamina/Current");
     root = b.Root();
 }
 

@@ -18,6 +18,7 @@ public:
     ObjRefs flyers;                             // labels used in turn, hidden while at rest
     ObjRef tapSource;                           // where a tap's number starts
     ObjRef rateSource;                          // where a rate purchase's number starts
+    ObjRef rateValue;                           // the rate card's value, pulsed on a purchase
     std::string exerciseSources = "Upgrades/";  // + the exercise's name: a step's card
     ObjRef root;                                // the play screen, to find an exercise's card
     float rise = 160;                           // canvas pixels a number flies up
@@ -27,6 +28,8 @@ public:
     void Bind(const ViewBinder& binder);
     // Starts `text` flying up from the centre of `source`.
     void Fly(const ObjRef& source, const std::string& text);
+    // The bought value swells and settles, so the eye finds what changed.
+    void Pulse(Platform::SceneObject* value);
 
 private:
     using Param = const Dovrak::Engine::Core::NotificationParam*;

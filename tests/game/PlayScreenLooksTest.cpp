@@ -460,3 +460,21 @@ TEST_F(PlayScreenLooks, TheDiamondChipOpensItsNoteWithTheBalance) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace TestSupport;
+
+TEST_F(PlayScreenLooks, ABoughtValueSwellsAndSettles) {
+    ASSERT_TRUE(Press("PopUps/ChooseClient/Panel/ChooseMale"));
+    Frames(2);
+    const auto& table = scene.app->GetIdleHolderData()->unitData.idleUnitDataList;
+    Current().unit = table[0].cost + Dovrak::IdleGameEngine::IdleCurrency(1);
+    scene.app->Notify(Dovrak::Engine::Core::Notification::StaminaIncrementButtonTapped);
+    Frames(3);
+    EXPECT_GT(Object("Upgrades/Stamina/Current")->localScale.x, 1.02f);
+    Seconds(1);
+    EXPECT_NEAR(Object("Upgrades/Stamina/Current")->localScale.x, 1, 1e-3);
+}
+
+}  // namespace
