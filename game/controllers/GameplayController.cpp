@@ -250,6 +250,29 @@ void GameplayController::OnUiSet(Param) {
         app->Notify(Notification::EvaluateOfflineTimer);
     }
     PutHydrationNotice();
+    ResumeExerciseOfLastRun();
+}
+
+void GameplayController::ResumeExerciseOfLastRun() {
+    if (hasBootResumeRun_) {
+        return;
+    }
+    hasBootResumeRun_ = true;
+    auto* app = App();
+    const Idle::IdleLevel* level = Level();
+    if (!app->GetLevelData()->WasExercising() || level == nullptr ||
+        level->currentExercise == IdleUnitType::None || app->GetIdleData()->isExercising) {
+        return;
+    }
+    // While the tutorial still asks for the start press, the press is the player's.
+    const auto step = level->mode == IdleLevelType::MuscleBuilding
+                          ? Data::TutorialType::StartExercisingMuscle
+                          : Data::TutorialType::StartExercising;
+    if (!app->GetTutorialData()->IsTutorialComplete(step)) {
+        return;
+    }
+    Dovrak::Utilities::D::Log("resuming the exercise of the last run", this);
+    app->Notify(Notification::ExerciseStarted);
 }
 
 void GameplayController::OnExerciseOrderSet(Param) {
@@ -305,6 +328,8 @@ void GameplayController::OnTapperDiamondClicked(Param) {
         // Every other diamond spend refreshes the balance; a skip must too.
         app->Notify(Notification::DiamondsChanged);
         app->Notify(Notification::TapperCoolDownComplete);
+        // Paid, the resting tapper is ready: its pop-up has nothing left to offer.
+        app->Notify(Notification::CloseCoolDown);
     } else {
         app->Notify(Notification::NotEnoughDiamondsShow);
     }

@@ -213,6 +213,10 @@ private:
     void DecreaseRepBar();
     void SumMuscles();
 
+    // Goes on with the exercise the saved play was running, once per run.
+    void ResumeExerciseOfLastRun();
+    bool hasBootResumeRun_ = false;
+
     // The running repetition loop, from its first tap until it is reset.
     float updateClock_ = 0;
     float numberOfTapsFloat_ = 0;

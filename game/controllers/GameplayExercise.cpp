@@ -217,9 +217,14 @@ void GameplayController::Unlock(IdleUnitType unitType) {
     currency = currency - *price;
     record->isUnlocked = true;
     record->idleActivation.isUnlocked = true;
+    // A client who was training goes on, on the new machine, once the list
+    // has closed: the player bought it to use it.
+    const bool wasRunning = app->GetIdleData()->isExercising || wasExercising;
     app->Notify(Notification::ExerciseUnlocked);
     app->Notify(Notification::CloseAllPopUp);
     SetCurrentExercise(unitType);
+    wasExercising = wasRunning;
+    currentExercise = static_cast<std::int32_t>(unitType);
     app->Notify(Notification::HideExpansionObjects);
     WaitAndCollapseExercise();
     NotificationParam analytics(Mode::floatData);

@@ -43,8 +43,15 @@ constexpr float kFullGauge = Idle::IdleLevel::kFullGauge;
 }  // namespace
 
 void GameplayController::OnUpdate(Param) {
-    if (App()->GetIdleData()->isExercising) {
+    const bool exercising = App()->GetIdleData()->isExercising;
+    if (exercising) {
         HandleUpdateForExercising();
+    }
+    // Kept with the save (written only when it changes), so a relaunch resumes
+    // the exercise; not before the run's resume has read it.
+    if (auto* data = App()->GetLevelData();
+        hasBootResumeRun_ && data->WasExercising() != exercising) {
+        data->SetWasExercising(exercising);
     }
 }
 

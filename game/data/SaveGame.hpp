@@ -29,6 +29,8 @@ using Dovrak::IdleGameEngine::IdleLevel;
 //                                     components, not set one at a time
 // The key in the file is the field's name. Expanded below into the record's
 // members and its JSON field list, and in LevelCommonData into its properties.
+// `wasExercising` follows the exercising state of the play that was saved, so
+// that a relaunch goes on with the exercise that was running.
 #define BRAWNEX_SAVE_GAME_FIELDS(P, F)                                              \
     P(std::string, version, Version, {})                                            \
     P(std::string, abTest, ABTest, {})                                              \
@@ -96,7 +98,8 @@ using Dovrak::IdleGameEngine::IdleLevel;
     F(std::vector<std::string>, answeredQuestion, {})                               \
     P(std::int32_t, questionsAnswered, QuestionsAnswered, 0)                        \
     P(std::int32_t, questionsCorrectlyAnswered, QuestionsCorrectlyAnswered, 0)      \
-    P(std::int32_t, questionsWronglyAnswered, QuestionsWronglyAnswered, 0)
+    P(std::int32_t, questionsWronglyAnswered, QuestionsWronglyAnswered, 0)          \
+    P(bool, wasExercising, WasExercising, false)
 
 // A new record has every field at its default.
 struct SaveGame {

@@ -38,6 +38,7 @@ class MuscleExerciseStatusHandler;
 class PlayerMuscleView;
 class BodyScoreView;
 class BodyScoreMuscleView;
+class CharacterStatusView;
 }  // namespace Brawnex::Scripts::ViewRelated
 
 namespace Brawnex::Scripts::Data {
@@ -64,6 +65,7 @@ public:
     Ref<V::AnimateSection> animateSection, muscleSection, bottomSection;
     Ref<V::TapperView> tapperView;
     Ref<V::PopUpShowOnTopView> popUpShowOnTop;
+    std::vector<Ref<V::CharacterStatusView>> characterStatus;  // each client's own look
 
     // Pop-up views; the second of each pair is the muscle-building one
     Ref<V::OfflineSecondsViewer> offlineViewer, offlineMuscleViewer;

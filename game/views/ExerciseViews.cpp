@@ -238,6 +238,8 @@ void ExpandCollapseExpander::ExpandHolder() {
 
 void ExpandCollapseExpander::CollapseExpansionHolder() {
     for (const ObjRef& holder : expansionHolder) {
+        // An opening still under way would scale the panel back up after this.
+        PauseAnimations(holder);
         SetScale(holder, 1, 0, 1);
     }
     HideAll(collapseButton);

@@ -291,7 +291,7 @@ void BindPopUps(const ViewBinder& b, Data::UiElementsHolder& ui) {
         if (w.canBeLocked) {
             const std::string entry = "PopUps/Unlock/Panel/" + w.name;
             unlock.exercisesToUnlock.push_back(
-                {w.type, b.Objects({entry}), b.Objects({entry + "/Price"})});
+                {w.type, b.Objects({entry}), b.Objects({entry + "/Price"}), {}});
         }
     }
     ui.unlockMuscleExerciseView = &unlock;

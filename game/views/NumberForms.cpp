@@ -83,4 +83,32 @@ std::string General(float value) {
     return buffer;
 }
 
+std::string Duration(std::int64_t seconds) {
+    if (seconds <= 0) {
+        return "0 seconds";
+    }
+    struct Unit {
+        std::int64_t seconds;
+        const char* name;
+    };
+    static constexpr Unit kUnits[] = {
+        {86400, "day"}, {3600, "hour"}, {60, "minute"}, {1, "second"}};
+    std::string text;
+    int parts = 0;
+    for (const Unit& unit : kUnits) {
+        const std::int64_t count = seconds / unit.seconds;
+        if (count == 0) {
+            continue;
+        }
+        seconds -= count * unit.seconds;
+        text += (text.empty() ? "" : " ") + std::to_string(count) + " " + unit.name +
+                (count == 1 ? "" : "s");
+        // Two units say enough: "1 day 2 hours", not the minutes after them.
+        if (++parts == 2) {
+            break;
+        }
+    }
+    return text;
+}
+
 }  // namespace Brawnex::Scripts::ViewRelated::NumberForms

@@ -2,6 +2,7 @@
 // IdleCurrency::ToShortString("#.##").
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace Brawnex::Scripts::ViewRelated::NumberForms {
@@ -17,5 +18,8 @@ std::string PaddedFourDecimals(float value);
 std::string ZeroHashes(float value);
 // The general form with up to seven significant digits: 57.5, 100.
 std::string General(float value);
+// A time span in words, its largest unit and at most one more: 3600 gives
+// "1 hour", 5400 "1 hour 30 minutes", 45 "45 seconds", 0 or less "0 seconds".
+std::string Duration(std::int64_t seconds);
 
 }  // namespace Brawnex::Scripts::ViewRelated::NumberForms

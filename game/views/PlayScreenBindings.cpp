@@ -10,18 +10,23 @@
 #include "engine/core/NotificationCenter.hpp"
 #include "game/data/UiElementsHolder.hpp"
 #include "game/views/BodyViews.hpp"
+#include "game/views/BurnRateView.hpp"
+#include "game/views/CharacterStatusView.hpp"
 #include "game/views/ExerciseViews.hpp"
+#include "game/views/FeedbackView.hpp"
 #include "game/views/IdleButtonViews.hpp"
 #include "game/views/PopUpViews.hpp"
 #include "game/views/RewardPopUpViews.hpp"
 #include "game/views/SaveNoticeView.hpp"
 #include "game/views/SectionViews.hpp"
 #include "game/views/TapperView.hpp"
+#include "game/views/TimeMachineView.hpp"
 #include "game/views/TutorialPromptView.hpp"
 #include "game/views/UnlockViews.hpp"
 #include "game/views/UpdateScreenElements.hpp"
 #include "game/views/ViewBinder.hpp"
 #include "idle_engine/ExerciseCatalogue.hpp"
+#include "idle_engine/IdleCommonData.hpp"
 #include "platform/core/TextLabel.hpp"
 #include "platform/core/view/Animator.hpp"
 #include "platform/core/view/Image.hpp"
@@ -202,6 +207,7 @@ void BindGymFloor(const ViewBinder& b, Data::UiElementsHolder& ui) {
     week.weekContentHolders = b.Objects({"Status/Week"});
     week.hideWhenWeekIsIncomplete = b.Objects({"Status/Week/Claim"});
     week.showOnCompleteWeekBeforePress = b.Objects({"Status/Week/Done"});
+    week.hideOnCompleteWeek = b.Objects({"Status/Week/Title"});
     ui.weekView = &week;
 
     auto& top = AddView<AnimateSection>(b, "Top");
@@ -297,6 +303,54 @@ void BindPopUps(const ViewBinder& b, Data::UiElementsHolder& ui) {
 
 }  // namespace
 
+// Each client's own look on the one gym figure: hair, skin, shirt and name.
+void BindClientLooks(Dovrak::Engine::Core::ApplicationGame& app, const ViewBinder& b,
+                     Data::UiElementsHolder& ui) {
+    struct Look {
+        IdleLevelClientType client;
+        const char* tag;
+        std::uint32_t skin, shirt, hair;
+        bool longHair;
+    };
+    static constexpr Look kLooks[] = {
+        {IdleLevelClientType::Male, "Male", 0xF2C094FFu, 0xFF7A3DFFu, 0x3A2418FFu, false},
+        {IdleLevelClientType::Female, "Female", 0xF5CBA7FFu, 0xE8508AFFu, 0x7A4A2AFFu, true},
+        {IdleLevelClientType::BlackMale, "BlackMale", 0x8D5524FFu, 0x2FB679FFu, 0x1B1410FFu, false},
+        {IdleLevelClientType::BlackFemale, "BlackFemale", 0x8D5524FFu, 0x8B5CF6FFu, 0x1B1410FFu,
+         true},
+    };
+    auto& view = AddView<CharacterStatusView>(b, "Gym/Client");
+    const auto& levels = app.GetIdleData()->idleLevels;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const auto look = std::find_if(std::begin(kLooks), std::end(kLooks), [&](const Look& l) {
+            return l.client == levels[i].playerClientType;
+        });
+        if (look == std::end(kLooks)) {
+            continue;
+        }
+        CharacterStatusView::CharacterStatus entry;
+        entry.levelIndex = static_cast<std::int32_t>(i);
+        entry.objects = b.Objects({std::string("Gym/NameTag/") + look->tag});
+        if (look->longHair) {
+            entry.objects.push_back(b.Object("Gym/Client/Body/Head/HairLong"));
+        }
+        const auto paint = [&](const char* path, std::uint32_t rgba) {
+            entry.paints.push_back({b.Object(path), Platform::Color::FromRgba(rgba)});
+        };
+        for (const char* skin : {"Gym/Client/ArmLeft", "Gym/Client/ArmRight", "Gym/Client/LegLeft",
+                                 "Gym/Client/LegRight", "Gym/Client/Body/Head"}) {
+            paint(skin, look->skin);
+        }
+        paint("Gym/Client/Body/Torso", look->shirt);
+        paint("Gym/Client/Body/Belly", look->shirt);
+        paint("Gym/Client/Body/Head/Hair", look->hair);
+        paint("Gym/Client/Body/Head/HairLong/Left", look->hair);
+        paint("Gym/Client/Body/Head/HairLong/Right", look->hair);
+        view.characterStatus.push_back(std::move(entry));
+    }
+    ui.characterStatus.push_back(&view);
+}
+
 void BindPlayScreen(Dovrak::Engine::Core::ApplicationGame& app, Platform::SceneObject& root) {
     Data::UiElementsHolder& ui = *app.GetUiElements();
     const ViewBinder b(&root);
@@ -306,11 +360,22 @@ void BindPlayScreen(Dovrak::Engine::Core::ApplicationGame& app, Platform::SceneO
     ui.screenElementsUpdater = &labels;
     BindExercises(b, ui);
     BindGymFloor(b, ui);
+    BindClientLooks(app, b, ui);
     BindUpgrades(app, b);
     auto& tappers = AddView<TapperView>(b, "Tappers");
     tappers.Bind(b);
     ui.tapperView = &tappers;
     BindPopUps(b, ui);
+    AddView<BurnRateView>(b, "Upgrades").Bind(b);
+    auto& timeMachine = AddView<TimeMachineView>(b, "PopUps");
+    timeMachine.Bind(b);
+    app.controllers->emplace_back(&timeMachine);
+    auto& storeNote = AddView<StoreNoteView>(b, "PopUps");
+    storeNote.Bind(b);
+    app.controllers->emplace_back(&storeNote);
+    auto& feedback = AddView<FeedbackView>(b, "Feedback");
+    feedback.Bind(b);
+    app.controllers->emplace_back(&feedback);
     auto& prompts = AddView<TutorialPromptView>(b, "Tutorial");
     prompts.Bind(b);
     app.controllers->emplace_back(&prompts);

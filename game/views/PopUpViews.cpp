@@ -6,6 +6,7 @@
 #include "engine/core/ApplicationGame.hpp"
 #include "engine/core/Helpers.hpp"
 #include "engine/editable/LevelCommonData.hpp"
+#include "game/views/NumberForms.hpp"
 
 namespace Brawnex::Scripts::ViewRelated {
 
@@ -130,8 +131,8 @@ void TimeTravelPopUpView::Bind(const ViewBinder& binder, std::string_view path) 
 }
 
 void TimeTravelTutorialView::ShowPopUp(std::int32_t seconds, std::string_view stamina) {
-    SetText(bodyText, "Do you want to Time Travel for <color=#" + colorText + "> " +
-                          std::to_string(seconds) + "</color> seconds and earn");
+    SetText(bodyText, "Do you want to Time Travel for <color=#" + colorText + ">" +
+                          NumberForms::Duration(seconds) + "</color> and earn");
     SetText(staminaText, stamina);
     ShowWithEntrance(bgs, bg);
 }

@@ -75,7 +75,7 @@ void OfflineSecondsViewer::Bind(const ViewBinder& b, std::string_view path) {
 
 void TimeTravelView::StartSpinning(std::int32_t seconds) {
     SetText(timeTravelText, "Time travelling for <color=#" + secondsColor + ">" +
-                                std::to_string(seconds) + "</color> seconds");
+                                NumberForms::Duration(seconds) + "</color>");
     ShowAll(bgs);
     RestartAnimation(bg, kEntrance);
     // The layout has no show-complete event of its own: the spin starts with the panel.

@@ -37,6 +37,7 @@ void WeekView::ResetWeek() {
     }
     HideAll(hideWhenWeekIsIncomplete);
     HideAll(showOnCompleteWeekBeforePress);
+    ShowAll(hideOnCompleteWeek);
 }
 
 void WeekView::ShowWeekOver() {
@@ -45,6 +46,7 @@ void WeekView::ShowWeekOver() {
         RestartAnimation(holder, "scale");
     }
     ShowAll(showOnCompleteWeekBeforePress);
+    HideAll(hideOnCompleteWeek);
 }
 
 void SpinXView::ShowXView(SpinX x) {

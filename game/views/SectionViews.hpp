@@ -51,6 +51,8 @@ public:
     ObjRefs weekContentHolders;
     ObjRefs hideWhenWeekIsIncomplete;
     ObjRefs showOnCompleteWeekBeforePress;
+    // What says the day is still under way ("training"), which the done look replaces.
+    ObjRefs hideOnCompleteWeek;
 
     void ResetWeek();
     void ShowWeekOver();

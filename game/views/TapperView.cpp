@@ -86,10 +86,14 @@ std::string TapperView::CoolDownText(TapperType type) {
 void TapperView::PrepareTapperCooldownPopUp() {
     auto* app = App();
     SetText(coolDownPopUpText, CoolDownText(app->GetLevelData()->coolDownTapper));
+    // The diamond refill says what it takes before it is pressed.
+    Dovrak::IdleGameEngine::IdleCurrency price = app->GetLevelData()->tapperDiamondValue;
+    SetText(coolDownDiamondPrice, price.ToShortString("#.##"));
     app->Notify(Notification::OpenCoolDown);
 }
 
 void TapperView::Bind(const ViewBinder& b) {
+    coolDownDiamondPrice = b.Object("PopUps/CoolDown/Panel/Diamonds/Price");
     tapperProperties.clear();
     for (const auto& [name, type] :
          {std::pair{"Stamina", TapperType::Stamina}, std::pair{"Speed", TapperType::Speed}}) {

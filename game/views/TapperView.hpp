@@ -25,6 +25,7 @@ public:
     };
     std::vector<TapperProperties> tapperProperties;
     ObjRef coolDownPopUpText;
+    ObjRef coolDownDiamondPrice;  // what the diamond refill costs
 
     void UpdateTapper();
     void PrepareTapperCooldownPopUp();

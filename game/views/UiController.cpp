@@ -13,6 +13,7 @@
 #include "game/data/TutorialData.hpp"
 #include "game/data/UiElementsHolder.hpp"
 #include "game/views/BodyViews.hpp"
+#include "game/views/CharacterStatusView.hpp"
 #include "game/views/ExerciseViews.hpp"
 #include "game/views/MuscleExerciseViews.hpp"
 #include "game/views/PlayerMuscleView.hpp"
@@ -160,6 +161,11 @@ void UiController::SetUi() {
                                                       : Notification::x3Pressed);
 
     if (ui != nullptr) {
+        for (const auto& status : ui->characterStatus) {
+            if (auto* view = status.Get()) {
+                view->StatusChanged();
+            }
+        }
         if (auto* locks = ui->exerciseButtonsStatus.Get()) {
             locks->SetStatus();
         }

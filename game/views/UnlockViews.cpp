@@ -7,9 +7,11 @@
 #include "engine/core/ApplicationGame.hpp"
 #include "engine/core/D.hpp"
 #include "engine/core/Helpers.hpp"
+#include "game/views/NumberForms.hpp"
 #include "game/views/PopUpViews.hpp"
 #include "idle_engine/ExerciseCatalogue.hpp"
 #include "idle_engine/IdleCommonData.hpp"
+#include "idle_engine/IdleHolderData.hpp"
 #include "idle_engine/IdleLevel.hpp"
 
 namespace Brawnex::Scripts::ViewRelated {
@@ -158,6 +160,37 @@ void UnlockExerciseReadyView::Bind(const ViewBinder& b) {
     }
 }
 
+namespace {
+
+// Calories a second of an exercise's step `index` (clamped to its table); 0 without a table.
+float CaloriesPerSecond(Idle::IdleUnitType type, std::int32_t index) {
+    const Idle::IdleInfoData* table =
+        Dovrak::Engine::Core::GameElement::App()->GetIdleHolderData()->GetCorrectInfoData(type);
+    if (table == nullptr || table->idleInfoDataList.empty()) {
+        return 0;
+    }
+    const auto last = static_cast<std::int32_t>(table->idleInfoDataList.size()) - 1;
+    return table->idleInfoDataList[static_cast<std::size_t>(std::clamp(index, 0, last))]
+        .caloriesBurnt;
+}
+
+}  // namespace
+
+std::string UnlockExerciseView::BurnText(const Idle::IdleLevel& level, Idle::IdleUnitType type) {
+    std::string text = "Burns " + NumberForms::ZeroHashes(CaloriesPerSecond(type, 0)) +
+                       " calories a second from its first step";
+    const Idle::IdleUnitType now = level.currentExercise;
+    const Idle::ExerciseEntry* current = Idle::ExerciseOf(now);
+    const Idle::IdleInfo* info = level.GetCorrectInfo(now);
+    if (current != nullptr && info != nullptr && Idle::IsCardioExercise(now)) {
+        const std::string_view name =
+            current->displayName.empty() ? current->name : current->displayName;
+        text += " (your " + std::string(name) + ": " +
+                NumberForms::ZeroHashes(CaloriesPerSecond(now, info->currentIndex)) + ")";
+    }
+    return text + ".";
+}
+
 void UnlockExerciseView::ShowUnlockScreen(Idle::IdleUnitType type) {
     for (const ExerciseUnlock& entry : exercisesToUnlock) {
         HideAll(entry.relatedObjects);
@@ -174,6 +207,9 @@ void UnlockExerciseView::ShowUnlockScreen(Idle::IdleUnitType type) {
                     level == nullptr ? nullptr : level->GetCorrectInfo(type)) {
                 Idle::IdleCurrency price = info->unlockCost;
                 SetTexts(entry.priceTexts, price.ToShortString("#.##"));
+            }
+            if (level != nullptr) {
+                SetTexts(entry.burnTexts, BurnText(*level, type));
             }
         }
     }
@@ -197,8 +233,8 @@ void UnlockExerciseView::Bind(const ViewBinder& b, std::string_view path) {
             continue;
         }
         const std::string entry = p + "/Panel/" + std::string(exercise.name);
-        exercisesToUnlock.push_back(
-            {exercise.type, b.Objects({entry}), b.Objects({entry + "/Price"})});
+        exercisesToUnlock.push_back({exercise.type, b.Objects({entry}),
+                                     b.Objects({entry + "/Price"}), b.Objects({entry + "/Body"})});
     }
     maleObjects = b.Objects({p + "/Panel/Male"});
     femaleObjects = b.Objects({p + "/Panel/Female"});

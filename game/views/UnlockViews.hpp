@@ -2,12 +2,17 @@
 // locked exercise can be paid for, and the pop-up that presents one exercise.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/GameElement.hpp"
 #include "game/views/ViewBinder.hpp"
 #include "idle_engine/IdleEnums.hpp"
+
+namespace Dovrak::IdleGameEngine {
+struct IdleLevel;
+}  // namespace Dovrak::IdleGameEngine
 
 namespace Brawnex::Scripts::ViewRelated {
 
@@ -50,6 +55,7 @@ public:
         Dovrak::IdleGameEngine::IdleUnitType type{};
         ObjRefs relatedObjects;
         ObjRefs priceTexts;  // the unlock price, written when the pop-up shows
+        ObjRefs burnTexts;   // what it burns, against the exercise the client does now
     };
 
     ObjRefs bgs;
@@ -61,6 +67,11 @@ public:
     void ShowUnlockScreen(Dovrak::IdleGameEngine::IdleUnitType type);
     void HideUnlockScreen();
     void Bind(const ViewBinder& binder, std::string_view path);
+
+private:
+    // "Burns 12 calories a second from its first step (your Treadmill: 8)."
+    static std::string BurnText(const Dovrak::IdleGameEngine::IdleLevel& level,
+                                Dovrak::IdleGameEngine::IdleUnitType type);
 };
 
 }  // namespace Brawnex::Scripts::ViewRelated

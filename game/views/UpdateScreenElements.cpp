@@ -1,6 +1,7 @@
 // Label texts and gauge looks of the main screen, from the live state.
 #include "game/views/UpdateScreenElements.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/ApplicationGame.hpp"
@@ -39,6 +40,12 @@ std::string Plus(const std::string& text) {
     return std::string("+").append(text);
 }
 
+// What the next rate purchase adds: it replaces the rate with the row the
+// client stands on (the row's own `increaseToNext` is the step after it).
+Idle::IdleCurrency RateGain(const Idle::UnitData& row, const Idle::IdleCurrency& rate) {
+    return row.staminaIncrement - rate;
+}
+
 enum class SpeedForm { Metres, Skips, Steps };
 
 void SetCardioTexts(IdleUnitType type, SpeedForm form, const ObjRefs& speed,
@@ -54,7 +61,11 @@ void SetCardioTexts(IdleUnitType type, SpeedForm form, const ObjRefs& speed,
     if (entry == nullptr) {
         return;
     }
-    const std::string increment = Plus(NumberForms::TwoDecimals(table->speedIncrement));
+    // What the next purchase adds: it moves the exercise to the next row; on the
+    // last row it only completes the upgrade.
+    const Idle::InfoData* next = RowAt(table->idleInfoDataList, info->currentIndex + 1);
+    const float gain = next == nullptr ? 0.0f : std::max(0.0f, next->speed - entry->speed);
+    const std::string increment = Plus(NumberForms::TwoDecimals(gain));
     switch (form) {
         case SpeedForm::Metres:
             SetTexts(speed, NumberForms::Hashes(entry->speed) + "m/s");
@@ -217,7 +228,8 @@ void UpdateScreenElements::SetNextStaminaTexts() {
     const auto* row =
         RowAt(App()->GetIdleHolderData()->unitData.idleUnitDataList, level->currentIndexOfUnit);
     if (row != nullptr) {
-        SetTexts(nextStaminaUpgradeValueTexts, Plus(Short(row->increaseToNext)) + " /s");
+        SetTexts(nextStaminaUpgradeValueTexts,
+                 Plus(Short(RateGain(*row, level->unitPerSecond))) + " /s");
     }
     SetTexts(nextStaminaUpgradeValueTextsWithoutTimer, Plus(Short(level->unitPerSecond)));
     SetTexts(staminaLevelTexts, std::to_string(level->currentIndexOfUnit + 1));
@@ -241,7 +253,8 @@ void UpdateScreenElements::SetNextEnergyTexts() {
     const auto* row = RowAt(App()->GetIdleHolderData()->muscleUnitData.idleUnitDataList,
                             level->currentIndexOfEnergyUnit);
     if (row != nullptr) {
-        SetTexts(nextEnergyUpgradeValueTexts, Plus(Short(row->increaseToNext)) + " /s");
+        SetTexts(nextEnergyUpgradeValueTexts,
+                 Plus(Short(RateGain(*row, level->energyUnitPerSecond))) + " /s");
     }
     SetTexts(nextEnergyUpgradeValueTextsWithoutTimer, Plus(Short(level->energyUnitPerSecond)));
     SetTexts(energyLevelTexts, std::to_string(level->currentIndexOfEnergyUnit + 1));

@@ -238,6 +238,14 @@ private:
             case SDL_MOUSEWHEEL:
                 Wheel(event.wheel.y);
                 break;
+            case SDL_KEYDOWN:
+                if ((event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) &&
+                    event.key.repeat == 0) {
+                    if (const Scene* scene = runtime_.GetScene()) {
+                        pointer_.Back(*scene);
+                    }
+                }
+                break;
             default:
                 break;
         }

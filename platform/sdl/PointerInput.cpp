@@ -2,6 +2,8 @@
 #include "platform/sdl/PointerInput.hpp"
 
 #include "platform/core/Button.hpp"
+#include "platform/core/SceneObject.hpp"
+#include "platform/core/view/Canvas.hpp"
 #include "platform/core/view/HitTest.hpp"
 #include "platform/core/view/ScrollView.hpp"
 
@@ -14,6 +16,25 @@ void PointerInput::Down(const Scene& scene, Vector2 p) {
     start_ = last_ = p;
     pressed_ = hit.button;
     scroll_ = hit.scroll;
+    Sink(hit.button);
+}
+
+void PointerInput::Sink(Button* button) {
+    Lift();
+    if (button == nullptr) {
+        return;
+    }
+    SceneObject& o = button->GetSceneObject();
+    sunk_ = &o;
+    sunkScale_ = o.localScale;
+    o.localScale = {sunkScale_.x * kPressedScale, sunkScale_.y * kPressedScale, sunkScale_.z};
+}
+
+void PointerInput::Lift() {
+    if (SceneObject* o = sunk_.Get()) {
+        o->localScale = sunkScale_;
+    }
+    sunk_ = nullptr;
 }
 
 void PointerInput::Move(Vector2 p) {
@@ -26,6 +47,7 @@ void PointerInput::Move(Vector2 p) {
         dragging_ = true;
     }
     if (dragging_) {
+        Lift();  // a drag is no press
         if (ScrollView* scroll = scroll_.Get()) {
             scroll->ScrollBy({last_.x - p.x, last_.y - p.y});
         }
@@ -38,6 +60,7 @@ bool PointerInput::Up(const Scene& scene, Vector2 p) {
         return false;
     }
     down_ = false;
+    Lift();
     Button* pressed = pressed_.Get();
     pressed_ = nullptr;
     if (dragging_ || pressed == nullptr) {
@@ -55,6 +78,21 @@ void PointerInput::Wheel(const Scene& scene, Vector2 p, float steps) {
     if (ScrollView* scroll = HitTest(scene, p).scroll) {
         scroll->ScrollBy({0, -steps * kWheelStep});
     }
+}
+
+bool PointerInput::Back(const Scene& scene) {
+    const HitResult hit = HitTest(scene, {1, 1});
+    if (hit.button == nullptr) {
+        return false;
+    }
+    const Rect r = CanvasRectOf(hit.button->GetSceneObject());
+    const bool backdrop =
+        r.x <= 0 && r.y <= 0 && r.x + r.width >= kCanvasWidth && r.y + r.height >= kCanvasHeight;
+    if (!backdrop) {
+        return false;
+    }
+    hit.button->Click();
+    return true;
 }
 
 }  // namespace Platform

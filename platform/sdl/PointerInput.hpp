@@ -12,6 +12,7 @@ namespace Platform {
 class Button;
 class Scene;
 class ScrollView;
+class SceneObject;
 
 class PointerInput {
 public:
@@ -19,12 +20,18 @@ public:
     static constexpr float kTapSlop = 24;
     // Canvas pixels one wheel step scrolls.
     static constexpr float kWheelStep = 120;
+    // A button under the finger is drawn this much smaller until it is let go.
+    static constexpr float kPressedScale = 0.94f;
 
     void Down(const Scene& scene, Vector2 canvasPoint);
     void Move(Vector2 canvasPoint);
     // True when the release clicked a button.
     bool Up(const Scene& scene, Vector2 canvasPoint);
     void Wheel(const Scene& scene, Vector2 canvasPoint, float steps);
+    // The back key (Escape, a phone's back): clicks the backdrop on top, the
+    // button that covers the whole canvas under everything a pop-up shows,
+    // which closes that pop-up; true when there was one. Nothing else is pressed.
+    bool Back(const Scene& scene);
 
     bool IsDown() const { return down_; }
     bool IsDragging() const { return dragging_; }
@@ -36,6 +43,11 @@ private:
     Vector2 last_;
     Ref<Button> pressed_;
     Ref<ScrollView> scroll_;
+    // The pressed button's object and its scale before the press look.
+    Ref<SceneObject> sunk_;
+    Vector3 sunkScale_;
+    void Sink(Button* button);
+    void Lift();
 };
 
 }  // namespace Platform

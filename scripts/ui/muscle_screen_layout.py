@@ -82,7 +82,8 @@ status = node("Status", (0, 190, 1080, 270), [
 # ---------- gym ----------
 def body_part_row(i, name, display, color):
     return node(name, (20, 62 + i * 62, 300, 58), [
-        label("Name", (0, 0, 120, 30), display, 26, bold=True, align="left", color=MUTED),
+        label("Name", (0, 0, 120, 30), display, 26, bold=True, align="left", color=MUTED,
+              fit=True),
         label("Value", (110, 0, 190, 30), "0/10", 26, bold=True, align="right", fit=True),
         bar("Bar", (0, 36, 300, 16), [("Fill", color, 0.0, True)]),
     ])
@@ -239,7 +240,7 @@ def tapper(name, x, color, caption, tap_button, cooldown_button, sub):
     return node(name, (x, 0, 300, 230), [
         node("Rings", (40, 0, 220, 220), image=img(color + "55", "ellipse"), tweens=pulse("out")),
         button("Tap", (60, 20, 180, 180), tap_button, color, None, radius=90, children=[
-            label("Caption", (0, 36, 180, 60), caption, 44, bold=True),
+            label("Caption", (0, 36, 180, 60), caption, 44, bold=True, fit=True),
             label("Sub", (0, 92, 180, 44), sub, 36, color="#FFFFFFCC"),
             bar("Supply", (30, 146, 120, 18), [("Fill", "#FFFFFF", 1.0, True)]),
         ]),
@@ -308,7 +309,7 @@ screen = node("Screen", (0, 0, 1080, 1920), [top, status, gym, controls, upgrade
 offer = node("Offer", (0, 0, 1080, 1920), [
     button("Button", (28, 612, 340, 140), "OpenMuscleTrainingPopup", TEAL_DARK, None, radius=32,
            children=[
-               label("Caption", (20, 10, 300, 60), "MUSCLE GAME", 38, bold=True),
+               label("Caption", (20, 10, 300, 60), "MUSCLE GAME", 38, bold=True, fit=True),
                label("Sub", (20, 70, 300, 56), "", 34, bold=True, color=GOLD, fit=True),
            ], tweens=pulse("ready", 0.95, 1.06, 0.5)),
     button("BodyScore", (28, 768, 340, 80), "OpenBodyScoreSection", PANEL_DARK, "BODY SCORE", 32,

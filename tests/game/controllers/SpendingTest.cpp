@@ -427,7 +427,7 @@ TEST_F(Spending, AWeekOfNStepsCompletesOnItsNthStep) {
 
 TEST_F(Spending, ExpandingAndCollapsingThePanelStartsOnlyWhatWasRunning) {
     // Exercising, the panel opens and an unlock selects another exercise; the
-    // panel closes by itself a moment later, with the client standing still.
+    // panel closes by itself a moment later and the client goes on, on the new machine.
     Current().hydrationValue = 100;
     Current().unit = Level().crossTrainingCost;
     Notify(Notification::ExerciseStarted);
@@ -436,12 +436,25 @@ TEST_F(Spending, ExpandingAndCollapsingThePanelStartsOnlyWhatWasRunning) {
     Notify(Notification::CrossTrainingUnlock);
     Frames(15);
     ASSERT_EQ(Current().currentExercise, IdleUnitType::CrossTraining);
+    ASSERT_TRUE(Idle().isExercising);
+    // Stopped, a later opening and closing of the panel starts nothing.
+    Notify(Notification::StopExercise);
+    Notify(Notification::ExerciseStopped);
     ASSERT_FALSE(Idle().isExercising);
-    // A later opening and closing of the panel.
     Notify(Notification::ExpandExercise);
     delivered.clear();
     Notify(Notification::CollapseExercise);
     EXPECT_FALSE(Delivered(Notification::ExerciseStarted));
+    EXPECT_FALSE(Idle().isExercising);
+}
+
+TEST_F(Spending, AnUnlockBoughtStandingStillLeavesTheClientStanding) {
+    Current().hydrationValue = 100;
+    Current().unit = Level().crossTrainingCost;
+    Notify(Notification::ExpandExercise);
+    Notify(Notification::CrossTrainingUnlock);
+    Frames(15);
+    EXPECT_EQ(Current().currentExercise, IdleUnitType::CrossTraining);
     EXPECT_FALSE(Idle().isExercising);
 }
 

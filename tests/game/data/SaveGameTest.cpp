@@ -82,8 +82,9 @@ TEST(SaveGame, KeysComeInDeclarationOrder) {
                                                "answeredQuestion",
                                                "questionsAnswered",
                                                "questionsCorrectlyAnswered",
-                                               "questionsWronglyAnswered"};
-    ASSERT_EQ(expected.size(), 67u);
+                                               "questionsWronglyAnswered",
+                                               "wasExercising"};
+    ASSERT_EQ(expected.size(), 68u);
     std::size_t at = 0;
     for (const std::string& key : expected) {
         const std::size_t found = text.find("\"" + key + "\":", at);

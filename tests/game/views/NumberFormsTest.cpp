@@ -34,4 +34,22 @@ INSTANTIATE_TEST_SUITE_P(
                       FormRow{Forms::ZeroHashes, 2, "2"}, FormRow{Forms::General, 57.5f, "57.5"},
                       FormRow{Forms::General, 100, "100"}, FormRow{Forms::General, 0, "0"}));
 
+struct DurationRow {
+    std::int64_t seconds;
+    const char* text;
+};
+class DurationForm : public ::testing::TestWithParam<DurationRow> {};
+
+TEST_P(DurationForm, SaysTheSpanInWords) {
+    EXPECT_EQ(Forms::Duration(GetParam().seconds), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DurationForm,
+    ::testing::Values(DurationRow{3600, "1 hour"}, DurationRow{7200, "2 hours"},
+                      DurationRow{5400, "1 hour 30 minutes"}, DurationRow{1, "1 second"},
+                      DurationRow{45, "45 seconds"}, DurationRow{60, "1 minute"},
+                      DurationRow{90061, "1 day 1 hour"}, DurationRow{86400 * 3, "3 days"},
+                      DurationRow{0, "0 seconds"}, DurationRow{-5, "0 seconds"}));
+
 }  // namespace

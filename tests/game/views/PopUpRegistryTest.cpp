@@ -133,7 +133,7 @@ TEST_F(PlayScreenFixture, TheTimeMachineCountsDownItsStayInRealTimeThenShowsTheR
     runtime->SetTimeScale(3);  // a raised game speed does not shorten the stay
     scene.app->Notify(Notification::TimeTravelStarted);
     EXPECT_EQ(Text("PopUps/TimeTravel/Panel/Title"),
-              "Time travelling for <color=#FFD23F>120</color> seconds");
+              "Time travelling for <color=#FFD23F>2 minutes</color>");
     EXPECT_EQ(Text("PopUps/TimeTravel/Panel/Countdown/Seconds"), "2");
     delivered.clear();
     Frames(45);

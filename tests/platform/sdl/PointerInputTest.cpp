@@ -65,3 +65,57 @@ TEST_F(Pointer, ADragScrollsTheListAndClicksNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace TestSupport;
+using Platform::SceneObject;
+
+// The back key clicks only a backdrop: a button over the whole canvas.
+TEST_F(SceneFixture, TheBackKeyClicksTheBackdropOnTopAndNothingElse) {
+    scene.Activate();
+    std::vector<std::string> clicks;
+    SceneObject& corner = scene.CreateObject("CornerButton");
+    corner.rect = {0, 0, 200, 200};
+    corner.AddComponent<Platform::Image>();
+    corner.AddComponent<Platform::Button>().AddListener([&] { clicks.push_back("corner"); }).Release();
+    Platform::PointerInput input;
+    EXPECT_FALSE(input.Back(scene)) << "a button in the corner is not a backdrop";
+    EXPECT_TRUE(clicks.empty());
+
+    SceneObject& popUp = scene.CreateObject("PopUp");
+    popUp.rect = {0, 0, 1080, 1920};
+    SceneObject& dim = popUp.CreateChild("Dim");
+    dim.rect = {0, 0, 1080, 1920};
+    dim.AddComponent<Platform::Image>();
+    dim.AddComponent<Platform::Button>().AddListener([&] {
+        clicks.push_back("dim");
+        popUp.SetActive(false);
+    }).Release();
+    SceneObject& panel = popUp.CreateChild("Panel");
+    panel.rect = {100, 500, 880, 800};
+    panel.AddComponent<Platform::Image>();
+    EXPECT_TRUE(input.Back(scene));
+    EXPECT_EQ(clicks, std::vector<std::string>{"dim"});
+    EXPECT_FALSE(input.Back(scene)) << "closed, the corner button is on top again";
+    EXPECT_EQ(clicks.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Pointer, APressedButtonSinksUntilLetGoAndADragLiftsIt) {
+    SceneObject& row = *scene.Find("List/Content/Row0");
+    input.Down(scene, {500, 100});
+    EXPECT_FLOAT_EQ(row.localScale.x, Platform::PointerInput::kPressedScale);
+    EXPECT_TRUE(input.Up(scene, {500, 100}));
+    EXPECT_FLOAT_EQ(row.localScale.x, 1);
+    input.Down(scene, {500, 100});
+    input.Move({500, 300});
+    EXPECT_FLOAT_EQ(row.localScale.x, 1) << "dragging the list is no press";
+    input.Up(scene, {500, 300});
+    EXPECT_FLOAT_EQ(row.localScale.x, 1);
+}
+
+}  // namespace

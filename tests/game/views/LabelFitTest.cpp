@@ -1,0 +1,151 @@
+// Every label of the play screen stays inside its rect: the authored texts
+// as they are, and the labels the game writes numbers into with the widest
+// text they can get at every magnitude, measured with the game's own font.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/PlayScreenFixture.hpp"
+#include "game/views/NumberForms.hpp"
+#include "platform/core/view/Canvas.hpp"
+#include "platform/sdl/TextCache.hpp"
+
+namespace {
+
+using namespace TestSupport;
+namespace Idle = Dovrak::IdleGameEngine;
+namespace Forms = Brawnex::Scripts::ViewRelated::NumberForms;
+
+// Shrunk below this share of its size, a label no longer reads as the layout means it.
+constexpr float kReadableShare = 0.5f;
+
+class LabelFit : public PlayScreenFixture {
+protected:
+    Platform::TextCache fonts{"/usr/share/fonts/truetype/dejavu"};
+
+    // Empty when the label's text fits its rect (shrunk, for a label that
+    // shrinks, to no less than a readable share of its size); else why not.
+    std::string Misfit(const Platform::SceneObject& o, const Platform::TextLabel& label) {
+        const Platform::Rect r = o.rect;  // its own size, whatever scale it is drawn at
+        const int size = static_cast<int>(label.fontSize);
+        const int wrap = label.wrap ? static_cast<int>(r.width) : 0;
+        const Platform::TextImage& image =
+            fonts.Get(label.text, size, label.bold, label.color, wrap, label.align);
+        const float w = static_cast<float>(image.width);
+        const float h = static_cast<float>(image.height);
+        // A line's box carries the font's spacing above and below the letters;
+        // that much past the rect draws nothing.
+        const float spacing = 0.2f * label.fontSize;
+        if (w <= r.width && h <= r.height + spacing) {
+            return {};
+        }
+        const float share = std::min(r.width / w, (r.height + spacing) / h);
+        if (label.shrinkToFit && !label.wrap && share >= kReadableShare) {
+            return {};
+        }
+        return "\"" + label.text + "\" is " + std::to_string(image.width) + "x" +
+               std::to_string(image.height) + " in " + std::to_string(int(r.width)) + "x" +
+               std::to_string(int(r.height)) + (label.shrinkToFit ? " (shrinks)" : "");
+    }
+    // Every label under `o` that is drawn or may be shown.
+    void Walk(const Platform::SceneObject& o, const std::string& path,
+              const std::function<void(const Platform::SceneObject&, const std::string&)>& visit) {
+        visit(o, path);
+        for (const auto& child : o.GetChildren()) {
+            Walk(*child, path.empty() ? child->name : path + "/" + child->name, visit);
+        }
+    }
+};
+
+TEST_F(LabelFit, EveryAuthoredTextFitsItsRect) {
+    ASSERT_TRUE(fonts.HasFonts()) << "fonts-dejavu-core is needed to measure";
+    Walk(*runtime->GetScene()->Find("PlayScreen"), "",
+         [&](const Platform::SceneObject& o, const std::string& path) {
+             if (const auto* label = o.GetComponent<Platform::TextLabel>(); label != nullptr) {
+                 EXPECT_EQ(Misfit(o, *label), "") << path;
+             }
+         });
+}
+
+TEST_F(LabelFit, NumberLabelsFitAtEveryMagnitude) {
+    ASSERT_TRUE(fonts.HasFonts()) << "fonts-dejavu-core is needed to measure";
+    using Form = std::function<std::string(const std::string&)>;
+    const Form plain = [](const std::string& n) { return n; };
+    const Form perSecond = [](const std::string& n) { return n + " /s"; };
+    const Form gain = [](const std::string& n) { return "+" + n + " /s"; };
+    std::vector<std::pair<std::string, Form>> amounts = {
+        {"Top/Stamina/Value", plain},
+        {"Top/Stamina/Rate", perSecond},
+        {"Top/Diamonds/Value", [](const std::string& n) { return n + "+"; }},
+        {"Upgrades/Stamina/Current", perSecond},
+        {"Upgrades/Stamina/Next", gain},
+        {"Tappers/Hydration/Tap/Price", plain},
+        {"PopUps/Offline/Panel/Earned", plain},
+        {"PopUps/TimeTravelFinished/Panel/Earned", plain},
+        {"PopUps/TimeTravelOffer/Panel/Earn", plain},
+        {"PopUps/WeekClaim/Panel/Stamina/Earned", plain},
+    };
+    for (const char* exercise :
+         {"Treadmill", "CrossTraining", "Cycling", "Skipping", "StairClimbing"}) {
+        amounts.emplace_back(std::string("Upgrades/") + exercise + "/Enabled/Cost", plain);
+        amounts.emplace_back(std::string("Upgrades/") + exercise + "/Disabled/Cost", plain);
+    }
+    for (const char* exercise : {"CrossTraining", "Cycling", "Skipping", "StairClimbing"}) {
+        amounts.emplace_back(std::string("PopUps/Unlock/Panel/") + exercise + "/Price", plain);
+    }
+    // The widest short form of each exponent: three nines, two decimals and
+    // the suffix ("999.99K" ... "999.99fz"), then the exponent form
+    // ("999.99+e483" ... "+e999"). The diamond count and the drink's price sit
+    // in small badges and are checked through every suffix only: diamonds are
+    // bought by the hundred, and the price follows the stamina table, whose
+    // last rows are far below "fz".
+    std::vector<std::string> widest;
+    for (std::int32_t exp = 0; exp <= 999; ++exp) {
+        widest.push_back(Idle::IdleCurrency(9.99994, exp).ToShortString("#.##"));
+    }
+    constexpr std::size_t kSuffixForms = 483;
+    for (const auto& [path, form] : amounts) {
+        Platform::SceneObject* o = Object(path);
+        ASSERT_NE(o, nullptr) << path;
+        auto* label = o->GetComponent<Platform::TextLabel>();
+        ASSERT_NE(label, nullptr) << path;
+        const bool badge = path == "Top/Diamonds/Value" || path == "Tappers/Hydration/Tap/Price";
+        const std::size_t forms = badge ? kSuffixForms : widest.size();
+        for (std::size_t i = 0; i < forms; ++i) {
+            label->text = form(widest[i]);
+            const std::string misfit = Misfit(*o, *label);
+            EXPECT_EQ(misfit, "") << path;
+            if (!misfit.empty()) {
+                break;  // one case a label is enough
+            }
+        }
+    }
+
+    // Plain numbers at the ends of their ranges.
+    const std::vector<std::pair<std::string, std::string>> floats = {
+        {"Status/Weight/Value", Forms::Hashes(499.99f) + " lbs"},
+        {"Status/Hydration/Value", "100%"},
+        {"Status/Week/Day", "DAY-9999"},
+        {"Upgrades/Stamina/Badge/Level", "999"},
+        {"Upgrades/Treadmill/Badge/Level", "999"},
+        {"Upgrades/Treadmill/Speed", Forms::Hashes(999.99f) + "m/s"},
+        {"Upgrades/Treadmill/Addition", "+" + Forms::TwoDecimals(99.99f) + "m/s"},
+        {"Upgrades/Skipping/Speed", Forms::TwoDecimals(99.99f) + " skips/s"},
+        {"Upgrades/Skipping/Addition", "+" + Forms::TwoDecimals(99.99f) + " skips/s"},
+        {"Upgrades/StairClimbing/Speed", Forms::TwoDecimals(99.99f) + " steps/s"},
+        {"Upgrades/StairClimbing/Addition", "+" + Forms::TwoDecimals(99.99f) + " steps/s"},
+        {"PopUps/Offline/Panel/Weight/Gained", Forms::ZeroHashes(499.99f) + "lbs"},
+    };
+    for (const auto& [path, text] : floats) {
+        Platform::SceneObject* o = Object(path);
+        ASSERT_NE(o, nullptr) << path;
+        auto* label = o->GetComponent<Platform::TextLabel>();
+        ASSERT_NE(label, nullptr) << path;
+        label->text = text;
+        EXPECT_EQ(Misfit(*o, *label), "") << path;
+    }
+}
+
+}  // namespace
