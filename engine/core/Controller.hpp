@@ -209,7 +209,7 @@ public:
     // no notification makes it hear none rather than all.
     virtual bool HearsEverything() const { return Handlers().empty(); }
 
-    // Every notification, for a controller that declares no rows. `param`
+    // Every notification, for a controller that hears everything. `param`
     // may be null; it lives only as long as this call.
     virtual void OnNotificationReceived(Notification /*notification*/,
                                         const NotificationParam* /*param*/) {}

@@ -1,6 +1,6 @@
 // The screen side of the UI controller: the set-up of the play screen on
-// SetUi and the rows that turn state changes into label, button and
-// animation updates. The pop-up rows live in UiControllerPopUps.cpp.
+// SetUi and the handlers that turn state changes into label, button and
+// animation updates. The pop-up handlers live in UiControllerPopUps.cpp.
 #include "game/views/UiController.hpp"
 
 #include "engine/core/ApplicationGame.hpp"
@@ -29,7 +29,7 @@ using Data::TutorialType;
 
 namespace {
 
-// The view's screen-elements updater, or null (then the row does nothing).
+// The view's screen-elements updater, or null (then the handler does nothing).
 UpdateScreenElements* Labels(Data::UiElementsHolder* ui) {
     return ui == nullptr ? nullptr : ui->screenElementsUpdater.Get();
 }
