@@ -94,7 +94,7 @@ consteval std::array<HandlerRow, N> HandlerRows(const TypedHandlerRow<T> (&rows)
 // The handlers of T expanded from a constexpr table of `Count` entries:
 // `make.template operator()<I>()` gives entry I's handlers, K of them, as a
 // std::array<TypedHandlerRow<T>, K>; a handler for None (an entry without that
-// notification) is left out by HandlerRows. Written as
+// notification) is left out by JoinHandlerRows. Written as
 //   ExpandRows<T, kTable.size()>([]<std::size_t I>() {
 //       return std::array<TypedHandlerRow<T>, 1>{{{kTable[I].shown, Handle<&T::OnShow<I>>}}};
 //   });
@@ -166,7 +166,6 @@ consteval JoinedHandlerRows<(N + ... + 0)> JoinHandlerRows(
 // named by data: each notification once, in the order first added.
 class BuiltHandlerRows {
 public:
-    void Clear() { rows_.clear(); }
     // False, and nothing added, when the notification has a handler already.
     bool Add(Notification notification, HandlerRow::Invoker invoke) {
         for (const HandlerRow& row : rows_) {
@@ -209,7 +208,7 @@ public:
     // no notification makes it hear none rather than all.
     virtual bool HearsEverything() const { return Handlers().empty(); }
 
-    // Every notification, for a controller that declares no rows. `param`
+    // Every notification, for a controller that hears everything. `param`
     // may be null; it lives only as long as this call.
     virtual void OnNotificationReceived(Notification /*notification*/,
                                         const NotificationParam* /*param*/) {}

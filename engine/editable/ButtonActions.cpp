@@ -1,10 +1,13 @@
-// The action of every button, in ButtonType order. A row names what the
+// The action of every button, in ButtonType order: the written ones and the
+// exercises' presses from the exercise catalogue. An action names what the
 // press sends after ButtonPressed; rewarded-video rows name what the video is
 // for, which the ad flow reads back from the level data when the video ends.
 #include "engine/editable/ButtonActions.hpp"
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <utility>
 
 #include "idle_engine/ExerciseCatalogue.hpp"
 
@@ -56,7 +59,8 @@ constexpr ButtonAction CoolDown(B b, TapperType tapper) {
             .tapper = tapper};
 }
 
-constexpr std::array kActions{
+// Every button but the exercises' own, whose presses the exercise catalogue names.
+constexpr std::array kWrittenActions{
     Nothing(B::None),
     Send(B::Play, N::PlayGame),
     Nothing(B::Pause),
@@ -78,11 +82,6 @@ constexpr std::array kActions{
     Send(B::ChangeLevel, N::ChangeLevel),
     Send(B::ExpandExercise, N::ExpandExercise),
     Send(B::CollapseExercise, N::CollapseExercise),
-    Send(B::TreadmillButton, N::TreadmillButtonPressed),
-    Send(B::CyclingButton, N::CyclingButtonPressed),
-    Send(B::CrossTrainingButton, N::CrossTrainingButtonPressed),
-    Send(B::SkippingButton, N::SkippingButtonPressed),
-    Send(B::StairClimbingButton, N::StairClimbingButtonPressed),
     Send(B::StartExercise, N::ExerciseStarted),
     Send(B::StopExercise, N::StopExercise),
     Send(B::StaminaTapperButton, N::StaminaTapperTapped),
@@ -92,11 +91,6 @@ constexpr std::array kActions{
     Send(B::SpinX3, N::x3Pressed),
     Send(B::SpinPause, N::SpinPausePressed),
     Send(B::CloseOffline, N::OfflineClosed),
-    Send(B::TreadmillUpgrade, N::TreadmillUpdated),
-    Send(B::CrossTrainingUpgrade, N::CrossTrainingUpdated),
-    Send(B::CyclingUpgrade, N::CyclingUpdated),
-    Send(B::SkippingUpgrade, N::SkippingUpdated),
-    Send(B::StairsClimbingUpgrade, N::StairClimbingUpdated),
     Nothing(B::StatsButton),
     Send(B::SpeedTapperButton, N::SpeedTapperTapped),
     Video(B::OfflineStaminaRV, RV::StaminaOfflineRV, P::OfflineEarning),
@@ -113,10 +107,6 @@ constexpr std::array kActions{
     Send(B::TimeTravelPopUpClose, N::TimeTravelPopUpClose),
     Send(B::ChangeToFemale, N::ChangeToFemale),
     Send(B::ChangeToMale, N::ChangeToMale),
-    Send(B::CyclingButtonLock, N::CyclingLockButtonPressed),
-    Send(B::CrossTrainingButtonLock, N::CrossTrainingLockButtonPressed),
-    Send(B::SkippingButtonLock, N::SkippingLockButtonPressed),
-    Send(B::StairClimbingButtonLock, N::StairClimbingLockButtonPressed),
     Send(B::UnlockPopUpClose, N::UnlockPopUpClose),
     Send(B::TimeTravelTutorialPopUpShow, N::SetUpTutorialTimeTravel),
     Send(B::TimeTravelTutorialPopUpHide, N::TimeTravelPopUpHide),
@@ -124,10 +114,6 @@ constexpr std::array kActions{
     Send(B::CloseNotEnoughPopUp, N::NotEnoughPopUpHide),
     Send(B::ShowStaminaAnimation, N::ShowStaminaAnimation),
     Send(B::OfflineDiamonds, N::OfflineDiamondsPressed),
-    Send(B::CrossTrainingUnlock, N::CrossTrainingUnlock),
-    Send(B::CyclingUnlock, N::CyclingUnlock),
-    Send(B::SkippingUnlock, N::SkippingUnlock),
-    Send(B::StairClimbingUnlock, N::StairClimbingUnlock),
     Send(B::HideRestoreSuccess, N::RestorePurchaseSuccessHide),
     Send(B::HideRestoreFailed, N::RestoredPurchaseFailedHide),
     Send(B::HideAdRemove, N::AdsRemovedHide),
@@ -158,37 +144,15 @@ constexpr std::array kActions{
     Send(B::UnlockMuscleGame, N::UnlockMuscleGame),
     Send(B::CloseSurePopUp, N::CloseSurePopUp),
     Send(B::UnlockMuscleGameByWeight, N::UnlockMuscleGameByWeight),
-    Send(B::Arms, N::ArmsButtonPressed),
     Nothing(B::ArmsLock),
-    Send(B::Legs, N::LegsButtonPressed),
     Nothing(B::LegsLock),
-    Send(B::Chest, N::ChestButtonPressed),
     Nothing(B::ChestLock),
-    Send(B::Abs, N::AbsButtonPressed),
     Nothing(B::AbsLock),
-    Send(B::Back, N::BackButtonPressed),
     Nothing(B::BackLock),
-    Send(B::Shoulder, N::ShoulderButtonPressed),
     Nothing(B::ShoulderLock),
     Send(B::EnergyTapperButton, N::EnergyTapperTapped),
     Send(B::EnergyIncrementButton, N::EnergyIncrementButtonTapped),
-    Send(B::ArmsUpgrade, N::ArmsUpdated),
-    Send(B::LegsUpgrade, N::LegsUpdated),
-    Send(B::ChestUpgrade, N::ChestUpdated),
-    Send(B::AbsUpgrade, N::AbsUpdated),
-    Send(B::BackUpgrade, N::BackUpdated),
-    Send(B::ShouldersUpgrade, N::ShoulderUpdated),
     Send(B::ExerciseTapper, N::ExerciseTapperTapped),
-    Send(B::LegsUnlock, N::LegsUnlocked),
-    Send(B::ChestUnlock, N::ChestUnlocked),
-    Send(B::AbsUnlock, N::AbsUnlocked),
-    Send(B::BackUnlock, N::BackUnlocked),
-    Send(B::ShoulderUnlock, N::ShoulderUnlocked),
-    Send(B::LegsLockButton, N::LegsLockButtonPressed),
-    Send(B::ChestLockButton, N::ChestLockButtonPressed),
-    Send(B::AbsLockButton, N::AbsLockButtonPressed),
-    Send(B::BackLockButton, N::BackLockButtonPressed),
-    Send(B::ShoulderLockButton, N::ShoulderLockButtonPressed),
     Send(B::NoAdsHide, N::NoAdsHide),
     Send(B::ShowInterstitial, N::AttemptToShowInterstitial),
     Send(B::MusicButton, N::OpenMusicPopUp),
@@ -236,8 +200,42 @@ constexpr std::array kActions{
     Send(B::TimeTravelDiamond3, N::TimeTravelDiamond3),
     Send(B::TimeTravelDiamond4, N::TimeTravelDiamond4),
 };
+// The presses of every exercise's buttons, as the catalogue names them.
+constexpr std::size_t kExercisePresses = [] {
+    std::size_t n = 0;
+    for (const IdleGameEngine::ExerciseEntry& e : IdleGameEngine::kExerciseCatalogue) {
+        for (const B b : {e.buttons.select, e.buttons.step, e.buttons.unlock, e.buttons.lock}) {
+            n += b != B::None ? 1 : 0;
+        }
+    }
+    return n;
+}();
+
+// The written actions and the exercises' presses, in ButtonType order.
+constexpr auto kActions = [] {
+    std::array<ButtonAction, kWrittenActions.size() + kExercisePresses> all{};
+    std::size_t at = 0;
+    for (const ButtonAction& action : kWrittenActions) {
+        all[at++] = action;
+    }
+    for (const IdleGameEngine::ExerciseEntry& e : IdleGameEngine::kExerciseCatalogue) {
+        const auto& b = e.buttons;
+        const auto& n = e.notifications;
+        for (const auto& [button, notification] :
+             {std::pair{b.select, n.select}, std::pair{b.step, n.step},
+              std::pair{b.unlock, n.unlock}, std::pair{b.lock, n.lock}}) {
+            if (button != B::None) {
+                all[at++] = Send(button, notification);
+            }
+        }
+    }
+    std::sort(all.begin(), all.end(),
+              [](const ButtonAction& x, const ButtonAction& y) { return x.button < y.button; });
+    return all;
+}();
 static_assert(kActions.size() == 178, "one row for every ButtonType");
 
+// Strictly: a button written here that the catalogue also names would be two rows.
 constexpr bool SortedByButton() {
     for (std::size_t i = 1; i < kActions.size(); ++i) {
         if (kActions[i - 1].button >= kActions[i].button) {
@@ -246,33 +244,7 @@ constexpr bool SortedByButton() {
     }
     return true;
 }
-static_assert(SortedByButton(), "the table is searched by button");
-
-// The exercise catalogue names each exercise's buttons and what their presses
-// send; this table must send exactly that.
-constexpr bool SendsWhatTheCatalogueSays(B button, N notification) {
-    if (button == B::None) {
-        return notification == N::None;
-    }
-    for (const ButtonAction& row : kActions) {
-        if (row.button == button) {
-            return row.kind == K::Send && row.notification == notification;
-        }
-    }
-    return false;
-}
-constexpr bool MatchesExerciseCatalogue() {
-    for (const IdleGameEngine::ExerciseEntry& e : IdleGameEngine::kExerciseCatalogue) {
-        if (!SendsWhatTheCatalogueSays(e.buttons.select, e.notifications.select) ||
-            !SendsWhatTheCatalogueSays(e.buttons.step, e.notifications.step) ||
-            !SendsWhatTheCatalogueSays(e.buttons.unlock, e.notifications.unlock) ||
-            !SendsWhatTheCatalogueSays(e.buttons.lock, e.notifications.lock)) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(MatchesExerciseCatalogue(), "exercise buttons send what the catalogue says");
+static_assert(SortedByButton(), "the table is searched by button, one row each");
 
 }  // namespace
 

@@ -52,7 +52,7 @@ void ButtonController::Perform(const ButtonAction& action, ApplicationGame& app)
         return;
     }
 
-    // The remaining rows read or write the level data.
+    // The remaining kinds of action read or write the level data.
     LevelCommonData* level = app.GetLevelData();
     if (level == nullptr) {
         D::LogError("ButtonController: the scene has no level data for " +

@@ -1,5 +1,7 @@
 #include "game/controllers/GameplayController.hpp"
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -94,8 +96,21 @@ bool GameplayController::IsReady() const {
 Dovrak::Engine::Core::HandlerTable GameplayController::Handlers() const {
     using G = GameplayController;
     using N = Notification;
-    using U = IdleUnitType;
-    static constexpr auto kRows = Dovrak::Engine::Core::HandlerRows<G>({
+    using Dovrak::Engine::Core::TypedHandlerRow;
+    // Per exercise, from its catalogue row: its button selects it, its lock
+    // button closes the panel, its step and unlock are bought (an exercise
+    // never locked has no lock and no unlock, so no handler for them).
+    static constexpr auto kExerciseRows =
+        Dovrak::Engine::Core::ExpandRows<G, Idle::kExerciseCatalogue.size()>([]<std::size_t I>() {
+            constexpr const Idle::ExerciseEntry& e = Idle::kExerciseCatalogue[I];
+            return std::array<TypedHandlerRow<G>, 4>{{
+                {e.notifications.select, Handle<&G::OnExerciseButton<e.type>>},
+                {e.notifications.lock, Handle<&G::OnLockButton>},
+                {e.notifications.step, Handle<&G::OnStepBought<e.type>>},
+                {e.notifications.unlock, Handle<&G::OnUnlockBought<e.type>>},
+            }};
+        });
+    static constexpr auto kWritten = Dovrak::Engine::Core::HandlerList<G>({
         // Start of play, tutorial waits, rewards, cheat and trivia.
         {N::SecondTick, Handle<&G::OnSecondTick>},
         {N::UnitsUpdated, Handle<&G::OnUnitsUpdated>},
@@ -127,48 +142,7 @@ Dovrak::Engine::Core::HandlerTable GameplayController::Handlers() const {
         {N::RateUsClicked, Handle<&G::OnRateUsClicked>},
         {N::RewardTriviaRejected, Handle<&G::OnTriviaOver>},
         {N::MaxTriviaObtained, Handle<&G::OnTriviaOver>},
-        // The exercise buttons select, the lock buttons close the panel.
-        {N::TreadmillButtonPressed, Handle<&G::OnExerciseButton<U::Treadmill>>},
-        {N::CrossTrainingButtonPressed, Handle<&G::OnExerciseButton<U::CrossTraining>>},
-        {N::CyclingButtonPressed, Handle<&G::OnExerciseButton<U::Cycling>>},
-        {N::SkippingButtonPressed, Handle<&G::OnExerciseButton<U::Skipping>>},
-        {N::StairClimbingButtonPressed, Handle<&G::OnExerciseButton<U::StairClimbing>>},
-        {N::ArmsButtonPressed, Handle<&G::OnExerciseButton<U::Arms>>},
-        {N::LegsButtonPressed, Handle<&G::OnExerciseButton<U::Legs>>},
-        {N::ChestButtonPressed, Handle<&G::OnExerciseButton<U::Chest>>},
-        {N::AbsButtonPressed, Handle<&G::OnExerciseButton<U::Abs>>},
-        {N::BackButtonPressed, Handle<&G::OnExerciseButton<U::Back>>},
-        {N::ShoulderButtonPressed, Handle<&G::OnExerciseButton<U::Shoulders>>},
-        {N::StairClimbingLockButtonPressed, Handle<&G::OnLockButton>},
-        {N::CrossTrainingLockButtonPressed, Handle<&G::OnLockButton>},
-        {N::SkippingLockButtonPressed, Handle<&G::OnLockButton>},
-        {N::CyclingLockButtonPressed, Handle<&G::OnLockButton>},
-        {N::LegsLockButtonPressed, Handle<&G::OnLockButton>},
-        {N::ChestLockButtonPressed, Handle<&G::OnLockButton>},
-        {N::AbsLockButtonPressed, Handle<&G::OnLockButton>},
-        {N::BackLockButtonPressed, Handle<&G::OnLockButton>},
-        {N::ShoulderLockButtonPressed, Handle<&G::OnLockButton>},
         // The exercising loop.
-        {N::TreadmillUpdated, Handle<&G::OnStepBought<U::Treadmill>>},
-        {N::CrossTrainingUpdated, Handle<&G::OnStepBought<U::CrossTraining>>},
-        {N::CyclingUpdated, Handle<&G::OnStepBought<U::Cycling>>},
-        {N::SkippingUpdated, Handle<&G::OnStepBought<U::Skipping>>},
-        {N::StairClimbingUpdated, Handle<&G::OnStepBought<U::StairClimbing>>},
-        {N::ArmsUpdated, Handle<&G::OnStepBought<U::Arms>>},
-        {N::LegsUpdated, Handle<&G::OnStepBought<U::Legs>>},
-        {N::ChestUpdated, Handle<&G::OnStepBought<U::Chest>>},
-        {N::AbsUpdated, Handle<&G::OnStepBought<U::Abs>>},
-        {N::BackUpdated, Handle<&G::OnStepBought<U::Back>>},
-        {N::ShoulderUpdated, Handle<&G::OnStepBought<U::Shoulders>>},
-        {N::CrossTrainingUnlock, Handle<&G::OnUnlockBought<U::CrossTraining>>},
-        {N::CyclingUnlock, Handle<&G::OnUnlockBought<U::Cycling>>},
-        {N::SkippingUnlock, Handle<&G::OnUnlockBought<U::Skipping>>},
-        {N::StairClimbingUnlock, Handle<&G::OnUnlockBought<U::StairClimbing>>},
-        {N::LegsUnlocked, Handle<&G::OnUnlockBought<U::Legs>>},
-        {N::ChestUnlocked, Handle<&G::OnUnlockBought<U::Chest>>},
-        {N::AbsUnlocked, Handle<&G::OnUnlockBought<U::Abs>>},
-        {N::BackUnlocked, Handle<&G::OnUnlockBought<U::Back>>},
-        {N::ShoulderUnlocked, Handle<&G::OnUnlockBought<U::Shoulders>>},
         {N::StaminaIncrementButtonTapped, Handle<&G::OnStaminaIncrementButtonTapped>},
         {N::EnergyIncrementButtonTapped, Handle<&G::OnEnergyIncrementButtonTapped>},
         {N::StaminaTapperTapped, Handle<&G::OnStaminaTapperTapped>},
@@ -209,7 +183,8 @@ Dovrak::Engine::Core::HandlerTable GameplayController::Handlers() const {
         {N::OfflineRVComplete, Handle<&G::OnOfflineRVComplete>},
         {N::OfflineDiamondsPressed, Handle<&G::OnOfflineDiamondsPressed>},
     });
-    return kRows;
+    static constexpr auto kRows = Dovrak::Engine::Core::JoinHandlerRows(kWritten, kExerciseRows);
+    return kRows.Table();
 }
 
 void GameplayController::SelectExercise(IdleUnitType unitType) {

@@ -2,7 +2,7 @@
 // exercise, the switch to the muscle-building game, the tutorial waits and
 // the reward side of the diamond, floating-reward, cheat and trivia flows.
 // The exercising loop, the body, hydration and the time away have their
-// handlers in files of their own; the table of rows is in GameplayController.cpp.
+// handlers in files of their own; Handlers() is in GameplayController.cpp.
 #pragma once
 
 #include <cstdint>
@@ -106,7 +106,7 @@ public:
 private:
     using Param = const Dovrak::Engine::Core::NotificationParam*;
 
-    // Rows of the start of play, the tutorial waits, rewards, cheat and trivia.
+    // Handlers of the start of play, the tutorial waits, rewards, cheat and trivia.
     void OnSecondTick(Param);
     void OnUnitsUpdated(Param);
     void OnPlayGame(Param);
@@ -144,7 +144,7 @@ private:
     void SelectExercise(Dovrak::IdleGameEngine::IdleUnitType unitType);
     void OnLockButton(Param);
 
-    // The exercising rows (GameplayExercise.cpp).
+    // The exercising handlers (GameplayExercise.cpp).
     template <Dovrak::IdleGameEngine::IdleUnitType U>
     void OnStepBought(Param) {
         BuyStep(U);
@@ -166,7 +166,7 @@ private:
     void OnExerciseTapperTapped(Param);
     void TapperTapped(bool energy);
 
-    // The body rows: weight, the muscle game, the week (GameplayBody.cpp).
+    // The body handlers: weight, the muscle game, the week (GameplayBody.cpp).
     void OnWeekUpgrade(Param);
     void OnWeekClaimed5x(Param);
     void OnUnlockMuscleGameDiamonds(Param);
@@ -177,14 +177,14 @@ private:
     void OnMuscleGameUnlocked(Param);
     void OnReadyToThinFat(Param);
 
-    // The hydration rows: the drain, the refills (GameplayHydration.cpp).
+    // The hydration handlers: the drain, the refills (GameplayHydration.cpp).
     void OnUpdate(Param);
     void OnHydrationRefilled(Param);
     void OnHydrationTapperTapped(Param);
     void OnEnergyDrinkTapperTapped(Param);
     void OnRehydrationByDiamonds(Param);
 
-    // The time-travel rows (GameplayTimeTravel.cpp).
+    // The time-travel handlers (GameplayTimeTravel.cpp).
     void OnTimeTravelDiamond1(Param);
     void OnTimeTravelDiamond2(Param);
     void OnTimeTravelDiamond3(Param);
@@ -193,7 +193,7 @@ private:
     void OnClaimDealTT(Param);
     void OnTimeTravelStarted(Param);
 
-    // The rows of the time away: the credit and its options (GameplayOffline.cpp).
+    // The handlers of the time away: the credit and its options (GameplayOffline.cpp).
     void OnOfflineSecondsSet(Param);
     void OnOfflineRVComplete(Param);
     void OnOfflineDiamondsPressed(Param);

@@ -1,6 +1,6 @@
 // Builds the fat-burning play screen from its UI layout, gives every button
 // its button script, binds the views to their objects and hands them to the
-// UI elements holder, so the UI controller's rows reach them.
+// UI elements holder, so the UI controller's handlers reach them.
 #include "game/views/PlayScreen.hpp"
 
 #include <optional>

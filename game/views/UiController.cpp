@@ -1,6 +1,6 @@
 // The screen side of the UI controller: the set-up of the play screen on
-// SetUi and the rows that turn state changes into label, button and
-// animation updates. The pop-up rows live in UiControllerPopUps.cpp.
+// SetUi and the handlers that turn state changes into label, button and
+// animation updates. The pop-up handlers live in UiControllerPopUps.cpp.
 #include "game/views/UiController.hpp"
 
 #include <type_traits>
@@ -36,7 +36,7 @@ using Dovrak::Engine::Editable::ToggleType;
 
 namespace {
 
-// The view's screen-elements updater, or null (then the row does nothing).
+// The view's screen-elements updater, or null (then the handler does nothing).
 UpdateScreenElements* Labels(Data::UiElementsHolder* ui) {
     return ui == nullptr ? nullptr : ui->screenElementsUpdater.Get();
 }

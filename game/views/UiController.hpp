@@ -1,7 +1,7 @@
 // Turns the game's notifications into view changes: the set-up of the play
 // screen on SetUi (which ends with UiSet), the registry of open pop-ups, and
-// one row of view calls per state change. Views it refers to come from the
-// UiElementsHolder; without them (a headless game) every row still sends what
+// one handler of view calls per state change. Views it refers to come from the
+// UiElementsHolder; without them (a headless game) every handler still sends what
 // the rest of the game waits for and keeps the registry.
 #pragma once
 
@@ -51,8 +51,8 @@ private:
     void OnSetUpMuscleGame(Param);
     void OnFatThinned(Param);
 
-    // Pop-up rows (UiControllerPopUps.cpp); the rows that differ only in
-    // their pop-up and view are templates (UiControllerRows.cpp).
+    // Pop-up handlers (UiControllerPopUps.cpp); those that differ only in
+    // their pop-up and view are templates over the tables of UiControllerRows.cpp.
     template <PopUpType P>
     void OnRegistryOpen(Param) {
         PopUpAction(P, AddRemoveAction::Add);
@@ -105,7 +105,7 @@ private:
     void OnStoreOpenTimeMachine(Param);
     void OnCloseAllPopUp(Param);
 
-    // Screen rows (UiController.cpp): nothing to do without the views.
+    // Screen handlers (UiController.cpp): nothing to do without the views.
     template <void (UpdateScreenElements::*Method)()>
     void OnLabels(Param);
     void OnUnitsUpdated(Param);

@@ -1,5 +1,5 @@
 // The pop-up side of the UI controller: the registry of open pop-ups, the
-// draw order, the group hidden while any is open, close-all, and the rows
+// draw order, the group hidden while any is open, close-all, and the handlers
 // that open and close each pop-up view.
 #include <algorithm>
 #include <array>

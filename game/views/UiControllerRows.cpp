@@ -1,17 +1,81 @@
-// The table of the UI controller's rows, and the rows that are data: a
-// pop-up only counted open, a pop-up with a plain show/hide view, a label
+// The UI controller's handlers, and those that are data: a pop-up only
+// counted open, a pop-up with a plain show/hide view, a lock button, a label
 // refresh.
+#include <array>
+#include <cstddef>
+#include <iterator>
+#include <tuple>
+
 #include "engine/core/ApplicationGame.hpp"
 #include "engine/core/D.hpp"
 #include "game/data/UiElementsHolder.hpp"
 #include "game/views/PopUpViews.hpp"
 #include "game/views/UiController.hpp"
 #include "game/views/UpdateScreenElements.hpp"
+#include "idle_engine/ExerciseCatalogue.hpp"
 
 namespace Brawnex::Scripts::ViewRelated {
 
 using Dovrak::Engine::Core::Handle;
-using Dovrak::Engine::Core::HandlerRows;
+using Dovrak::Engine::Core::TypedHandlerRow;
+
+namespace {
+
+using N = Dovrak::Engine::Core::Notification;
+using P = Dovrak::Engine::Editable::DataRelated::PopUpType;
+using H = Data::UiElementsHolder;
+
+// A pop-up whose view belongs to a feature not on this screen: only counted
+// open (interstitials and the rating prompt wait for it). None where another
+// handler does that part.
+struct RegistryPopUp {
+    N open;
+    N close;
+    P popUp;
+};
+constexpr RegistryPopUp kRegistryPopUps[] = {
+    {N::StoreOpen, N::StoreClose, P::Store},
+    {N::RestorePurchaseSuccessful, N::RestorePurchaseSuccessHide, P::RestorePurchaseSuccess},
+    {N::RestorePurchaseFailed, N::RestoredPurchaseFailedHide, P::RestorePurchaseFail},
+    {N::AdsRemovedShow, N::AdsRemovedHide, P::RemoveAds},
+    {N::PurchaseFailedShow, N::PurchaseFailedHide, P::PurchaseFailed},
+    {N::PerpetualHydrationShow, N::PerpetualHydrationHide, P::PermanentHydration},
+    {N::DealPurchasedShow, N::DealPurchasedHide, P::DiamondsAddedDeal},
+    {N::NoWeightGainedShow, N::NoWeightGainedHide, P::OfflineWeight},
+    {N::OpenTrainerPopUp, N::CloseTrainerPopUp, P::TrainerPopUp},
+    {N::RateUsShow, N::RateUsHide, P::RateUsPopUp},
+    {N::OpenMusicPopUp, N::CloseMusicPopUp, P::MusicPopUp},
+    {N::RRVOpenPopUp, N::RRVClosePopUp, P::RRVPopUp},
+    {N::PopularityAddedShow, N::PopularityAddedHide, P::PopularityAdded},
+    {N::NotEnoughPopularityShow, N::NotEnoughPopularityHide, P::NoEnoughPopularity},
+    {N::OpenAccessoriesPopUp, N::CloseAccessoriesPopUp, P::Accessories},
+    {N::ShowAdComplianceScreen, N::HideAdComplianceScreen, P::AdCompliance},
+    {N::ShowDailyRewardsPopUp, N::HideDailyRewardsPopUp, P::DailyRewards},
+    {N::ShowCollectPreviousDayPopUp, N::HideCollectPreviousDayPopUp, P::CollectPreviousDayReward},
+    {N::ShowTriviaQuestion, N::HideTriviaQuestion, P::TriviaView},
+    {N::ShowTriviaWon, N::HideTriviaWon, P::TriviaWonView},
+    {N::ShowTriviaMax, N::HideTriviaMax, P::TriviaMaxView},
+};
+
+// A pop-up with a plain show/hide view: counted open while shown. None where
+// another handler shows it (with its text).
+template <class View>
+struct ViewPopUp {
+    N show;
+    N hide;
+    P popUp;
+    View H::*view;
+};
+constexpr std::tuple kViewPopUps{
+    ViewPopUp{N::ShowChooseClientPopUp, N::HideChooseClientPopUp, P::ChooseClient,
+              &H::chooseClientPopUp},
+    ViewPopUp{N::OpenCoolDown, N::CloseCoolDown, P::CoolDownPopUp, &H::coolDownPopUp},
+    ViewPopUp{N::NoAdsShow, N::NoAdsHide, P::NoAdsAvailablePopUp, &H::noAdsAvailablePopUp},
+    ViewPopUp{N::None, N::DiamondsAddedHide, P::DiamondsAdded, &H::diamondsAddedPopUp},
+    ViewPopUp{N::None, N::HideWeekCompleted, P::WeekClaimPopUp, &H::claimWeekPopUp},
+};
+
+}  // namespace
 
 template <UiController::PopUpType P, auto View, bool Open>
 void UiController::OnViewPopUp(Param) {
@@ -42,87 +106,35 @@ void UiController::OnLabels(Param) {
 
 Dovrak::Engine::Core::HandlerTable UiController::Handlers() const {
     using C = UiController;
-    using N = Notification;
-    using P = PopUpType;
     using L = UpdateScreenElements;
-    using H = Data::UiElementsHolder;
-    using U = Dovrak::IdleGameEngine::IdleUnitType;
-    static constexpr auto kRows = HandlerRows<C>({
+    using Dovrak::Engine::Core::ExpandRows;
+    // A lock button presents its exercise for unlocking (from the catalogue).
+    static constexpr auto kLockRows =
+        ExpandRows<C, Dovrak::IdleGameEngine::kExerciseCatalogue.size()>([]<std::size_t I>() {
+            constexpr const auto& e = Dovrak::IdleGameEngine::kExerciseCatalogue[I];
+            return std::array<TypedHandlerRow<C>, 1>{
+                {{e.notifications.lock, Handle<&C::OnLockButton<e.type>>}}};
+        });
+    static constexpr auto kRegistryRows =
+        ExpandRows<C, std::size(kRegistryPopUps)>([]<std::size_t I>() {
+            constexpr const RegistryPopUp& r = kRegistryPopUps[I];
+            return std::array<TypedHandlerRow<C>, 2>{{
+                {r.open, Handle<&C::OnRegistryOpen<r.popUp>>},
+                {r.close, Handle<&C::OnRegistryClose<r.popUp>>},
+            }};
+        });
+    static constexpr auto kViewRows =
+        ExpandRows<C, std::tuple_size_v<decltype(kViewPopUps)>>([]<std::size_t I>() {
+            constexpr auto v = std::get<I>(kViewPopUps);
+            return std::array<TypedHandlerRow<C>, 2>{{
+                {v.show, Handle<&C::OnViewPopUp<v.popUp, v.view, true>>},
+                {v.hide, Handle<&C::OnViewPopUp<v.popUp, v.view, false>>},
+            }};
+        });
+    static constexpr auto kWritten = Dovrak::Engine::Core::HandlerList<C>({
         {N::SetUi, Handle<&C::OnSetUi>},
         {N::SetUpMuscleGame, Handle<&C::OnSetUpMuscleGame>},
         {N::FatThinned, Handle<&C::OnFatThinned>},
-
-        // Lock buttons present their exercise for unlocking.
-        {N::StairClimbingLockButtonPressed, Handle<&C::OnLockButton<U::StairClimbing>>},
-        {N::CrossTrainingLockButtonPressed, Handle<&C::OnLockButton<U::CrossTraining>>},
-        {N::SkippingLockButtonPressed, Handle<&C::OnLockButton<U::Skipping>>},
-        {N::CyclingLockButtonPressed, Handle<&C::OnLockButton<U::Cycling>>},
-        {N::LegsLockButtonPressed, Handle<&C::OnLockButton<U::Legs>>},
-        {N::ChestLockButtonPressed, Handle<&C::OnLockButton<U::Chest>>},
-        {N::AbsLockButtonPressed, Handle<&C::OnLockButton<U::Abs>>},
-        {N::BackLockButtonPressed, Handle<&C::OnLockButton<U::Back>>},
-        {N::ShoulderLockButtonPressed, Handle<&C::OnLockButton<U::Shoulders>>},
-
-        // Pop-ups whose views belong to features not on this screen: only
-        // counted open (interstitials and the rating prompt wait for them).
-        {N::StoreOpen, Handle<&C::OnRegistryOpen<P::Store>>},
-        {N::StoreClose, Handle<&C::OnRegistryClose<P::Store>>},
-        {N::RestorePurchaseSuccessful, Handle<&C::OnRegistryOpen<P::RestorePurchaseSuccess>>},
-        {N::RestorePurchaseSuccessHide, Handle<&C::OnRegistryClose<P::RestorePurchaseSuccess>>},
-        {N::RestorePurchaseFailed, Handle<&C::OnRegistryOpen<P::RestorePurchaseFail>>},
-        {N::RestoredPurchaseFailedHide, Handle<&C::OnRegistryClose<P::RestorePurchaseFail>>},
-        {N::AdsRemovedShow, Handle<&C::OnRegistryOpen<P::RemoveAds>>},
-        {N::AdsRemovedHide, Handle<&C::OnRegistryClose<P::RemoveAds>>},
-        {N::PurchaseFailedShow, Handle<&C::OnRegistryOpen<P::PurchaseFailed>>},
-        {N::PurchaseFailedHide, Handle<&C::OnRegistryClose<P::PurchaseFailed>>},
-        {N::PerpetualHydrationShow, Handle<&C::OnRegistryOpen<P::PermanentHydration>>},
-        {N::PerpetualHydrationHide, Handle<&C::OnRegistryClose<P::PermanentHydration>>},
-        {N::DealPurchasedShow, Handle<&C::OnRegistryOpen<P::DiamondsAddedDeal>>},
-        {N::DealPurchasedHide, Handle<&C::OnRegistryClose<P::DiamondsAddedDeal>>},
-        {N::NoWeightGainedShow, Handle<&C::OnRegistryOpen<P::OfflineWeight>>},
-        {N::NoWeightGainedHide, Handle<&C::OnRegistryClose<P::OfflineWeight>>},
-        {N::OpenTrainerPopUp, Handle<&C::OnRegistryOpen<P::TrainerPopUp>>},
-        {N::CloseTrainerPopUp, Handle<&C::OnRegistryClose<P::TrainerPopUp>>},
-        {N::RateUsShow, Handle<&C::OnRegistryOpen<P::RateUsPopUp>>},
-        {N::RateUsHide, Handle<&C::OnRegistryClose<P::RateUsPopUp>>},
-        {N::OpenMusicPopUp, Handle<&C::OnRegistryOpen<P::MusicPopUp>>},
-        {N::CloseMusicPopUp, Handle<&C::OnRegistryClose<P::MusicPopUp>>},
-        {N::RRVOpenPopUp, Handle<&C::OnRegistryOpen<P::RRVPopUp>>},
-        {N::RRVClosePopUp, Handle<&C::OnRegistryClose<P::RRVPopUp>>},
-        {N::PopularityAddedShow, Handle<&C::OnRegistryOpen<P::PopularityAdded>>},
-        {N::PopularityAddedHide, Handle<&C::OnRegistryClose<P::PopularityAdded>>},
-        {N::NotEnoughPopularityShow, Handle<&C::OnRegistryOpen<P::NoEnoughPopularity>>},
-        {N::NotEnoughPopularityHide, Handle<&C::OnRegistryClose<P::NoEnoughPopularity>>},
-        {N::OpenAccessoriesPopUp, Handle<&C::OnRegistryOpen<P::Accessories>>},
-        {N::CloseAccessoriesPopUp, Handle<&C::OnRegistryClose<P::Accessories>>},
-        {N::ShowAdComplianceScreen, Handle<&C::OnRegistryOpen<P::AdCompliance>>},
-        {N::HideAdComplianceScreen, Handle<&C::OnRegistryClose<P::AdCompliance>>},
-        {N::ShowDailyRewardsPopUp, Handle<&C::OnRegistryOpen<P::DailyRewards>>},
-        {N::HideDailyRewardsPopUp, Handle<&C::OnRegistryClose<P::DailyRewards>>},
-        {N::ShowCollectPreviousDayPopUp, Handle<&C::OnRegistryOpen<P::CollectPreviousDayReward>>},
-        {N::HideCollectPreviousDayPopUp, Handle<&C::OnRegistryClose<P::CollectPreviousDayReward>>},
-        {N::ShowTriviaQuestion, Handle<&C::OnRegistryOpen<P::TriviaView>>},
-        {N::HideTriviaQuestion, Handle<&C::OnRegistryClose<P::TriviaView>>},
-        {N::ShowTriviaWon, Handle<&C::OnRegistryOpen<P::TriviaWonView>>},
-        {N::HideTriviaWon, Handle<&C::OnRegistryClose<P::TriviaWonView>>},
-        {N::ShowTriviaMax, Handle<&C::OnRegistryOpen<P::TriviaMaxView>>},
-        {N::HideTriviaMax, Handle<&C::OnRegistryClose<P::TriviaMaxView>>},
-
-        // Pop-ups with a plain show/hide view.
-        {N::ShowChooseClientPopUp,
-         Handle<&C::OnViewPopUp<P::ChooseClient, &H::chooseClientPopUp, true>>},
-        {N::HideChooseClientPopUp,
-         Handle<&C::OnViewPopUp<P::ChooseClient, &H::chooseClientPopUp, false>>},
-        {N::OpenCoolDown, Handle<&C::OnViewPopUp<P::CoolDownPopUp, &H::coolDownPopUp, true>>},
-        {N::CloseCoolDown, Handle<&C::OnViewPopUp<P::CoolDownPopUp, &H::coolDownPopUp, false>>},
-        {N::NoAdsShow,
-         Handle<&C::OnViewPopUp<P::NoAdsAvailablePopUp, &H::noAdsAvailablePopUp, true>>},
-        {N::NoAdsHide,
-         Handle<&C::OnViewPopUp<P::NoAdsAvailablePopUp, &H::noAdsAvailablePopUp, false>>},
-        {N::DiamondsAddedHide,
-         Handle<&C::OnViewPopUp<P::DiamondsAdded, &H::diamondsAddedPopUp, false>>},
-        {N::HideWeekCompleted,
-         Handle<&C::OnViewPopUp<P::WeekClaimPopUp, &H::claimWeekPopUp, false>>},
 
         // The other pop-ups.
         {N::MuscleTrainingPopUpShow, Handle<&C::OnMuscleTrainingPopUpShow>},
@@ -205,7 +217,9 @@ Dovrak::Engine::Core::HandlerTable UiController::Handlers() const {
         {N::LowerBottomSection, Handle<&C::OnLowerBottomSection>},
         {N::RaiseBottomSection, Handle<&C::OnRaiseBottomSection>},
     });
-    return kRows;
+    static constexpr auto kRows =
+        Dovrak::Engine::Core::JoinHandlerRows(kWritten, kLockRows, kRegistryRows, kViewRows);
+    return kRows.Table();
 }
 
 }  // namespace Brawnex::Scripts::ViewRelated

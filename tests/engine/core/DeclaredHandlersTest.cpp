@@ -3,6 +3,9 @@
 // and failures as a walk of the whole list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -249,6 +252,129 @@ TEST(DeclaredHandlersObserver, SeesEveryDeliveryWithItsDepth) {
     s.game.app->Notify(Notification::GameLoaded);
     s.game.app->Notify(Notification::Update);  // heard by nobody, still seen
     EXPECT_EQ(seen, (Strings{"GameLoaded@0", "CheckVersion@1", "Update@0"}));
+}
+
+// Handlers expanded from a constexpr table and joined with written ones: an
+// entry without its notification (None) gets no handler, every other entry
+// reaches the member made for it.
+struct Entry {
+    Notification notification;
+    const char* what;
+};
+constexpr Entry kEntries[] = {
+    {Notification::PlayGame, "play"},
+    {Notification::None, "never"},
+    {Notification::SecondTick, "tick"},
+};
+
+class TableController final : public Controller {
+public:
+    Strings heard;
+
+    HandlerTable Handlers() const override {
+        using C = TableController;
+        static constexpr auto kWritten = HandlerList<C>({
+            {Notification::GameLoaded, Handle<&C::OnGameLoaded>},
+        });
+        static constexpr auto kExpanded = ExpandRows<C, std::size(kEntries)>([]<std::size_t I>() {
+            return std::array<TypedHandlerRow<C>, 1>{
+                {{kEntries[I].notification, Handle<&C::OnEntry<I>>}}};
+        });
+        static constexpr auto kRows = JoinHandlerRows(kWritten, kExpanded);
+        return kRows.Table();
+    }
+
+private:
+    void OnGameLoaded(const NotificationParam*) { heard.push_back("loaded"); }
+    template <std::size_t I>
+    void OnEntry(const NotificationParam*) {
+        heard.push_back(kEntries[I].what);
+    }
+};
+
+TEST(DeclaredHandlersTable, EntriesWithoutANotificationGetNoHandler) {
+    TestGame game;
+    auto& c = game.Add<TableController>("T");
+    game.Activate();
+
+    const HandlerTable rows = c.Handlers();
+    EXPECT_EQ(rows.size(), 3u);
+    EXPECT_TRUE(std::none_of(rows.begin(), rows.end(), [](const HandlerRow& row) {
+        return row.notification == Notification::None;
+    }));
+    EXPECT_FALSE(c.HearsEverything());
+
+    for (const Notification n : {Notification::SecondTick, Notification::None,
+                                 Notification::GameLoaded, Notification::PlayGame}) {
+        game.app->Notify(n);
+    }
+    EXPECT_EQ(c.heard, (Strings{"tick", "loaded", "play"}));
+}
+
+// Handlers made from data: the notifications named, in the order first named.
+// Naming one tells the list, so the bus looks the handlers up again, also in
+// the middle of a delivery.
+class DataController final : public Controller {
+public:
+    std::string label;
+    std::vector<std::string>* log = nullptr;
+    std::function<void(Notification)> onReceive;
+
+    void Name(Notification n) {
+        if (rows_.Add(n, Handle<&DataController::OnNamed>.invoke) && App() != nullptr) {
+            App()->GetAllControllers().HandlersChanged();
+        }
+    }
+    HandlerTable Handlers() const override { return rows_.Table(); }
+    bool HearsEverything() const override { return false; }
+
+private:
+    void OnNamed(Notification n, const NotificationParam*) {
+        log->push_back(label + ":" + std::string(NotificationName(n)));
+        if (onReceive) {
+            onReceive(n);
+        }
+    }
+    BuiltHandlerRows rows_;
+};
+
+TEST(DeclaredHandlersFromData, NamingNoNotificationHearsNone) {
+    Scene s;
+    auto& d = s.game.Add<DataController>("D1");
+    d.label = "D1";
+    d.log = &s.game.log;
+    s.Everything("F2");
+    s.game.Activate();
+    s.game.log.clear();
+
+    s.game.app->Notify(Notification::SecondTick);
+
+    EXPECT_EQ(s.game.log, (Strings{"F2:SecondTick"}));
+}
+
+TEST(DeclaredHandlersFromData, ANotificationNamedDuringADeliveryIsHeardFromTheNext) {
+    Scene s;
+    auto& d = s.game.Add<DataController>("D1");
+    d.label = "D1";
+    d.log = &s.game.log;
+    s.Rows("R2");
+    d.Name(Notification::GameLoaded);
+    d.onReceive = [&d](Notification n) {
+        if (n == Notification::GameLoaded) {
+            d.Name(Notification::SecondTick);
+            d.Name(Notification::GameLoaded);  // named already: no second handler
+        }
+    };
+    s.game.Activate();
+    s.game.log.clear();
+
+    s.game.app->Notify(Notification::SecondTick);  // not named yet
+    s.game.app->Notify(Notification::GameLoaded);  // names SecondTick; R2 still hears it
+    s.game.app->Notify(Notification::SecondTick);
+
+    EXPECT_EQ(s.game.log, (Strings{"R2:SecondTick", "D1:GameLoaded", "R2:GameLoaded",
+                                   "D1:SecondTick", "R2:SecondTick"}));
+    EXPECT_EQ(d.Handlers().size(), 2u);
 }
 
 }  // namespace

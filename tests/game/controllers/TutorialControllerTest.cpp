@@ -282,6 +282,45 @@ TEST_F(TutorialFlow, AnEventStepShowsOnItsNotificationOnlyWhileIncomplete) {
     EXPECT_FALSE(Active(T::Hydration, "Overlay"));
 }
 
+TEST_F(TutorialFlow, AStepAddedAfterTheFirstDeliveryIsBroughtUpOnceTheTutorialStarts) {
+    // The handlers are looked up at this first delivery, before any step exists.
+    game.app->Notify(N::SecondTick);
+    Step(T::CharacterChoose, 1);
+    Step(T::TimeTravel, 1).eventNotification = N::TimeTravelByVideoTutorial;
+    data->sequentialTutorials = {T::CharacterChoose};
+    data->eventTutorials = {T::TimeTravel};
+    level->SetIsCharacterChosen(true);
+
+    StartTutorial();
+    game.app->Notify(N::TimeTravelByVideoTutorial);
+
+    EXPECT_TRUE(Active(T::TimeTravel, "Overlay"));
+}
+
+TEST_F(TutorialFlow, ItHandlesItsOwnThreeAndTheTriggersTheDataNames) {
+    Step(T::CharacterChoose, 1);
+    Step(T::TimeTravel, 1).eventNotification = N::TimeTravelByVideoTutorial;
+    Step(T::Hydration, 1).eventNotification = N::HydrationTutorial;
+    // A trigger that is one of its own three is handled once.
+    Step(T::TapSpeed, 1).eventNotification = N::GameLoaded;
+    data->sequentialTutorials = {T::CharacterChoose};
+    data->eventTutorials = {T::TimeTravel, T::Hydration, T::TapSpeed};
+    StartTutorial();
+
+    const auto* controller = game.app->GetAllControllers()[0].Get();
+    ASSERT_NE(controller, nullptr);
+    std::vector<N> handled;
+    for (const auto& row : controller->Handlers()) {
+        handled.push_back(row.notification);
+    }
+    std::sort(handled.begin(), handled.end());
+    std::vector<N> expected{N::GameLoaded, N::StartTutorial, N::TutorialButtonPressed,
+                            N::TimeTravelByVideoTutorial, N::HydrationTutorial};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(handled, expected);
+    EXPECT_FALSE(controller->HearsEverything());
+}
+
 TEST_F(TutorialFlow, TheTutorialEndsInTwoStages) {
     Step(T::CharacterChoose, 1);
     Step(T::HelpGetSlim, 1);

@@ -3,12 +3,16 @@
 // the bought treadmill step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <vector>
 
 #include "engine/core/NotificationParam.hpp"
 #include "game/PlayScreenFixture.hpp"
+#include "game/data/TutorialData.hpp"
 #include "game/data/TutorialElement.hpp"
 #include "game/views/PlayScreenBindings.hpp"
+#include "game/views/TutorialPromptView.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "platform/core/view/SkinnedMesh.hpp"
 #include "platform/sdl/Offscreen.hpp"
@@ -33,6 +37,56 @@ TEST_F(PlayScreen, EveryObjectTheViewsNameIsInTheLayoutAndANewPlayerMeetsTheClie
     EXPECT_TRUE(Level().popUps.empty());
     EXPECT_FALSE(Object("PopUps/ChooseClient")->IsActiveSelf());
     EXPECT_TRUE(Object("Controls")->IsActiveSelf());
+}
+
+// Every controller of the game's scene declares what it handles; the two that
+// follow the tutorial take the triggers the tutorial data names, no more.
+TEST_F(PlayScreen, EveryControllerDeclaresItsHandlersAndTheTutorialOnesFollowTheData) {
+    auto& tutorial = *scene.app->GetTutorialData();
+    std::vector<Notification> named;       // by any step
+    std::vector<Notification> eventNamed;  // by the event steps
+    for (const auto& element : tutorial.tutorialElements) {
+        if (element.eventNotification != Notification::None) {
+            named.push_back(element.eventNotification);
+        }
+    }
+    for (const TutorialType step : tutorial.eventTutorials) {
+        if (const auto* element = tutorial.GetCorrectElement(step)) {
+            eventNamed.push_back(element->eventNotification);
+        }
+    }
+    ASSERT_FALSE(eventNamed.empty());
+    auto handled = [](const Dovrak::Engine::Core::Controller& c) {
+        std::vector<Notification> ns;
+        for (const auto& row : c.Handlers()) {
+            ns.push_back(row.notification);
+        }
+        std::sort(ns.begin(), ns.end());
+        return ns;
+    };
+    auto sorted = [](std::vector<Notification> ns) {
+        std::sort(ns.begin(), ns.end());
+        ns.erase(std::unique(ns.begin(), ns.end()), ns.end());
+        return ns;
+    };
+    named.insert(named.end(), {Notification::GameLoaded, Notification::StartTutorial,
+                               Notification::TutorialButtonPressed});
+
+    int tutorialOnes = 0;
+    for (const auto& ref : *scene.app->controllers) {
+        const auto* controller = ref.Get();
+        ASSERT_NE(controller, nullptr);
+        EXPECT_FALSE(controller->HearsEverything()) << controller->DebugName();
+        if (controller->type == Dovrak::Engine::Core::ControllerType::TutorialController) {
+            EXPECT_EQ(handled(*controller), sorted(named));
+            ++tutorialOnes;
+        } else if (dynamic_cast<const Brawnex::Scripts::ViewRelated::TutorialPromptView*>(
+                       controller) != nullptr) {
+            EXPECT_EQ(handled(*controller), sorted(eventNamed));
+            ++tutorialOnes;
+        }
+    }
+    EXPECT_EQ(tutorialOnes, 2);
 }
 
 TEST_F(PlayScreen, AShortSessionPlayedThroughTheScreenBuysATreadmillStep) {
