@@ -77,14 +77,7 @@ void LevelCommonData::LoadData(Data::SaveGame saveGame) {
     }
 
     if (Data::MusicData* music = app->GetMusicData(); music != nullptr) {
-        for (const Data::Music& saved : game.musicData) {
-            for (Data::Music& live : music->musicData) {
-                if (live.musicType == saved.musicType) {
-                    live = saved;
-                    break;
-                }
-            }
-        }
+        music->ApplySaved(game.musicData);
     }
 
     if (Data::DailyRewardData* rewards = app->GetDailyRewardsData(); rewards != nullptr) {

@@ -270,7 +270,7 @@ Platform::Result<void> LoadMusicTuning(const std::filesystem::path& assetsFolder
         return Platform::Error{file.string(),
                                "musicData[0].musicType: the first track must be the Default one"};
     }
-    return {};
+    return CheckMusicTracks(music, file.string());
 }
 
 Platform::Result<void> LoadAccessoriesTuning(const std::filesystem::path& assetsFolder,

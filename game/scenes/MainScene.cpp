@@ -8,6 +8,7 @@
 #include "engine/editable/ButtonController.hpp"
 #include "engine/editable/CommonData.hpp"
 #include "engine/editable/LevelCommonData.hpp"
+#include "engine/editable/LogicController.hpp"
 #include "engine/editable/LogicEvaluator.hpp"
 #include "engine/editable/TimerData.hpp"
 #include "engine/editable/ToggleHandler.hpp"
@@ -16,6 +17,7 @@
 #include "game/controllers/ExerciseOrderElement.hpp"
 #include "game/controllers/GameplayController.hpp"
 #include "game/controllers/MainController.hpp"
+#include "game/controllers/MusicController.hpp"
 #include "game/controllers/OfflineTimer.hpp"
 #include "game/controllers/RateUsElement.hpp"
 #include "game/controllers/RemoteConfigController.hpp"
@@ -163,6 +165,7 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
     AddController<PauseResumeController>(controllers, "PauseResumeController", app);
     AddController<Editable::ButtonController>(controllers, "ButtonController", app);
     auto& toggleHandler = AddController<Editable::ToggleHandler>(controllers, "ToggleHandler", app);
+    AddController<Editable::LogicController>(controllers, "LogicController", app);
     AddController<SaveLoadController>(controllers, "SaveLoadController", app);
     AddController<Controllers::VersionController>(controllers, "VersionController", app);
     auto& remoteConfig = AddController<Controllers::RemoteConfigController>(
@@ -179,6 +182,7 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
     AddController<Controllers::TapperController>(controllers, "TapperController", app);
     AddController<Controllers::TapperPressController>(controllers, "TapperPressController", app);
     AddController<Controllers::ActivationController>(controllers, "ActivationController", app);
+    AddController<Controllers::MusicController>(controllers, "MusicController", app);
     auto& uiController = AddController<Brawnex::Scripts::ViewRelated::UiController>(
         controllers, "UiController", app);
     // The passage to the muscle game plays with or without a screen to show it on.

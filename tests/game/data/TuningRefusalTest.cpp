@@ -163,6 +163,14 @@ TEST_F(TuningRefusal, ImpossibleValuesAreRefusedNamingTheFileAndKey) {
         {"tutorial.json", [](Json& j) { j["sequentialTutorials"] = Json::array(); },
          "sequentialTutorials"},
         {"accessories.json", [](Json& j) { j["accessories"] = Json::array(); }, "accessories"},
+        // A new game that would own no track, or play one it does not own.
+        {"music.json",
+         [](Json& j) {
+             j["musicData"][0]["status"] = 0;
+             j["musicData"][0]["isAcquired"] = false;
+         },
+         "musicData[0].status"},
+        {"music.json", [](Json& j) { j["musicData"][1]["status"] = 3; }, "musicData[1].isAcquired"},
         {"body_scores.json", [](Json& j) { j["cardio"]["maleBmi"]["text"].erase(0); },
          "cardio.maleBmi.text"},
     };

@@ -86,7 +86,8 @@ TEST_F(PlayScreen, EveryControllerDeclaresItsHandlersAndTheTutorialOnesFollowThe
             ++tutorialOnes;
         }
     }
-    EXPECT_EQ(tutorialOnes, 2);
+    // The tutorial controller and the prompt views of the two games.
+    EXPECT_EQ(tutorialOnes, 3);
 }
 
 TEST_F(PlayScreen, AShortSessionPlayedThroughTheScreenBuysATreadmillStep) {
