@@ -49,7 +49,12 @@ HandlerTable SaveLoadController::Handlers() const {
         {N::MusicAcquired, Handle<&C::OnLastingGain>},
         {N::RRVClaimed, Handle<&C::OnLastingGain>},
         {N::RewardClaimedAnalytics, Handle<&C::OnLastingGain>},
-        {N::AccessoriesStatusUpdated, Handle<&C::OnLastingGain>},
+        // Accessory claims and equipment; not AccessoriesStatusUpdated, which
+        // also comes every second with the milestones' progress.
+        {N::AccessoriesUnlocked, Handle<&C::OnLastingGain>},
+        {N::AccessoryClaimVideoSuccessful, Handle<&C::OnLastingGain>},
+        {N::AccessoriesEquip, Handle<&C::OnLastingGain>},
+        {N::AccessoriesUnequip, Handle<&C::OnLastingGain>},
     });
     return kRows;
 }

@@ -1,11 +1,42 @@
-// What the accessory cards show.
-// A placeholder until its feature is built: the hub refers to it already.
+// The picture of each accessory, for the cards and the character.
 #pragma once
 
-#include "engine/core/GameElement.hpp"
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/JsonRecord.hpp"
+#include "engine/editable/CommonData.hpp"
+#include "game/data/AccessoryEnums.hpp"
 
 namespace Brawnex::Scripts::Data {
 
-class AccessoriesViewData : public Dovrak::Engine::Core::GameElement {};
+struct AccessoryImage {
+    AccessoriesType type{};
+    std::string imageOfAccessory;  // sprite id
+};
+
+constexpr auto JsonFieldsOf(const AccessoryImage*) {
+    using Dovrak::Engine::Core::JsonField;
+    return std::make_tuple(JsonField("type", &AccessoryImage::type),
+                           JsonField("imageOfAccessory", &AccessoryImage::imageOfAccessory));
+}
+
+class AccessoriesViewData : public Dovrak::Engine::Editable::CommonData {
+public:
+    AccessoriesViewData() { type = Dovrak::Engine::Editable::DataType::AccessoriesViewData; }
+
+    std::vector<AccessoryImage> images;
+
+    // The picture of the first image of that type, or null.
+    const std::string* GetCorrectAccessory(AccessoriesType accessoryType) const {
+        for (const auto& image : images) {
+            if (image.type == accessoryType) {
+                return &image.imageOfAccessory;
+            }
+        }
+        return nullptr;
+    }
+};
 
 }  // namespace Brawnex::Scripts::Data

@@ -1,5 +1,5 @@
-// The accessories a client can wear and where each one stands, saved by number
-// inside each idle level.
+// The accessories a client can wear, where each one stands, how it is paid for
+// and which milestone earns it; saved and authored by number.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +30,31 @@ enum class AccessoryMode : std::int32_t {
     Unclaimed = 1,
     NotEquipped = 2,
     Equipped = 3,
+};
+
+// How an unclaimed accessory is paid for: its price is diamonds, or the
+// number of rewarded videos still to watch.
+enum class AccessoriesPaymentType : std::int32_t {
+    None = 0,
+    Diamonds = 1,
+    RVs = 2,
+};
+
+// The milestone that unlocks an accessory; its threshold is the accessory's fValue.
+enum class AccessoriesTracker : std::int32_t {
+    None = 0,                           // never met
+    TreadmillRun = 1,                   // treadmill lifetime value ≥ threshold
+    SpeedOnStepper = 2,                 // cross-training step speed ≥ threshold
+    BodyFatPercentage = 3,              // body fat ≤ threshold
+    BodyScoreLevel = 4,                 // body score ≥ threshold
+    ObjectiveCount = 5,                 // objectives completed ≥ threshold
+    BodyWeight = 6,                     // weight ≤ threshold
+    Music = 7,                          // every track acquired
+    ArmsMusclePercentage = 8,           // arms muscle, percent of its maximum ≥ threshold
+    TotalMuscleMass = 9,                // muscle ≥ threshold
+    TimeTravel = 10,                    // time travels ≥ threshold
+    UnlockAllMuscleTraining = 11,       // every muscle exercise unlocked
+    CompletePercentageOfBodyParts = 12  // muscle, percent of its maximum ≥ threshold
 };
 
 }  // namespace Brawnex::Scripts::Data

@@ -11,6 +11,7 @@
 #include "game/controllers/RCValueBounds.hpp"
 #include "game/controllers/VersionController.hpp"
 #include "game/data/AccessoriesData.hpp"
+#include "game/data/AccessoriesViewData.hpp"
 #include "game/data/IdleCardioBodyScoreData.hpp"
 #include "game/data/IdleMuscleBodyScoreData.hpp"
 #include "game/data/MusicData.hpp"
@@ -283,13 +284,31 @@ Platform::Result<void> LoadAccessoriesTuning(const std::filesystem::path& assets
     if (read.empty()) {
         return Platform::Error{file.string(), "accessories: the game needs at least one accessory"};
     }
-    accessories.accessories = std::move(read);
-    for (std::size_t i = 0; i < accessories.accessories.size(); ++i) {
-        if (accessories.accessories[i].price < 0) {
-            return Platform::Error{file.string(), "accessories[" + std::to_string(i) +
-                                                      "].price: must not be negative"};
+    AccessoriesData checked;
+    checked.accessories = std::move(read);
+    if (std::string broken = checked.Check(); !broken.empty()) {
+        return Platform::Error{file.string(), std::move(broken)};
+    }
+    accessories.accessories = std::move(checked.accessories);
+    return {};
+}
+
+Platform::Result<void> LoadAccessoryImages(const std::filesystem::path& assetsFolder,
+                                           AccessoriesViewData& view) {
+    const auto file = assetsFolder / "tuning" / "accessories.json";
+    std::vector<AccessoryImage> read;
+    if (auto loaded = LoadList(file, "images", read); !loaded) {
+        return loaded;
+    }
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        const auto type = static_cast<int>(read[i].type);
+        if (type < 1 || type > 13) {
+            return Platform::Error{
+                file.string(),
+                "images[" + std::to_string(i) + "].type: must be an AccessoriesType (1 to 13)"};
         }
     }
+    view.images = std::move(read);
     return {};
 }
 

@@ -22,6 +22,7 @@ namespace Brawnex::Scripts::Data {
 
 class MusicData;
 class AccessoriesData;
+class AccessoriesViewData;
 class IdleCardioBodyScoreData;
 class IdleMuscleBodyScoreData;
 class TutorialData;
@@ -42,6 +43,9 @@ Platform::Result<void> LoadMusicTuning(const std::filesystem::path& assetsFolder
 // The accessories and their prices, from tuning/accessories.json.
 Platform::Result<void> LoadAccessoriesTuning(const std::filesystem::path& assetsFolder,
                                              AccessoriesData& accessories);
+// The accessories' pictures, the "images" list of tuning/accessories.json.
+Platform::Result<void> LoadAccessoryImages(const std::filesystem::path& assetsFolder,
+                                           AccessoriesViewData& view);
 
 // The tutorial steps, their sequential and event lists and the three pauses,
 // from tuning/tutorial.json. The steps' scene objects are authored as paths in

@@ -12,6 +12,7 @@
 #include "engine/editable/LogicEvaluator.hpp"
 #include "engine/editable/TimerData.hpp"
 #include "engine/editable/ToggleHandler.hpp"
+#include "game/controllers/AccessoriesController.hpp"
 #include "game/controllers/ActivationController.hpp"
 #include "game/controllers/BodyScoreController.hpp"
 #include "game/controllers/ExerciseOrderElement.hpp"
@@ -143,6 +144,7 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
         !Passed(Keep(Controllers::LoadRemoteConfigTuning(assetsFolder), rcDefaults), error) ||
         !Passed(Data::LoadMusicTuning(assetsFolder, *app.GetMusicData()), error) ||
         !Passed(Data::LoadAccessoriesTuning(assetsFolder, *app.GetAccessoriesData()), error) ||
+        !Passed(Data::LoadAccessoryImages(assetsFolder, *app.GetAccessoriesViewData()), error) ||
         !Passed(Data::LoadTutorialTuning(assetsFolder, *app.GetTutorialData()), error) ||
         !Passed(Data::LoadBodyScoreTuning(assetsFolder, *app.GetBodyScoreData(),
                                           *app.GetBodyScoreDataMuscle()),
@@ -183,6 +185,7 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
     AddController<Controllers::TapperPressController>(controllers, "TapperPressController", app);
     AddController<Controllers::ActivationController>(controllers, "ActivationController", app);
     AddController<Controllers::MusicController>(controllers, "MusicController", app);
+    AddController<Controllers::AccessoriesController>(controllers, "AccessoriesController", app);
     auto& uiController = AddController<Brawnex::Scripts::ViewRelated::UiController>(
         controllers, "UiController", app);
     // The passage to the muscle game plays with or without a screen to show it on.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,10 +25,11 @@ namespace TestSupport {
 class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        dataDir = TestSupport::MakeTestFolder(
-            "game-" +
-            std::string(
-                ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()));
+        // A table's suite is named "Rows/Suite": one folder, not two.
+        std::string suite =
+            ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
+        std::replace(suite.begin(), suite.end(), '/', '-');
+        dataDir = TestSupport::MakeTestFolder("game-" + suite);
         // Developer aids of the debug log are kept, not printed.
         previousDebugSink =
             Dovrak::Utilities::D::SetSink([this](Dovrak::Utilities::DebugLevel, std::string_view m,

@@ -12,6 +12,7 @@
 #include "engine/editable/LevelCommonData.hpp"
 #include "game/controllers/RCValueDefault.hpp"
 #include "game/data/AccessoriesData.hpp"
+#include "game/data/AccessoriesViewData.hpp"
 #include "game/data/IdleAssets.hpp"
 #include "game/data/IdleCardioBodyScoreData.hpp"
 #include "game/data/IdleMuscleBodyScoreData.hpp"
@@ -57,7 +58,9 @@ bool Load(const std::filesystem::path& folder, const std::string& file, std::str
     }
     if (file == "accessories.json") {
         Data::AccessoriesData accessories;
-        return Passed(Data::LoadAccessoriesTuning(folder, accessories), error);
+        Data::AccessoriesViewData view;
+        return Passed(Data::LoadAccessoriesTuning(folder, accessories), error) &&
+               Passed(Data::LoadAccessoryImages(folder, view), error);
     }
     if (file == "body_scores.json") {
         Data::IdleCardioBodyScoreData cardio;
@@ -171,6 +174,25 @@ TEST_F(TuningRefusal, ImpossibleValuesAreRefusedNamingTheFileAndKey) {
          },
          "musicData[0].status"},
         {"music.json", [](Json& j) { j["musicData"][1]["status"] = 3; }, "musicData[1].isAcquired"},
+        // Accessories that could never be earned, paid for or taken off.
+        {"accessories.json", [](Json& j) { j["accessories"][1]["type"] = 0; },
+         "accessories[1].type"},
+        {"accessories.json", [](Json& j) { j["accessories"][2]["type"] = 1; },
+         "accessories[2].type"},
+        {"accessories.json", [](Json& j) { j["accessories"][0]["price"] = 5; },
+         "accessories[0].price"},
+        {"accessories.json", [](Json& j) { j["accessories"][1]["price"] = -1; },
+         "accessories[1].price"},
+        {"accessories.json", [](Json& j) { j["accessories"][1]["priceType"] = 3; },
+         "accessories[1].priceType"},
+        {"accessories.json", [](Json& j) { j["accessories"][1]["tracker"] = 13; },
+         "accessories[1].tracker"},
+        {"accessories.json", [](Json& j) { j["accessories"][4]["unequipAccessories"] = {5}; },
+         "accessories[4].unequipAccessories[0]"},
+        {"accessories.json", [](Json& j) { j["accessories"][4]["mode"] = 2; },
+         "accessories[4].mode"},
+        {"accessories.json", [](Json& j) { j["images"][3]["type"] = 14; }, "images[3].type"},
+        {"accessories.json", [](Json& j) { j.erase("images"); }, "images"},
         {"body_scores.json", [](Json& j) { j["cardio"]["maleBmi"]["text"].erase(0); },
          "cardio.maleBmi.text"},
     };
