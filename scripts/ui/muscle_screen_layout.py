@@ -6,24 +6,27 @@ the muscle-building play screen, opaque over the fat-burning one; "Offer" is
 the button that offers the muscle game on the fat-burning screen; "PopUps"
 holds the offer, its confirmation and the muscle game's own pop-ups;
 "Passage" is the last weight loss. The shapes and palette come from
-play_screen_layout.py. Edit this file, run it from the repository root, and
-commit both; the views find their objects by the names used here
-(game/views/MuscleScreenBindings.cpp).
+play_screen_layout.py, and like it this script takes the folder to write
+into (default assets/ui). Edit this file, run it, and commit both (the test
+layout.scripts_reproduce_json fails while they differ); the views find
+their objects by the names used here (game/views/MuscleScreenBindings.cpp).
 """
-import json, os, runpy, sys
+import functools, os, runpy
 
-_argv = sys.argv
-sys.argv = [_argv[0], os.devnull]
+# Run as a module, the play screen's script writes nothing.
 g = runpy.run_path(os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                 "play_screen_layout.py"))
-sys.argv = _argv
 node, img, txt, label, button, icon = (g[k] for k in
                                        ("node", "img", "txt", "label", "button", "icon"))
 bar, popup, ok_button, body, pulse = (g[k] for k in ("bar", "popup", "ok_button", "body",
                                                       "pulse"))
-upgrade_looks, counter, stripes, selector = (g[k] for k in ("upgrade_looks", "counter",
-                                                             "stripes", "selector"))
-prompt, arrow = g["prompt"], g["arrow"]
+# This screen keeps the earlier looks of the shared shapes: values at their set size, the
+# selector without its FLOOR line, the taller tutorial bubbles.
+upgrade_looks = functools.partial(g["upgrade_looks"], fitted=False)
+counter = functools.partial(g["counter"], fitted=False)
+selector = functools.partial(g["selector"], floor=False)
+prompt = functools.partial(g["prompt"], compact=False)
+stripes, arrow = g["stripes"], g["arrow"]
 PANEL, PANEL_DARK, TEXT, MUTED = g["PANEL"], g["PANEL_DARK"], g["TEXT"], g["MUTED"]
 GREEN, GREEN_DARK, GREY, GREY_DARK = g["GREEN"], g["GREEN_DARK"], g["GREY"], g["GREY_DARK"]
 GOLD, RED, CYAN, AMBER, BLUE = g["GOLD"], g["RED"], g["CYAN"], g["AMBER"], g["BLUE"]
@@ -509,7 +512,4 @@ tutorial = node("Tutorial", (0, 0, 1080, 1920), [
 
 root = node("MuscleScreen", (0, 0, 1080, 1920), [screen, offer, tutorial, popups, passage])
 
-out = sys.argv[1] if len(sys.argv) > 1 else "assets/ui/muscle_screen.json"
-with open(out, "w") as f:
-    json.dump(root, f, indent=1, ensure_ascii=False)
-    f.write("\n")
+g["write"](root, "muscle_screen.json")

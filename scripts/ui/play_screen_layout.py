@@ -2,12 +2,16 @@
 """Writes the play screen's layout, assets/ui/play_screen.json.
 
 The layout is authored here, where its palette, card and pop-up shapes are
-functions, and written out as the JSON the game loads. Edit this file, run
-it from the repository root, and commit both. The views find their objects
-by the names used here (game/views/*Bind*), so renaming a node means
-renaming its path there too.
+functions, and written out as the JSON the game loads: never edit the JSON
+by hand. Edit this file, run it (`python3 scripts/ui/play_screen_layout.py`,
+or with a folder to write into instead of assets/ui), and commit both; the
+test layout.scripts_reproduce_json fails while the two differ. The views
+find their objects by the names used here (game/views/*Bind*), so renaming a
+node means renaming its path there too.
 """
-import json, sys
+import json, os, sys
+
+ASSETS_UI = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "ui")
 
 # The gym palette
 BG_TOP, BG_BOTTOM = "#1B2A41", "#0D1522"
@@ -46,10 +50,13 @@ def img(color, shape="rect", radius=None, gradient=None, **kw):
     return i
 
 
-def txt(text, size=40, color=TEXT, align="center", bold=False, **kw):
+def txt(text, size=40, color=TEXT, align="center", bold=False, fit=False, **kw):
+    # fit: the text shrinks to its rect when its value outgrows it.
     t = {"text": text, "size": size, "color": color, "align": align}
     if bold:
         t["bold"] = True
+    if fit:
+        t["fit"] = True
     t.update(kw)
     return t
 
@@ -85,7 +92,8 @@ def icon(name, rect, sprite, color):
     return node(name, rect, image=img(color, sprite=sprite))
 
 
-def counter(name, rect, icon_color, value, rate=None, sprite="bolt"):
+def counter(name, rect, icon_color, value, rate=None, sprite="bolt", fitted=True, **kw):
+    # fitted: the values shrink to fit, and a lone value has the chip's full width.
     w, h = rect[2], rect[3]
     if sprite == "bolt":
         kids = [node("Icon", (22, (h - 80) // 2, 80, 80), image=img(icon_color, "ellipse"),
@@ -93,16 +101,21 @@ def counter(name, rect, icon_color, value, rate=None, sprite="bolt"):
     else:
         kids = [icon("Icon", (24, (h - 70) // 2, 70, 70), sprite, icon_color)]
     if rate is None:
-        kids.append(label("Value", (110, 0, w - 125, h), value, 54, bold=True, align="left"))
+        x, right = (100, 8) if fitted else (110, 15)
+        kids.append(label("Value", (x, 0, w - x - right, h), value, 54, bold=True, align="left",
+                          fit=fitted))
     else:
-        kids.append(label("Value", (112, 8, w - 125, 66), value, 56, bold=True, align="left"))
-        kids.append(label("Rate", (112, 72, w - 125, 46), rate, 38, color=GREEN, align="left"))
-    return node(name, rect, kids, image=img(PANEL, "rounded", 34))
+        kids.append(label("Value", (112, 8, w - 125, 66), value, 56, bold=True, align="left",
+                          fit=fitted))
+        kids.append(label("Rate", (112, 72, w - 125, 46), rate, 38, color=GREEN, align="left",
+                          fit=fitted))
+    return node(name, rect, kids, image=img(PANEL, "rounded", 34), **kw)
 
 
 top = node("Top", (0, 0, 1080, 190), [
     counter("Stamina", (28, 36, 560, 130), ORANGE, "0", "+0 /s"),
-    counter("Diamonds", (608, 36, 300, 130), CYAN, "0+", sprite="diamond"),
+    # The diamond chip opens the store: what the balance is and what diamonds buy.
+    counter("Diamonds", (608, 36, 300, 130), CYAN, "0+", sprite="diamond", button="Store"),
     button("Settings", (928, 36, 124, 130), "Settings", PANEL, None, radius=34,
            children=[icon("Icon", (27, 30, 70, 70), "gear", MUTED)]),
 ])
@@ -118,17 +131,20 @@ def bar(name, rect, fills):
 status = node("Status", (0, 190, 1080, 270), [
     node("Weight", (28, 14, 500, 120), [
         label("Title", (26, 8, 300, 44), "WEIGHT", 36, color=MUTED, align="left", bold=True),
-        node("Value", (26, 50, 460, 66), text=txt("0 lbs", 56, TEXT, "left", bold=True),
+        node("Value", (26, 50, 460, 66),
+             text=txt("0 lbs", 56, TEXT, "left", bold=True, fit=True),
              tweens=[{"id": "out", "kind": "scale", "from": 1.06, "to": 1, "duration": 0.3,
                       "ease": "outBack", "time": "real"}]),
     ], image=img(PANEL, "rounded", 30)),
     node("Week", (552, 14, 500, 120), [
-        label("Day", (26, 8, 300, 48), "DAY-1", 40, bold=True, align="left", color=GOLD),
+        label("Day", (26, 8, 264, 48), "DAY-1", 40, bold=True, align="left", color=GOLD,
+              fit=True),
         label("Title", (250, 8, 226, 48), "training", 36, color=MUTED, align="right"),
         bar("Bar", (26, 72, 448, 28), [("Fill", GOLD, 0.0, True)]),
-        label("Done", (250, 8, 226, 48), "done!", 38, bold=True, color=GREEN, align="right",
+        # A finished day says so on its full bar; the claim takes the place of "training".
+        label("Done", (26, 72, 448, 28), "DAY DONE!", 22, bold=True, color="#3A2A00",
               active=False),
-        button("Claim", (250, 56, 224, 58), "WeekButton", GOLD, "CLAIM", 38,
+        button("Claim", (300, 6, 176, 56), "WeekButton", GOLD, "CLAIM", 34,
                text_color="#3A2A00", radius=29, active=False),
     ], image=img(PANEL, "rounded", 30),
        tweens=[{"id": "scale", "kind": "scale", "from": 1, "to": 1.04, "duration": 0.5,
@@ -138,7 +154,7 @@ status = node("Status", (0, 190, 1080, 270), [
         label("Title", (92, 0, 220, 110), "WATER", 38, bold=True, align="left", color=MUTED),
         bar("Bar", (300, 33, 520, 44), [("Normal", BLUE, 1.0, True), ("Warning", AMBER, 1.0, False),
                                           ("Danger", RED, 1.0, False)]),
-        label("Value", (830, 0, 180, 110), "100%", 44, bold=True),
+        label("Value", (830, 0, 180, 110), "100%", 44, bold=True, fit=True),
     ], image=img(PANEL, "rounded", 30),
        tweens=[{"id": "danger", "kind": "scale", "from": 1, "to": 1.05, "duration": 0.4,
                 "ease": "inOutSine", "loops": 0, "loop": "yoyo", "time": "real"}]),
@@ -212,6 +228,11 @@ def client():
             node("Shorts", (58, 250, 104, 66), image=img(SHORTS, "rounded", 18)),
             node("Head", (66, 0, 88, 92), [
                 node("Hair", (6, -4, 76, 36), image=img("#3A2418", "rounded", 18)),
+                # The long-haired looks let it fall past the face.
+                node("HairLong", (0, 0, 88, 92), [
+                    node("Left", (-10, 8, 24, 100), image=img("#3A2418", "rounded", 12)),
+                    node("Right", (74, 8, 24, 100), image=img("#3A2418", "rounded", 12)),
+                ], active=False),
                 node("EyeLeft", (24, 40, 10, 12), image=img("#1B1B1B", "ellipse")),
                 node("EyeRight", (54, 40, 10, 12), image=img("#1B1B1B", "ellipse")),
             ], image=img(SKIN, "ellipse")),
@@ -242,12 +263,42 @@ def spots():
     ])
 
 
-def selector():
-    xs = [("X1", "SpinX1", "x1"), ("X2", "SpinX2", "x2"), ("X3", "SpinX3", "x3"),
-          ("Pause", "SpinPause", "\u275A\u275A")]
+def name_tag():
+    # One name per client look; the view shows the one the player trains.
+    looks = [("Male", "MAX"), ("Female", "MIA"), ("BlackMale", "JAY"), ("BlackFemale", "ZOE")]
+    return node("NameTag", (440, 30, 200, 56),
+                [label(n, (0, 0, 200, 56), d, 34, bold=True, color=GOLD, fit=True,
+                       active=(n == "Male")) for n, d in looks],
+                image=img(PANEL_DARK + "D0", "rounded", 28))
+
+
+FLOOR_TEXT = "#9FB0C8"
+
+
+def selector(floor=True):
+    # floor: the selector turns the floor's speed, so it says FLOOR above the setting.
+    if not floor:
+        xs = [("X1", "SpinX1", "x1"), ("X2", "SpinX2", "x2"), ("X3", "SpinX3", "x3"),
+              ("Pause", "SpinPause", "\u275A\u275A")]
+        return node("SpeedSelector", (28, 24, 190, 96),
+                    [button(n, (0, 0, 190, 96), b, PANEL, c, 44, radius=30,
+                            active=(n == "X1")) for n, b, c in xs])
+    xs = [("X1", "SpinX1", "x1", TEXT), ("X2", "SpinX2", "x2", TEXT), ("X3", "SpinX3", "x3", TEXT),
+          ("Pause", "SpinPause", "OFF", FLOOR_TEXT)]
     return node("SpeedSelector", (28, 24, 190, 96),
-                [button(n, (0, 0, 190, 96), b, PANEL, c, 44, radius=30,
-                        active=(n == "X1")) for n, b, c in xs])
+                [button(n, (0, 0, 190, 96), b, PANEL, None, radius=30, active=(n == "X1"),
+                        children=[label("Label", (0, 8, 190, 28), "FLOOR", 22, bold=True,
+                                        color=FLOOR_TEXT),
+                                  label("Caption", (0, 34, 190, 56), c, 40, bold=True,
+                                        color=tc)])
+                 for n, b, c, tc in xs])
+
+
+def time_machine():
+    return button("TimeMachine", (884, 300, 168, 120), "StoreOpenTimeMachine", PANEL, None,
+                  radius=30, children=[icon("Icon", (54, 10, 60, 60), "clock", GOLD),
+                                       label("Caption", (0, 72, 168, 40), "TIME", 30,
+                                             bold=True)])
 
 
 gym = node("Gym", (0, 460, 1080, 760), [
@@ -271,10 +322,12 @@ gym = node("Gym", (0, 460, 1080, 760), [
     node("Machines", (0, 0, 1080, 760), [treadmill(), cross_trainer(), bike(), rope(), stairs()]),
     spots(),
     client(),
+    name_tag(),
     selector(),
     node("WeightParticle", (540, 200, 10, 10),
          particle={"color": GOLD, "endColor": "#FF8C4200", "burst": 40, "speed": [300, 700],
                    "life": [0.6, 1.2]}),
+    time_machine(),
 ])
 
 # ---------- controls ----------
@@ -290,17 +343,17 @@ controls = node("Controls", (0, 1230, 1080, 150), [
 ])
 
 # ---------- upgrades ----------
-def upgrade_looks(w, enabled_button, cost_name="Cost", locked=True):
+def upgrade_looks(w, enabled_button, cost_name="Cost", locked=True, fitted=True):
     looks = [
         button("Enabled", (24, 174, w - 48, 92), enabled_button, GREEN, None, radius=30,
                children=[icon("Bolt", (120, 22, 42, 48), "bolt", "#0E2A1A"),
                          label("Cost", (170, 0, w - 220, 92), "0", 48, bold=True,
-                               color="#0E2A1A", align="left")]),
+                               color="#0E2A1A", align="left", fit=fitted)]),
         button("Disabled", (24, 174, w - 48, 92), "DisabledUpgradeButton", GREY, None, radius=30,
                active=False,
                children=[icon("Bolt", (120, 22, 42, 48), "bolt", "#C9D1DB"),
                          label("Cost", (170, 0, w - 220, 92), "0", 48, bold=True,
-                               color="#C9D1DB", align="left")]),
+                               color="#C9D1DB", align="left", fit=fitted)]),
         node("Complete", (24, 174, w - 48, 92), [label("Caption", (0, 0, w - 48, 92), "MAX", 48,
                                                         bold=True, color="#3A2A00")],
              image=img(GOLD, "rounded", 30), active=False),
@@ -315,23 +368,30 @@ def upgrade_looks(w, enabled_button, cost_name="Cost", locked=True):
 
 
 def upgrade_card(name, x, title, main, value_name, add_name, enabled_button, locked=True,
-                 active=True):
+                 active=True, burn=True):
+    # An exercise's card shares the addition's row with the pounds it burns.
     w = 502
+    add_w = 230 if burn else w - 48
     kids = [
         label("Title", (24, 10, 330, 50), title, 36, bold=True, color=MUTED, align="left"),
         node("Badge", (w - 128, 14, 104, 48), [
             label("Lv", (6, 0, 46, 48), "Lv", 36, color=MUTED),
-            label("Level", (54, 0, 50, 48), "1", 38, bold=True, color=GOLD, align="left"),
+            label("Level", (54, 0, 50, 48), "1", 38, bold=True, color=GOLD, align="left",
+                  fit=True),
         ], image=img(PANEL_DARK, "rounded", 24)),
-        label(value_name, (24, 62, w - 48, 62), main, 52, bold=True, align="left"),
-        label(add_name, (24, 120, w - 48, 50), "+0", 40, color=GREEN, align="left"),
-    ] + upgrade_looks(w, enabled_button, locked=locked)
+        label(value_name, (24, 62, w - 48, 62), main, 52, bold=True, align="left", fit=True),
+        label(add_name, (24, 120, add_w, 50), "+0", 40, color=GREEN, align="left", fit=True),
+    ]
+    if burn:
+        kids.append(label("Burn", (24 + add_w, 120, w - 48 - add_w, 50), "", 32, bold=True,
+                          color=ORANGE, align="right", fit=True))
+    kids += upgrade_looks(w, enabled_button, locked=locked)
     return node(name, (x, 0, w, 282), kids, image=img(PANEL, "rounded", 34), active=active)
 
 
 upgrades = node("Upgrades", (0, 1392, 1080, 290), [
     upgrade_card("Stamina", 28, "STAMINA RATE", "0 /s", "Current", "Next",
-                 "StaminaIncrementButton", locked=False),
+                 "StaminaIncrementButton", locked=False, burn=False),
     upgrade_card("Treadmill", 550, "TREADMILL", "0m/s", "Speed", "Addition", "TreadmillUpgrade"),
     upgrade_card("CrossTraining", 550, "CROSS TRAINER", "0m/s", "Speed", "Addition",
                  "CrossTrainingUpgrade", active=False),
@@ -344,13 +404,13 @@ upgrades = node("Upgrades", (0, 1392, 1080, 290), [
 ])
 
 # ---------- tappers ----------
-def tapper(name, x, color, caption, tap_button, cooldown_button, sub):
+def tapper(name, x, color, caption, tap_button, cooldown_button, sub, sub_fit=False):
     size = 200
     return node(name, (x, 0, 300, 230), [
         node("Rings", (40, 0, 220, 220), image=img(color + "55", "ellipse"), tweens=pulse("out")),
         button("Tap", (60, 20, 180, 180), tap_button, color, None, radius=90, children=[
             label("Caption", (0, 36, 180, 60), caption, 44, bold=True),
-            label("Sub", (0, 92, 180, 44), sub, 36, color="#FFFFFFCC"),
+            label("Sub", (0, 92, 180, 44), sub, 36, color="#FFFFFFCC", fit=sub_fit),
             bar("Supply", (30, 146, 120, 18), [("Fill", "#FFFFFF", 1.0, True)]),
         ]),
         button("CoolDown", (60, 20, 180, 180), cooldown_button, GREY_DARK, None, radius=90,
@@ -369,13 +429,15 @@ def drink():
     return node("Hydration", (760, 0, 300, 230), [
         button("Tap", (60, 20, 180, 180), "HydrationTapperButton", BLUE, None, radius=90,
                children=[label("Caption", (0, 36, 180, 60), "DRINK", 44, bold=True),
-                         icon("Bolt", (24, 106, 28, 36), "bolt", "#FFFFFF"),
-                         label("Price", (56, 96, 116, 58), "0", 36, bold=True, align="left")]),
+                         icon("Bolt", (26, 104, 24, 32), "bolt", "#FFFFFF"),
+                         label("Price", (52, 100, 106, 40), "0", 36, bold=True, align="left",
+                               fit=True)]),
     ])
 
 
 tappers = node("Tappers", (0, 1690, 1080, 230), [
-    tapper("Stamina", 20, ORANGE, "TAP", "StaminaTapperButton", "OpenCoolDownStamina", "+1 sec"),
+    tapper("Stamina", 20, ORANGE, "TAP", "StaminaTapperButton", "OpenCoolDownStamina", "+1 sec",
+           sub_fit=True),
     tapper("Speed", 390, "#8B5CF6", "BOOST", "SpeedTapperButton", "OpenCoolDownSpeed", "speed"),
     drink(),
 ])
@@ -425,17 +487,59 @@ unlock_hand = node("UnlockHand", (300, 1150, 120, 90), [
     active=False, tweens=pulse("out", 0.8, 1.15, 0.45))
 
 # ---------- pop-ups ----------
-def popup(name, panel_h, kids, title=None, dim="#000000B8"):
+def popup(name, panel_h, kids, title=None, dim="#000000B8", close=None, title_color=GOLD,
+          title_w=820, y=None, grow=True):
+    # close: the button a press on the dim backdrop sends, so a press outside the panel
+    # closes the pop-up the way its own close button does. grow: the panel scales in.
     panel_kids = []
     if title:
-        panel_kids.append(label("Title", (40, 40, 820, 90), title, 56, bold=True, color=GOLD))
+        panel_kids.append(label("Title", (40, 40, title_w, 90), title, 56, bold=True,
+                                color=title_color))
     panel_kids += kids
-    y = (1920 - panel_h) // 2
+    if y is None:
+        y = (1920 - panel_h) // 2
+    dim_kw = {"button": close} if close else {}
+    panel_kw = {"scale": 0, "tweens": entrance()} if grow else {}
     return node(name, (0, 0, 1080, 1920), [
-        node("Dim", (0, 0, 1080, 1920), image=img(dim)),
+        node("Dim", (0, 0, 1080, 1920), image=img(dim), **dim_kw),
         node("Panel", (90, y, 900, panel_h), panel_kids,
-             image=img(PANEL, "rounded", 48, gradient=PANEL_DARK), scale=0, tweens=entrance()),
+             image=img(PANEL, "rounded", 48, gradient=PANEL_DARK), **panel_kw),
     ], active=False)
+
+
+def close_button(kind):
+    return button("Close", (780, 30, 90, 90), kind, PANEL_DARK, "\u2715", 48, radius=45)
+
+
+DIAMOND_TEXT = "#0D3A45"
+
+
+def diamond_button(name, rect, kind, what, gem_x):
+    # What the diamonds buy, then the gem and the price the view fills in.
+    h = rect[3]
+    return button(name, rect, kind, CYAN, None, radius=36, children=[
+        what,
+        icon("Gem", (gem_x, (h - 60) // 2, 60, 60), "diamond", DIAMOND_TEXT),
+        label("Price", (gem_x + 70, 0, 170, h), "0", 52, bold=True, color=DIAMOND_TEXT,
+              align="left", fit=True),
+    ])
+
+
+def picture(machine, size=180, box=150):
+    # A machine of the gym, scaled to fit a box and centred in a size x size square.
+    _, _, w, h = machine["rect"]
+    k = min(box / w, box / h)
+    ox, oy = (size - w * k) / 2, (size - h * k) / 2
+
+    def scaled(part):
+        x, y, pw, ph = part["rect"]
+        image = dict(part["image"])
+        if "radius" in image:
+            image["radius"] = round(image["radius"] * k, 1)
+        return node(part["name"], (round(ox + x * k, 1), round(oy + y * k, 1), round(pw * k, 1),
+                                   round(ph * k, 1)), image=image)
+
+    return [scaled(part) for part in machine["children"]]
 
 
 def ok_button(name, kind, caption="OK", y=None, color=GREEN, w=520, x=190, text_color="#0E2A1A"):
@@ -446,7 +550,30 @@ def body(name, y, h, text, size=44, color=TEXT):
     return node(name, (50, y, 800, h), text=txt(text, size, color, wrap=True))
 
 
+def time_tier(i):
+    return diamond_button("Tier%d" % i, (60, 20 + i * 150, 780, 130), "TimeTravelDiamond%d" % i,
+                          label("Span", (30, 0, 420, 130), "1 hour", 48, bold=True,
+                                color=DIAMOND_TEXT, align="left", fit=True), 520)
+
+
 popups = node("PopUps", (0, 0, 1080, 1920), [
+    # The store's place: the balance and what diamonds buy. It and the time machine open
+    # from the top bar and the gym without the growing entrance of the other pop-ups.
+    popup("Store", 760, [
+        close_button("StoreClose"),
+        icon("Gem", (390, 150, 120, 120), "diamond", CYAN),
+        label("Balance", (50, 280, 800, 80), "0", 56, bold=True, fit=True),
+        node("Body", (60, 370, 780, 200), text=txt(
+            "Spend diamonds on the time machine and on a tapper's rest. The diamond shop opens "
+            "with purchases, which the game does not have yet.", 36, MUTED, wrap=True)),
+        ok_button("Ok", "StoreClose", y=600),
+    ], title="DIAMONDS", title_color=CYAN, title_w=700, y=560, grow=False, close="StoreClose"),
+    popup("TimeMachine", 960, [
+        close_button("StoreClose"),
+    ] + [time_tier(i) for i in range(1, 5)] + [
+        node("Note", (60, 790, 780, 130), text=txt("Jump ahead: earn that much stamina at once.",
+                                                   36, MUTED, wrap=True)),
+    ], title="TIME MACHINE", title_w=700, grow=False, close="StoreClose"),
     popup("Offline", 900, [
         node("Header", (40, 40, 820, 90), text=txt("WELCOME BACK!", 56, GOLD, bold=True)),
         label("AwayTitle", (50, 130, 800, 56), "You were away for", 38, color=MUTED),
@@ -456,7 +583,8 @@ popups = node("PopUps", (0, 0, 1080, 1920), [
             node("Icon", (30, 27, 76, 76), image=img(ORANGE, "ellipse"),
                  children=[icon("Glyph", (16, 13, 44, 50), "bolt", "#FFFFFF")]),
         ], image=img(PANEL_DARK, "rounded", 30)),
-        label("Earned", (270, 340, 460, 130), "0", 64, bold=True, color=ORANGE, align="left"),
+        label("Earned", (270, 340, 460, 130), "0", 64, bold=True, color=ORANGE, align="left",
+              fit=True),
         label("WaterTitle", (150, 490, 600, 50), "Water bottle while away", 36, color=MUTED,
               align="left"),
         node("Hydration", (150, 545, 600, 40), [
@@ -470,24 +598,24 @@ popups = node("PopUps", (0, 0, 1080, 1920), [
         node("Weight", (0, 600, 900, 280), [
             label("GainedTitle", (50, 0, 500, 60), "Weight gained:", 40, color=MUTED,
                   align="left"),
-            label("Gained", (520, 0, 330, 60), "0lbs", 44, bold=True, color=RED, align="right"),
+            label("Gained", (520, 0, 330, 60), "0lbs", 44, bold=True, color=RED, align="right",
+                  fit=True),
             ok_button("Collect", "CloseOffline", "COLLECT", y=120),
         ], active=False),
-    ]),
+    ], close="CloseOffline"),
     popup("Dehydration", 760, [
         icon("Drop", (360, 140, 180, 210), "drop", BLUE),
         label("Exclaim", (360, 190, 180, 160), "!", 100, bold=True),
         body("Body", 370, 140, "Your client is dehydrated and stopped training. Give them a "
              "drink to keep burning fat!", 42),
         button("Drink", (190, 530, 520, 120), "HydrationTapperButton", BLUE, "DRINK", 52),
-        button("Close", (780, 30, 90, 90), "HideDehydrationPopUp", PANEL_DARK, "\u2715", 48,
-               radius=45),
-    ], title="THIRSTY!"),
+        close_button("HideDehydrationPopUp"),
+    ], title="THIRSTY!", close="HideDehydrationPopUp"),
     popup("Rehydration", 640, [
         icon("Drop", (360, 140, 180, 210), "drop", BLUE),
         body("Body", 360, 100, "Water bottle refilled to 100%", 44),
         ok_button("Ok", "HydrationPopUpClose", y=480),
-    ], title="REFRESHED"),
+    ], title="REFRESHED", close="HydrationPopUpClose"),
     popup("TimeTravel", 760, [
         node("Title", (40, 40, 820, 140), text=txt("Time travelling", 48, TEXT, bold=True,
                                                    wrap=True)),
@@ -499,52 +627,50 @@ popups = node("PopUps", (0, 0, 1080, 1920), [
                      "autoPlay": True}]),
         node("Countdown", (150, 560, 600, 130), [
             bar("Bar", (0, 0, 600, 36), [("Fill", GOLD, 1.0, True)]),
-            label("Seconds", (0, 50, 600, 70), "0", 52, bold=True),
+            label("Seconds", (0, 50, 600, 70), "0", 52, bold=True, fit=True),
         ]),
     ]),
     popup("TimeTravelFinished", 680, [
         label("Body", (50, 150, 800, 70), "You earned", 44, color=MUTED),
-        label("Earned", (50, 230, 800, 130), "0", 84, bold=True, color=ORANGE),
+        label("Earned", (50, 230, 800, 130), "0", 84, bold=True, color=ORANGE, fit=True),
         ok_button("Ok", "TimeTravelPopUpClose", "CLAIM", y=440),
-    ], title="TIME TRAVEL DONE"),
+    ], title="TIME TRAVEL DONE", close="TimeTravelPopUpClose"),
     popup("TimeTravelOffer", 760, [
         body("Body", 150, 200, "Do you want to Time Travel?", 46),
-        label("Earn", (50, 360, 800, 120), "0", 80, bold=True, color=ORANGE),
+        label("Earn", (50, 360, 800, 120), "0", 80, bold=True, color=ORANGE, fit=True),
         ok_button("Start", "StartTimeTravel", "TRAVEL", y=520, color=GOLD, text_color="#3A2A00"),
-        button("Close", (780, 30, 90, 90), "TimeTravelTutorialPopUpHide", PANEL_DARK, "\u2715",
-               48, radius=45),
-    ], title="TIME MACHINE"),
+        close_button("TimeTravelTutorialPopUpHide"),
+    ], title="TIME MACHINE", close="TimeTravelTutorialPopUpHide"),
+    # The client's circle is the backdrop of the exercise's own machine, drawn over it.
     popup("Unlock", 840, [
-        node("Male", (360, 150, 180, 180), [label("Glyph", (0, 0, 180, 180), "\u2642", 100,
-                                                  color=BLUE, bold=True)],
-             image=img(PANEL_DARK, "ellipse")),
-        node("Female", (360, 150, 180, 180), [label("Glyph", (0, 0, 180, 180), "\u2640", 100,
-                                                    color="#F472B6", bold=True)],
-             image=img(PANEL_DARK, "ellipse"), active=False),
+        node("Male", (360, 150, 180, 180), image=img(PANEL_DARK, "ellipse")),
+        node("Female", (360, 150, 180, 180), image=img(PANEL_DARK, "ellipse"), active=False),
     ] + [node(n, (0, 360, 900, 460), [
+        node("Picture", (360, -210, 180, 180), picture(m)),
         label("Name", (50, 0, 800, 80), d, 56, bold=True),
-        body("Body", 90, 130, "A new exercise burns more calories every second.", 40, MUTED),
+        body("Body", 90, 130, "Burns more calories every second.", 40, MUTED),
         icon("Bolt", (340, 240, 44, 52), "bolt", ORANGE),
-        label("Price", (395, 230, 400, 70), "0", 52, bold=True, color=ORANGE, align="left"),
+        label("Price", (395, 230, 400, 70), "0", 52, bold=True, color=ORANGE, align="left",
+              fit=True),
         ok_button("Unlock", b, "UNLOCK", y=320),
-    ], active=False) for n, d, b in [("CrossTraining", "Cross Trainer", "CrossTrainingUnlock"),
-                                     ("Cycling", "Cycling", "CyclingUnlock"),
-                                     ("Skipping", "Skipping", "SkippingUnlock"),
-                                     ("StairClimbing", "Stairs", "StairClimbingUnlock")]] + [
-        button("Close", (780, 30, 90, 90), "UnlockPopUpClose", PANEL_DARK, "\u2715", 48,
-               radius=45),
-    ], title="NEW EXERCISE"),
+    ], active=False) for n, d, b, m in [
+        ("CrossTraining", "Cross Trainer", "CrossTrainingUnlock", cross_trainer()),
+        ("Cycling", "Cycling", "CyclingUnlock", bike()),
+        ("Skipping", "Skipping", "SkippingUnlock", rope()),
+        ("StairClimbing", "Stairs", "StairClimbingUnlock", stairs())]] + [
+        close_button("UnlockPopUpClose"),
+    ], title="NEW EXERCISE", close="UnlockPopUpClose"),
     popup("NotEnoughStamina", 600, [
         node("Icon", (380, 150, 140, 140), image=img(ORANGE, "ellipse"),
              children=[icon("Glyph", (35, 30, 70, 80), "bolt", "#FFFFFF")]),
         body("Body", 310, 130, "Not enough stamina yet. Keep training!", 44),
         ok_button("Ok", "CloseNotEnoughPopUp", y=450),
-    ], title="HOLD ON"),
+    ], title="HOLD ON", close="CloseNotEnoughPopUp"),
     popup("NotEnoughDiamonds", 600, [
         icon("Icon", (380, 150, 140, 140), "diamond", CYAN),
         body("Body", 310, 130, "Not enough diamonds.", 44),
         ok_button("Ok", "CloseNotEnoughPopUp", y=450),
-    ], title="HOLD ON"),
+    ], title="HOLD ON", close="CloseNotEnoughPopUp"),
     popup("Settings", 760, [
         node("Rows", (50, 160, 800, 420), [
             node(r, (0, i * 140, 800, 120), [
@@ -557,7 +683,7 @@ popups = node("PopUps", (0, 0, 1080, 1920), [
             for i, (r, d) in enumerate([("MusicToggle", "Music"), ("SfxToggle", "Sound"),
                                         ("VibrationToggle", "Vibration")])]),
         ok_button("Close", "SettingsClose", "DONE", y=600),
-    ], title="SETTINGS"),
+    ], title="SETTINGS", close="SettingsClose"),
     popup("ChooseClient", 900, [
         body("Body", 140, 110, "Who do you want to train?", 46, MUTED),
     ] + [button("Choose" + n, (60 + i * 400, 280, 380, 520), "Choose" + n, PANEL_DARK, None,
@@ -576,29 +702,34 @@ popups = node("PopUps", (0, 0, 1080, 1920), [
         node("Speed", (360, 150, 180, 180), image=img("#8B5CF6", "ellipse"),
              children=[icon("Glyph", (45, 40, 90, 100), "arrowUp", "#FFFFFF")], active=False),
         body("Body", 350, 110, "Cooling Down", 46),
-        ok_button("Video", "TapperCoolDownRV", "\u25B6 REFILL FREE", y=480, color=GREEN, w=620,
-                  x=140),
-        button("Diamonds", (140, 620, 620, 120), "TapperCoolDownDiamonds", CYAN, None, radius=36,
-               children=[icon("Gem", (150, 30, 60, 60), "diamond", "#0D3A45"),
-                         label("Caption", (220, 0, 300, 120), "REFILL", 52, bold=True,
-                               color="#0D3A45", align="left")]),
-        button("Close", (780, 30, 90, 90), "CloseCoolDown", PANEL_DARK, "\u2715", 48, radius=45),
-    ], title="TAPPER RESTING"),
+        # The free refill needs a video, which the game does not have: it says so, greyed out.
+        button("Video", (140, 480, 620, 120), "TapperCoolDownRV", GREY, None, children=[
+            label("Caption", (0, 8, 620, 66), "\u25B6 FREE REFILL", 46, bold=True,
+                  color="#C9D1DB"),
+            label("Why", (0, 70, 620, 40), "needs a video: not in the game yet", 28,
+                  color="#C9D1DB"),
+        ], interactable=False),
+        diamond_button("Diamonds", (140, 620, 620, 120), "TapperCoolDownDiamonds",
+                       label("Caption", (20, 0, 320, 120), "REFILL FOR", 44, bold=True,
+                             color=DIAMOND_TEXT, align="right"), 350),
+        close_button("CloseCoolDown"),
+    ], title="TAPPER RESTING", close="CloseCoolDown"),
     popup("NoAds", 560, [
         body("Body", 170, 160, "No video is ready right now. Try again in a moment.", 44),
         ok_button("Ok", "NoAdsHide", y=380),
-    ], title="NO VIDEO"),
+    ], title="NO VIDEO", close="NoAdsHide"),
     popup("DiamondsAdded", 600, [
         icon("Gem", (380, 150, 140, 140), "diamond", CYAN),
         label("Amount", (50, 310, 800, 90), "", 60, bold=True, color=CYAN),
         ok_button("Ok", "HideDiamondAdded", "GREAT", y=440),
-    ], title="DIAMONDS!"),
+    ], title="DIAMONDS!", close="HideDiamondAdded"),
     popup("WeekClaim", 760, [
         icon("Star", (370, 140, 160, 160), "star", GOLD),
         node("Body", (50, 320, 800, 140), text=txt("", 48, TEXT, bold=True, wrap=True)),
         node("Stamina", (0, 470, 900, 100), [
             icon("Bolt", (330, 25, 44, 52), "bolt", ORANGE),
-            label("Earned", (385, 0, 400, 100), "0", 56, bold=True, color=ORANGE, align="left"),
+            label("Earned", (385, 0, 400, 100), "0", 56, bold=True, color=ORANGE, align="left",
+                  fit=True),
         ]),
         ok_button("Claim", "WeekClaim", "CLAIM", y=600),
     ], title="WELL DONE!"),
@@ -607,19 +738,31 @@ popups = node("PopUps", (0, 0, 1080, 1920), [
         image=img("#0D1522E6"), active=False),
 ])
 
+# ---------- what a press earned, flying up from where it was pressed ----------
+feedback = node("Feedback", (0, 0, 1080, 1920), [
+    node("Fly%d" % i, (0, 0, 400, 70), alpha=1, text=txt("+0", 52, GREEN, bold=True, fit=True),
+         active=False) for i in range(4)])
+
 # ---------- first tutorial prompts ----------
 def arrow(rect, glyph="\u25BC"):
     return node("Pointer", rect, [label("Arrow", (0, 0, rect[2], rect[3]), glyph, 80, color=GOLD,
                                         bold=True)], tweens=pulse("out", 0.85, 1.15, 0.45))
 
 
-def prompt(step, text, pointer=None, action=None, caption=None, y=1050):
-    banner_kids = [node("Text", (36, 0, 560 if action else 860, 150),
-                        text=txt(text, 44, TEXT, "left", bold=True, wrap=True))]
+def prompt(step, text, pointer=None, action=None, caption=None, y=1100, compact=True):
+    # compact: the text keeps a margin inside a lower bubble, which stays clear of the belt.
+    if compact:
+        h, text_rect, action_rect, size = 124, (32, 12, 560 if action else 440, 100), \
+            (624, 16, 306, 92), 38
+    else:
+        h, text_rect, action_rect, size = 150, (36, 0, 560 if action else 860, 150), \
+            (620, 27, 290, 96), 44
+    banner_kids = [node("Text", text_rect, text=txt(text, size, TEXT, "left", bold=True,
+                                                   wrap=True))]
     if action:
-        banner_kids.append(button("Action", (620, 27, 290, 96), action, GOLD, caption, 44,
+        banner_kids.append(button("Action", action_rect, action, GOLD, caption, 44,
                                   text_color="#3A2A00", radius=30))
-    kids = [node("Banner", (60, y, 960, 150), banner_kids,
+    kids = [node("Banner", (60, y, 960, h), banner_kids,
                  image=img("#2B3F5CF2", "rounded", 36))]
     if pointer:
         kids.append(pointer)
@@ -629,17 +772,18 @@ def prompt(step, text, pointer=None, action=None, caption=None, y=1050):
 tutorial = node("Tutorial", (0, 0, 1080, 1920), [
     prompt("HelpGetSlim", "Help your client lose the weight and get slim!", action="Tutorial",
            caption="LET'S GO"),
-    prompt("StartExercise", "Open the exercises", arrow((300, 1140, 100, 90))),
+    prompt("StartExercise", "Open the exercises", arrow((560, 1140, 100, 90))),
     prompt("StartTreadmill", "Pick the treadmill", arrow((960, 780, 90, 90), "\u25C0"),
            y=440),
     prompt("StartExercising", "Start running!", arrow((820, 1140, 100, 90))),
-    prompt("TapStamina", "Tap for extra stamina", arrow((120, 1600, 100, 90))),
+    # The tappers' arrows point from beside them, clear of the prices.
+    prompt("TapStamina", "Tap for extra stamina", arrow((272, 1755, 90, 90), "\u25C0")),
     prompt("UpgradeStamina", "Buy more stamina per second", action="StaminaIncrementButton",
            caption="BUY"),
-    prompt("TapSpeed", "Tap to speed up", arrow((490, 1600, 100, 90))),
+    prompt("TapSpeed", "Tap to speed up", arrow((652, 1755, 90, 90), "\u25C0")),
     prompt("UpgradeSpeed", "Make the treadmill faster", action="TreadmillUpgrade",
            caption="BUY"),
-    prompt("Hydration", "Thirsty! Give your client a drink", arrow((830, 1600, 100, 90))),
+    prompt("Hydration", "Thirsty! Give your client a drink", arrow((722, 1755, 90, 90), "\u25B6")),
     prompt("TimeTravel", "Short of stamina? Jump ahead in time!",
            action="TimeTravelTutorialPopUpShow",
            caption="TRAVEL"),
@@ -651,11 +795,21 @@ notice = node("Notice", (60, 210, 960, 190), [
     image=img("#5C2B2BF2", "rounded", 36), active=False)
 
 root = node("PlayScreen", (0, 0, 1080, 1920),
-            [top, status, gym, controls, upgrades, tappers, unlock_hand, exercise_list, tutorial,
+            [top, status, gym, controls, upgrades, tappers, unlock_hand, exercise_list, feedback,
+             tutorial,
              popups, notice],
             image=img(BG_TOP, gradient=BG_BOTTOM))
 
-out = sys.argv[1] if len(sys.argv) > 1 else "assets/ui/play_screen.json"
-with open(out, "w") as f:
-    json.dump(root, f, indent=1, ensure_ascii=False)
-    f.write("\n")
+
+
+def write(layout, file_name):
+    # Into the folder named on the command line (a check writes into a temporary one and
+    # compares), else into the repository's assets/ui.
+    folder = sys.argv[1] if len(sys.argv) > 1 else ASSETS_UI
+    with open(os.path.join(folder, file_name), "w") as f:
+        json.dump(layout, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    write(root, "play_screen.json")
