@@ -16,12 +16,14 @@
 #include "game/controllers/ExerciseOrderElement.hpp"
 #include "game/controllers/GameplayController.hpp"
 #include "game/controllers/MainController.hpp"
+#include "game/controllers/ObjectiveController.hpp"
 #include "game/controllers/OfflineTimer.hpp"
 #include "game/controllers/RateUsElement.hpp"
 #include "game/controllers/RemoteConfigController.hpp"
 #include "game/controllers/SystemUiController.hpp"
 #include "game/controllers/TapperController.hpp"
 #include "game/controllers/TapperPressController.hpp"
+#include "game/controllers/TimerController.hpp"
 #include "game/controllers/TriviaElement.hpp"
 #include "game/controllers/TutorialController.hpp"
 #include "game/controllers/UnitController.hpp"
@@ -141,13 +143,15 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
         !Passed(Keep(Controllers::LoadRemoteConfigTuning(assetsFolder), rcDefaults), error) ||
         !Passed(Data::LoadMusicTuning(assetsFolder, *app.GetMusicData()), error) ||
         !Passed(Data::LoadAccessoriesTuning(assetsFolder, *app.GetAccessoriesData()), error) ||
+        !Passed(Data::LoadObjectiveTuning(assetsFolder, *app.GetObjectiveData()), error) ||
         !Passed(Data::LoadTutorialTuning(assetsFolder, *app.GetTutorialData()), error) ||
         !Passed(Data::LoadBodyScoreTuning(assetsFolder, *app.GetBodyScoreData(),
                                           *app.GetBodyScoreDataMuscle()),
                 error) ||
         !Passed(Data::CheckUnlockPrices(*app.GetLevelData(), *app.GetIdleData()), error) ||
         !Passed(Data::CheckExerciseOrder(*app.GetLevelData(), *app.GetIdleData()), error) ||
-        !Passed(Data::CheckCurrentLevel(*app.GetLevelData(), *app.GetIdleData()), error)) {
+        !Passed(Data::CheckCurrentLevel(*app.GetLevelData(), *app.GetIdleData()), error) ||
+        !Passed(Data::CheckObjectivePools(*app.GetObjectiveData(), *app.GetIdleData()), error)) {
         return {&app, app.GetNotificationCenter(), error};
     }
 
@@ -179,6 +183,8 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
     AddController<Controllers::TapperController>(controllers, "TapperController", app);
     AddController<Controllers::TapperPressController>(controllers, "TapperPressController", app);
     AddController<Controllers::ActivationController>(controllers, "ActivationController", app);
+    AddController<Controllers::ObjectiveController>(controllers, "ObjectiveController", app);
+    AddController<Controllers::TimerController>(controllers, "TimerController", app);
     auto& uiController = AddController<Brawnex::Scripts::ViewRelated::UiController>(
         controllers, "UiController", app);
     // The passage to the muscle game plays with or without a screen to show it on.
