@@ -133,6 +133,8 @@ TEST_F(Objectives, ThreeDiamondDrawsGiveOneOfThemPopularity) {
     Level().SetIsSequentialTutorialsOver(true);
     // Replays the draw on a copy of the game's random source to find draws
     // whose three reward types come out as Diamonds, then checks the real draw.
+    // One draw first, so the pool's size is this client's.
+    Objective().RefreshObjectivesForClient(Level().CurrentLevel());
     int found = 0;
     for (int attempt = 0; attempt < 400 && found < 3; ++attempt) {
         Platform::Random replay = runtime->GetRandom();
