@@ -16,6 +16,7 @@
 #include "game/data/IdleCardioBodyScoreData.hpp"
 #include "game/data/IdleMuscleBodyScoreData.hpp"
 #include "game/data/MusicData.hpp"
+#include "game/data/ObjectiveData.hpp"
 #include "game/data/TuningLoader.hpp"
 #include "game/data/TutorialData.hpp"
 #include "idle_engine/IdleCommonData.hpp"
@@ -36,9 +37,9 @@ bool Passed(const Platform::Result<void>& done, std::string& error) {
 namespace Data = Brawnex::Scripts::Data;
 namespace Idle = Dovrak::IdleGameEngine;
 
-constexpr std::array<std::string_view, 7> kFiles = {
+constexpr std::array<std::string_view, 8> kFiles = {
     "level_common.json", "idle_holder.json", "idle_common.json", "music.json",
-    "accessories.json",  "tutorial.json",    "body_scores.json",
+    "accessories.json",  "tutorial.json",    "body_scores.json", "objectives.json",
 };
 
 // The shipped files in the scratch folder, and the level and idle data read
@@ -115,6 +116,11 @@ bool Load(std::size_t which, const Shipped& shipped, std::string& error) {
         case 5:
             return Passed(Data::LoadTutorialTuning(assets, data.AddComponent<Data::TutorialData>()),
                           error);
+        case 7: {
+            auto& objectives = data.AddComponent<Data::ObjectiveData>();
+            return Passed(Data::LoadObjectiveTuning(assets, objectives), error) &&
+                   Passed(Data::CheckObjectivePools(objectives, *shipped.common), error);
+        }
         default:
             return Passed(Data::LoadBodyScoreTuning(
                               assets, data.AddComponent<Data::IdleCardioBodyScoreData>(),

@@ -15,6 +15,7 @@
 #include "game/data/IdleCardioBodyScoreData.hpp"
 #include "game/data/IdleMuscleBodyScoreData.hpp"
 #include "game/data/MusicData.hpp"
+#include "game/data/ObjectiveData.hpp"
 #include "game/data/TutorialData.hpp"
 #include "idle_engine/ExerciseCatalogue.hpp"
 #include "idle_engine/IdleCommonData.hpp"
@@ -76,6 +77,9 @@ std::string CheckLevelTuning(const Dovrak::Engine::Editable::LevelCommonData& l)
     }
     if (l.popularityRewardMinMax.x > l.popularityRewardMinMax.y) {
         return "popularityRewardMinMax: the minimum exceeds the maximum";
+    }
+    if (l.objectiveTotalSeconds <= 0) {
+        return "objectiveTotalSeconds: must be above 0";
     }
     for (float level :
          {l.dehydrationLevelWarning, l.dehydrationLevelDanger, l.dehydrationLevelDangerPump}) {
@@ -721,6 +725,90 @@ Platform::Result<void> CheckCurrentLevel(const Dovrak::Engine::Editable::LevelCo
                                                         ", but idle_common.json has " +
                                                         std::to_string(clients) +
                                                         " client(s) in idleLevels"};
+    }
+    return {};
+}
+
+Platform::Result<void> LoadObjectiveTuning(const std::filesystem::path& assetsFolder,
+                                           ObjectiveData& objectives) {
+    const auto file = assetsFolder / "tuning" / "objectives.json";
+    const auto j = ReadJsonAsset(file);
+    if (!j) {
+        return j.error();
+    }
+    const char* key = "objectiveSets";
+    if (!j->is_object() || !j->contains(key) || !(*j)[key].is_array()) {
+        return Platform::Error{file.string(), std::string(key) + ": missing or not a list"};
+    }
+    ObjectiveData read;
+    try {
+        const ReadJson& sets = (*j)[key];
+        for (std::size_t s = 0; s < sets.size(); ++s) {
+            const std::string at = std::string(key) + "[" + std::to_string(s) + "]";
+            if (!sets[s].is_object() || !sets[s].contains("unlockExercise")) {
+                return Platform::Error{file.string(), at + ".unlockExercise: missing"};
+            }
+            if (!sets[s].contains("missions") || !sets[s]["missions"].is_array()) {
+                return Platform::Error{file.string(), at + ".missions: missing or not a list"};
+            }
+            ObjectiveSet& set = read.objectiveSets.emplace_back();
+            Dovrak::Engine::Core::FromJsonValue(sets[s]["unlockExercise"], set.unlockExercise,
+                                                at + ".unlockExercise");
+            const ReadJson& missions = sets[s]["missions"];
+            for (std::size_t m = 0; m < missions.size(); ++m) {
+                // Every authored field is required; the others are derived.
+                Dovrak::Engine::Core::FromJsonFields(
+                    missions[m], set.missions.emplace_back(),
+                    AuthoredFieldsOf(static_cast<const ObjectiveMission*>(nullptr)),
+                    at + ".missions[" + std::to_string(m) + "]", /*requireAll=*/true);
+            }
+        }
+    } catch (const std::exception& e) {
+        return Platform::Error{file.string(), e.what()};
+    }
+    if (auto valid = read.Validate(); !valid) {
+        return Platform::Error{file.string(), valid.error().what};
+    }
+    objectives.objectiveSets = std::move(read.objectiveSets);
+    return {};
+}
+
+Platform::Result<void> CheckObjectivePools(const ObjectiveData& objectives,
+                                           const Dovrak::IdleGameEngine::IdleCommonData& idle) {
+    namespace Idle = Dovrak::IdleGameEngine;
+    const char* file = "objectives.json";
+    if (objectives.GetObjectiveId(Idle::IdleUnitType::Treadmill, MissionType::Tutorial).empty()) {
+        return Platform::Error{file,
+                               "objectiveSets: the Treadmill set needs a Tutorial mission, "
+                               "the first objective while the tutorials run"};
+    }
+    for (const Idle::IdleLevel& level : idle.idleLevels) {
+        for (const Idle::IdleLevelType mode :
+             {Idle::IdleLevelType::FatBurning, Idle::IdleLevelType::MuscleBuilding}) {
+            // The fewest exercises a client of this mode ever has unlocked
+            // (those it starts with and never loses), once every one-time
+            // mission is claimed: the draw must still find a full set there.
+            std::vector<Idle::IdleUnitType> types;
+            for (const Idle::IdleInfo& info : level.idleInfos) {
+                if (info.mode == mode && info.isUnlocked && !info.isLockedByDefault) {
+                    types.push_back(info.unitType);
+                }
+            }
+            const ExerciseSegregation eligible = objectives.GetEligibleMissions(mode, types);
+            const auto drawable =
+                std::count_if(eligible.repetitiveExercises.begin(),
+                              eligible.repetitiveExercises.end(), [&](std::int32_t id) {
+                                  return objectives.GetMissionType(id) != MissionType::None;
+                              });
+            if (static_cast<std::size_t>(drawable) < 3) {
+                return Platform::Error{
+                    file, "objectiveSets: client " + std::to_string(level.index) + " in mode " +
+                              std::to_string(static_cast<std::int32_t>(mode)) + " can draw " +
+                              std::to_string(drawable) +
+                              " repeatable mission(s) with only the exercises of idle_common.json "
+                              "it starts with; a set needs 3"};
+            }
+        }
     }
     return {};
 }

@@ -21,6 +21,7 @@ class LevelCommonData;
 namespace Brawnex::Scripts::Data {
 
 class MusicData;
+class ObjectiveData;
 class AccessoriesData;
 class AccessoriesViewData;
 class IdleCardioBodyScoreData;
@@ -80,5 +81,18 @@ Platform::Result<void> CheckExerciseOrder(const Dovrak::Engine::Editable::LevelC
 // tuning/idle_common.json; an error names both files when it is not.
 Platform::Result<void> CheckCurrentLevel(const Dovrak::Engine::Editable::LevelCommonData& level,
                                          const Dovrak::IdleGameEngine::IdleCommonData& idle);
+
+// The catalogue of objectives, from tuning/objectives.json, with every
+// mission's index, containingExercise, id and name derived; refused when an
+// id cannot be formed or two missions share one.
+Platform::Result<void> LoadObjectiveTuning(const std::filesystem::path& assetsFolder,
+                                           ObjectiveData& objectives);
+
+// The catalogue must fill a set of three objectives in every state a client
+// reaches: with only the exercises it starts with, in each mode, after every
+// one-time mission is claimed; and the Treadmill set must hold the Tutorial
+// mission the first objective names while the tutorials run.
+Platform::Result<void> CheckObjectivePools(const ObjectiveData& objectives,
+                                           const Dovrak::IdleGameEngine::IdleCommonData& idle);
 
 }  // namespace Brawnex::Scripts::Data

@@ -19,12 +19,14 @@
 #include "game/controllers/GameplayController.hpp"
 #include "game/controllers/MainController.hpp"
 #include "game/controllers/MusicController.hpp"
+#include "game/controllers/ObjectiveController.hpp"
 #include "game/controllers/OfflineTimer.hpp"
 #include "game/controllers/RateUsElement.hpp"
 #include "game/controllers/RemoteConfigController.hpp"
 #include "game/controllers/SystemUiController.hpp"
 #include "game/controllers/TapperController.hpp"
 #include "game/controllers/TapperPressController.hpp"
+#include "game/controllers/TimerController.hpp"
 #include "game/controllers/TriviaElement.hpp"
 #include "game/controllers/TutorialController.hpp"
 #include "game/controllers/UnitController.hpp"
@@ -145,13 +147,15 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
         !Passed(Data::LoadMusicTuning(assetsFolder, *app.GetMusicData()), error) ||
         !Passed(Data::LoadAccessoriesTuning(assetsFolder, *app.GetAccessoriesData()), error) ||
         !Passed(Data::LoadAccessoryImages(assetsFolder, *app.GetAccessoriesViewData()), error) ||
+        !Passed(Data::LoadObjectiveTuning(assetsFolder, *app.GetObjectiveData()), error) ||
         !Passed(Data::LoadTutorialTuning(assetsFolder, *app.GetTutorialData()), error) ||
         !Passed(Data::LoadBodyScoreTuning(assetsFolder, *app.GetBodyScoreData(),
                                           *app.GetBodyScoreDataMuscle()),
                 error) ||
         !Passed(Data::CheckUnlockPrices(*app.GetLevelData(), *app.GetIdleData()), error) ||
         !Passed(Data::CheckExerciseOrder(*app.GetLevelData(), *app.GetIdleData()), error) ||
-        !Passed(Data::CheckCurrentLevel(*app.GetLevelData(), *app.GetIdleData()), error)) {
+        !Passed(Data::CheckCurrentLevel(*app.GetLevelData(), *app.GetIdleData()), error) ||
+        !Passed(Data::CheckObjectivePools(*app.GetObjectiveData(), *app.GetIdleData()), error)) {
         return {&app, app.GetNotificationCenter(), error};
     }
 
@@ -184,6 +188,8 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
     AddController<Controllers::TapperController>(controllers, "TapperController", app);
     AddController<Controllers::TapperPressController>(controllers, "TapperPressController", app);
     AddController<Controllers::ActivationController>(controllers, "ActivationController", app);
+    AddController<Controllers::ObjectiveController>(controllers, "ObjectiveController", app);
+    AddController<Controllers::TimerController>(controllers, "TimerController", app);
     AddController<Controllers::MusicController>(controllers, "MusicController", app);
     AddController<Controllers::AccessoriesController>(controllers, "AccessoriesController", app);
     auto& uiController = AddController<Brawnex::Scripts::ViewRelated::UiController>(

@@ -17,6 +17,7 @@
 #include "game/data/IdleCardioBodyScoreData.hpp"
 #include "game/data/IdleMuscleBodyScoreData.hpp"
 #include "game/data/MusicData.hpp"
+#include "game/data/ObjectiveData.hpp"
 #include "game/data/TuningLoader.hpp"
 #include "game/data/TutorialData.hpp"
 #include "idle_engine/IdleCommonData.hpp"
@@ -67,6 +68,14 @@ bool Load(const std::filesystem::path& folder, const std::string& file, std::str
         Data::IdleMuscleBodyScoreData muscle;
         return Passed(Data::LoadBodyScoreTuning(folder, cardio, muscle), error);
     }
+    if (file == "objectives.json") {
+        Data::ObjectiveData objectives;
+        Dovrak::IdleGameEngine::IdleCommonData common;
+        Dovrak::IdleGameEngine::IdleHolderData holder;
+        return Passed(Data::LoadObjectiveTuning(folder, objectives), error) &&
+               Passed(Data::LoadIdleAssets(folder, common, holder), error) &&
+               Passed(Data::CheckObjectivePools(objectives, common), error);
+    }
     if (file == "music.json") {
         Data::MusicData music;
         return Passed(Data::LoadMusicTuning(folder, music), error);
@@ -105,7 +114,7 @@ protected:
 TEST_F(TuningRefusal, TheShippedFilesLoad) {
     for (const char* file :
          {"level_common.json", "idle_common.json", "tutorial.json", "accessories.json",
-          "body_scores.json", "music.json", "remote_config.json"}) {
+          "body_scores.json", "music.json", "objectives.json", "remote_config.json"}) {
         std::string error;
         EXPECT_TRUE(Load(folder, file, error)) << error;
     }
@@ -195,6 +204,49 @@ TEST_F(TuningRefusal, ImpossibleValuesAreRefusedNamingTheFileAndKey) {
         {"accessories.json", [](Json& j) { j.erase("images"); }, "images"},
         {"body_scores.json", [](Json& j) { j["cardio"]["maleBmi"]["text"].erase(0); },
          "cardio.maleBmi.text"},
+        // Objective rewards drawn from an empty range, and objectives that never refresh.
+        {"level_common.json",
+         [](Json& j) {
+             j["diamondRewardMinMax"] = {{"x", 9}, {"y", 8}};
+         },
+         "diamondRewardMinMax"},
+        {"level_common.json",
+         [](Json& j) {
+             j["popularityRewardMinMax"] = {{"x", 9}, {"y", 8}};
+         },
+         "popularityRewardMinMax"},
+        {"level_common.json", [](Json& j) { j["objectiveTotalSeconds"] = 0; },
+         "objectiveTotalSeconds"},
+        {"level_common.json", [](Json& j) { j["objectiveTotalSeconds"] = -60; },
+         "objectiveTotalSeconds"},
+        // Missions that cannot be told apart, or without an id at all.
+        {"objectives.json", [](Json& j) { j["objectiveSets"].push_back(j["objectiveSets"][0]); },
+         "objectiveSets[11].missions[0]: its id"},
+        {"objectives.json", [](Json& j) { j["objectiveSets"][1]["missions"][0]["mode"] = -3; },
+         "objectiveSets[1].missions[0]: its id cannot be formed"},
+        {"objectives.json",
+         [](Json& j) { j["objectiveSets"][0]["missions"][2].erase("missionType"); },
+         "objectiveSets[0].missions[2].missionType: missing"},
+        // The first objective of the tutorials names no mission.
+        {"objectives.json",
+         [](Json& j) { j["objectiveSets"][0]["missions"][0]["missionType"] = 1; },
+         "objectiveSets: the Treadmill set needs a Tutorial mission"},
+        // A new client could not fill a set: the treadmill holds only two
+        // repeatable missions.
+        {"objectives.json",
+         [](Json& j) {
+             auto& missions = j["objectiveSets"][0]["missions"];
+             for (std::size_t i = 1; i < missions.size(); ++i) {
+                 missions[i]["isOneTimeMission"] = i > 2;
+             }
+         },
+         "objectiveSets: client 0 in mode 0 can draw 2 repeatable mission(s)"},
+        {"objectives.json",
+         [](Json& j) {
+             auto& arms = j["objectiveSets"][5]["missions"];
+             arms.erase(arms.begin(), arms.begin() + 2);
+         },
+         "objectiveSets: client 0 in mode 1 can draw 2"},
     };
     for (const Row& row : rows) {
         Json j = Shipped(row.file);
