@@ -310,12 +310,14 @@ screen = node("Screen", (0, 0, 1080, 1920), [top, status, gym, controls, upgrade
 
 # ---------- the offer on the fat-burning screen ----------
 offer = node("Offer", (0, 0, 1080, 1920), [
-    button("Button", (28, 612, 340, 140), "OpenMuscleTrainingPopup", TEAL_DARK, None, radius=32,
+    # Hung over the wall's poster, which it hides whole, and the body score
+    # on the clear floor in front of the machines: neither covers the rack.
+    button("Button", (30, 602, 320, 166), "OpenMuscleTrainingPopup", TEAL_DARK, None, radius=32,
            children=[
-               label("Caption", (20, 10, 300, 60), "MUSCLE GAME", 38, bold=True, fit=True),
-               label("Sub", (20, 70, 300, 56), "", 34, bold=True, color=GOLD, fit=True),
+               label("Caption", (10, 16, 300, 60), "MUSCLE GAME", 38, bold=True, fit=True),
+               label("Sub", (10, 80, 300, 56), "", 34, bold=True, color=GOLD, fit=True),
            ], tweens=pulse("ready", 0.95, 1.06, 0.5)),
-    button("BodyScore", (28, 768, 340, 80), "OpenBodyScoreSection", PANEL_DARK, "BODY SCORE", 32,
+    button("BodyScore", (28, 1124, 300, 76), "OpenBodyScoreSection", PANEL_DARK, "BODY SCORE", 32,
            radius=28),
 ], active=False)
 
