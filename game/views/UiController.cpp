@@ -226,7 +226,7 @@ void UiController::ShowHideSections(ToggleType toggleType, bool show) {
             SetActiveAll(ui->restOfUI, show);
             break;
         default:
-            break;
+            return;  // the sound and vibration switches show no section
     }
     // The sections hold objects of both games' screens; the other game's stay hidden.
     if (show) {
