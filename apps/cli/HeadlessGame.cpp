@@ -183,10 +183,19 @@ void HeadlessGame::MoveClock(double seconds) {
     clock_->Advance(std::chrono::milliseconds(MillisOf(seconds)));
 }
 
-void HeadlessGame::Notify(Notification notification) {
-    if (scene_.app != nullptr) {
-        scene_.app->Notify(notification);
+void HeadlessGame::Notify(Notification notification, const std::vector<std::int32_t>& ints) {
+    if (scene_.app == nullptr) {
+        return;
     }
+    if (ints.empty()) {
+        scene_.app->Notify(notification);
+        return;
+    }
+    Dovrak::Engine::Core::NotificationParam param(Dovrak::Engine::Core::Mode::intData);
+    for (std::int32_t value : ints) {
+        param.intData.Add(value);
+    }
+    scene_.app->Notify(notification, &param);
 }
 
 void HeadlessGame::NotifyInt(Notification notification, std::int32_t value) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Notification.hpp"
 #include "engine/editable/ButtonType.hpp"
@@ -76,7 +77,8 @@ public:
     void Background(double seconds);
     void MoveClock(double seconds);
     void SetClock(Platform::LocalTime time) { clock_->Set(time); }
-    void Notify(Notification notification);
+    // With no integers, no param; else a param holding them.
+    void Notify(Notification notification, const std::vector<std::int32_t>& ints = {});
     void NotifyInt(Notification notification, std::int32_t value);
     // A phone closes an app by sending it to the background first; the game saves.
     void Close() { runtime_.SetApplicationPaused(true); }

@@ -186,7 +186,7 @@ private:
     void Do(const BackgroundAction& a) { game_.Background(a.seconds); }
     void Do(const ClockMoveAction& a) { game_.MoveClock(a.seconds); }
     void Do(const ClockSetAction& a) { game_.SetClock(a.time); }
-    void Do(const NotifyAction& a) { game_.Notify(a.notification); }
+    void Do(const NotifyAction& a) { game_.Notify(a.notification, a.ints); }
     void Do(const NotifyIntAction& a) { game_.NotifyInt(a.notification, a.value); }
 
     const RunOptions& options_;

@@ -138,7 +138,18 @@ Platform::Result<std::vector<TimedAction>> ParseScript(const std::string& text) 
             if (!notification) {
                 return error("'" + EchoInput(name) + "' is not a notification");
             }
-            timed.action = NotifyAction{*notification};
+            NotifyAction notify{*notification, {}};
+            for (std::string word; in >> word;) {
+                std::int32_t value = 0;
+                const auto [ptr, ec] =
+                    std::from_chars(word.data(), word.data() + word.size(), value);
+                if (ec != std::errc{} || ptr != word.data() + word.size()) {
+                    return error("notify takes integers after the name, not '" + EchoInput(word) +
+                                 "'");
+                }
+                notify.ints.push_back(value);
+            }
+            timed.action = std::move(notify);
         } else if (verb == "choose" || verb == "client") {
             std::string name;
             in >> name;
@@ -194,7 +205,12 @@ std::string Describe(const Action& action) {
         }
         std::string operator()(const NotifyIntAction& a) const { return a.label; }
         std::string operator()(const NotifyAction& a) const {
-            return "notify " + std::string(Dovrak::Engine::Core::NotificationName(a.notification));
+            std::string text =
+                "notify " + std::string(Dovrak::Engine::Core::NotificationName(a.notification));
+            for (std::int32_t value : a.ints) {
+                text += " " + std::to_string(value);
+            }
+            return text;
         }
     };
     return std::visit(Visitor{}, action);

@@ -5,7 +5,9 @@
 //   <seconds> background <seconds>           go to the background for that long, then come back
 //   <seconds> clock +<seconds>|-<seconds>    move the wall clock (negative moves it back)
 //   <seconds> clock set MM/dd/yyyy HH:mm:ss  set the wall clock
-//   <seconds> notify <Notification name>     send a notification with no param
+//   <seconds> notify <Notification name> [integers...]
+//                                            send a notification, with those integers
+//                                            as its param when there are any
 //   <seconds> choose <client type>           choose the first client (Male, Female,
 //                                            BlackMale, BlackFemale), as the client pop-up does
 //   <seconds> client <client type>           switch to another client
@@ -54,6 +56,7 @@ struct ClockSetAction {
 };
 struct NotifyAction {
     Dovrak::Engine::Core::Notification notification;
+    std::vector<std::int32_t> ints;  // empty: no param
 };
 // A notification whose first integer names what it is about (a client, a tutorial step).
 struct NotifyIntAction {

@@ -58,6 +58,19 @@ TEST(Script, ClientAndTutorialActionsCarryTheirNumber) {
     }
 }
 
+TEST(Script, NotifyCarriesTheIntegersWrittenAfterTheName) {
+    const auto parsed = ParseScript("1 notify ClaimAccessory 5\n2 notify UpdateLogic -1 0\n");
+    ASSERT_TRUE(parsed.ok()) << parsed.error().Text();
+    const auto& actions = parsed.value();
+    ASSERT_EQ(actions.size(), 2u);
+    const auto* first = std::get_if<NotifyAction>(&actions[0].action);
+    const auto* second = std::get_if<NotifyAction>(&actions[1].action);
+    ASSERT_TRUE(first != nullptr && second != nullptr);
+    EXPECT_EQ(first->ints, (std::vector<std::int32_t>{5}));
+    EXPECT_EQ(second->ints, (std::vector<std::int32_t>{-1, 0}));
+    EXPECT_EQ(Describe(actions[1].action), "notify UpdateLogic -1 0");
+}
+
 TEST(Script, RefusesBadLinesWithTheirNumber) {
     struct Row {
         const char* text;
@@ -70,6 +83,8 @@ TEST(Script, RefusesBadLinesWithTheirNumber) {
           Row{"# ok\n2 background\n", 2, "duration"}, Row{"1 background -5\n", 1, "duration"},
           Row{"1 clock 90\n", 1, "+seconds"}, Row{"1 clock set tomorrow\n", 1, "MM/dd/yyyy"},
           Row{"1 notify NoSuchThing\n", 1, "not a notification"},
+          Row{"1 notify SecondTick 2 two\n", 1, "integers after the name, not 'two'"},
+          Row{"1 notify SecondTick 99999999999\n", 1, "not '99999999999'"},
           Row{"1 jump\n", 1, "unknown action"}, Row{"1 press Play twice\n", 1, "unexpected"},
           Row{"1 press Play\n2 press play\n", 2, "'play' is not a ButtonType"},
           Row{"1 press TimeTravelDiamond5\n", 1, "is not a ButtonType"}}) {
