@@ -50,11 +50,13 @@ void TimeMachineView::Bind(const ViewBinder& b) {
         // short): the machine itself closes after the tier's own press.
         if (Platform::SceneObject* o = tier.button.Get()) {
             if (auto* button = o->GetComponent<Platform::Button>()) {
-                button->AddListener([] {
-                    if (auto* app = Dovrak::Engine::Core::GameElement::App()) {
-                        app->Notify(Notification::StoreClose);
-                    }
-                }).Release();  // lives and dies with its button
+                button
+                    ->AddListener([] {
+                        if (auto* app = Dovrak::Engine::Core::GameElement::App()) {
+                            app->Notify(Notification::StoreClose);
+                        }
+                    })
+                    .Release();  // lives and dies with its button
             }
         }
         tiers.push_back(tier);

@@ -309,7 +309,8 @@ namespace {
 // Calls `fn` with the exercise status handler of the mode (the two families
 // have the same operations); nothing for another mode or a missing handler.
 template <class Fn>
-void WithStatusHandler(Data::UiElementsHolder& ui, std::optional<Idle::IdleLevelType> mode, Fn&& fn) {
+void WithStatusHandler(Data::UiElementsHolder& ui, std::optional<Idle::IdleLevelType> mode,
+                       Fn&& fn) {
     if (mode == Idle::IdleLevelType::FatBurning) {
         if (ExerciseStatusHandler* h = ui.exerciseStatusHandler.Get()) {
             fn(*h);
@@ -323,7 +324,8 @@ void WithStatusHandler(Data::UiElementsHolder& ui, std::optional<Idle::IdleLevel
 
 // The same with the handler's exercise view.
 template <class Fn>
-void WithExerciseView(Data::UiElementsHolder& ui, std::optional<Idle::IdleLevelType> mode, Fn&& fn) {
+void WithExerciseView(Data::UiElementsHolder& ui, std::optional<Idle::IdleLevelType> mode,
+                      Fn&& fn) {
     WithStatusHandler(ui, mode, [&fn](auto& handler) {
         if (auto* view = handler.exerciseView.Get()) {
             fn(*view);
@@ -562,7 +564,8 @@ void UiController::OnMuscleWeightUpdated(Param) {
         App()->Notify(Notification::PlayerWeightChanged);
         const Idle::IdleLevel* level = App()->GetIdleData()->GetCurrentLevel();
         if (auto* figure = ui->playerMuscleView.Get();
-            figure != nullptr && level != nullptr && Mode() == Idle::IdleLevelType::MuscleBuilding) {
+            figure != nullptr && level != nullptr &&
+            Mode() == Idle::IdleLevelType::MuscleBuilding) {
             ShowMuscles(*figure, *level);
         }
     }

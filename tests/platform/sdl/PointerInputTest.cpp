@@ -78,7 +78,9 @@ TEST_F(SceneFixture, TheBackKeyClicksTheBackdropOnTopAndNothingElse) {
     SceneObject& corner = scene.CreateObject("CornerButton");
     corner.rect = {0, 0, 200, 200};
     corner.AddComponent<Platform::Image>();
-    corner.AddComponent<Platform::Button>().AddListener([&] { clicks.push_back("corner"); }).Release();
+    corner.AddComponent<Platform::Button>()
+        .AddListener([&] { clicks.push_back("corner"); })
+        .Release();
     Platform::PointerInput input;
     EXPECT_FALSE(input.Back(scene)) << "a button in the corner is not a backdrop";
     EXPECT_TRUE(clicks.empty());
@@ -88,10 +90,12 @@ TEST_F(SceneFixture, TheBackKeyClicksTheBackdropOnTopAndNothingElse) {
     SceneObject& dim = popUp.CreateChild("Dim");
     dim.rect = {0, 0, 1080, 1920};
     dim.AddComponent<Platform::Image>();
-    dim.AddComponent<Platform::Button>().AddListener([&] {
-        clicks.push_back("dim");
-        popUp.SetActive(false);
-    }).Release();
+    dim.AddComponent<Platform::Button>()
+        .AddListener([&] {
+            clicks.push_back("dim");
+            popUp.SetActive(false);
+        })
+        .Release();
     SceneObject& panel = popUp.CreateChild("Panel");
     panel.rect = {100, 500, 880, 800};
     panel.AddComponent<Platform::Image>();
