@@ -1,5 +1,6 @@
 #include "idle_engine/IdleCommonData.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -131,17 +132,35 @@ void IdleCommonData::MarkAppropriateWeight(IdleLevelClientType clientType, float
     if (levelIndex == -1) {
         return;
     }
+    const auto due = [weight](const WeightMilestone& milestone) {
+        return !milestone.isReported &&
+               (weight < milestone.weight ||
+                std::fabs(weight - milestone.weight) < kMilestoneTolerance);
+    };
+    // The weight changes every frame and a milestone is reached rarely: a plain
+    // look for the first one due skips the rest when none is.
+    std::size_t first = 0;
+    {
+        const IdleLevel* level = LevelAt(levelIndex);
+        if (level == nullptr) {
+            return;
+        }
+        const auto& milestones = level->milestones;
+        first = static_cast<std::size_t>(std::find_if(milestones.begin(), milestones.end(), due) -
+                                         milestones.begin());
+        if (first == milestones.size()) {
+            return;
+        }
+    }
     // A receiver of the analytics notification may change the lists, so the
     // level and its milestone are found afresh for every milestone.
-    for (std::size_t i = 0;; ++i) {
+    for (std::size_t i = first;; ++i) {
         IdleLevel* level = LevelAt(levelIndex);
         if (level == nullptr || i >= level->milestones.size()) {
             return;
         }
         WeightMilestone& milestone = level->milestones[i];
-        const bool reached =
-            weight < milestone.weight || std::fabs(weight - milestone.weight) < kMilestoneTolerance;
-        if (!reached || milestone.isReported) {
+        if (!due(milestone)) {
             continue;
         }
         milestone.isReported = true;

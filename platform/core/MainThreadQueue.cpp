@@ -10,15 +10,17 @@ namespace Platform {
 void MainThreadQueue::Post(std::function<void()> task) {
     std::lock_guard lock(mutex_);
     pending_.push_back(std::move(task));
+    hasPending_.store(true, std::memory_order_release);
 }
 
 std::size_t MainThreadQueue::Drain() {
+    if (!hasPending_.load(std::memory_order_acquire)) {
+        return 0;
+    }
     {
         std::lock_guard lock(mutex_);
-        if (pending_.empty()) {
-            return 0;
-        }
         running_.swap(pending_);
+        hasPending_.store(false, std::memory_order_relaxed);
     }
     const std::size_t count = running_.size();
     for (auto& task : running_) {

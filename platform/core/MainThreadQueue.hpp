@@ -2,6 +2,7 @@
 // to the main thread, which runs them once per frame before any update.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -19,6 +20,10 @@ public:
 
 private:
     std::mutex mutex_;
+    // Set under the lock by Post, so an empty queue is drained without taking
+    // it: a task posted during that look waits for the next drain, as one
+    // posted just after it would.
+    std::atomic<bool> hasPending_{false};
     std::vector<std::function<void()>> pending_;
     std::vector<std::function<void()>> running_;
 };

@@ -65,6 +65,9 @@ void Scene::Destroy(Component& component) {
 
 void Scene::Register(Component& component) {
     components_.push_back(&component);
+    fixedUpdaters_.push_back(&component);
+    updaters_.push_back(&component);
+    lateUpdaters_.push_back(&component);
     if (activated_ && component.owner_->IsActiveInHierarchy()) {
         Wake(component);
     }
@@ -132,28 +135,36 @@ void Scene::StartPending() {
 }
 
 template <class Fn>
-void Scene::ForEachRunning(std::uint8_t idlePhase, Fn&& fn) {
+void Scene::RunPhase(std::vector<Component*>& working, std::uint8_t idlePhase, Fn&& fn) {
     // Only components present when the phase began take part in it.
-    const std::size_t count = components_.size();
+    const std::size_t count = working.size();
+    bool becameIdle = false;
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = working[i];
         if ((c->idlePhases_ & idlePhase) == 0 && c->started_ && !c->IsPendingDestroy() &&
             c->IsActiveAndEnabled()) {
             fn(*c);
+            becameIdle = becameIdle || (c->idlePhases_ & idlePhase) != 0;
         }
+    }
+    // A component found idle is never called in this phase again; destruction
+    // is deferred to the end of the frame, so every pointer is still valid here.
+    if (becameIdle) {
+        std::erase_if(
+            working, [idlePhase](const Component* c) { return (c->idlePhases_ & idlePhase) != 0; });
     }
 }
 
 void Scene::RunFixedUpdate() {
-    ForEachRunning(Component::kIdleInFixedUpdate, [](Component& c) { c.FixedUpdate(); });
+    RunPhase(fixedUpdaters_, Component::kIdleInFixedUpdate, [](Component& c) { c.FixedUpdate(); });
 }
 
 void Scene::RunUpdate() {
-    ForEachRunning(Component::kIdleInUpdate, [](Component& c) { c.Update(); });
+    RunPhase(updaters_, Component::kIdleInUpdate, [](Component& c) { c.Update(); });
 }
 
 void Scene::RunLateUpdate() {
-    ForEachRunning(Component::kIdleInLateUpdate, [](Component& c) { c.LateUpdate(); });
+    RunPhase(lateUpdaters_, Component::kIdleInLateUpdate, [](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::SendApplicationPause(bool paused) {
@@ -199,12 +210,14 @@ void Scene::FlushDestroyed() {
                     c->OnDestroy();
                 }
             }
-            std::erase_if(components_, [&dying](Component* c) {
+            const auto isDying = [&dying](Component* c) {
                 return std::find(dying.begin(), dying.end(), c) != dying.end();
-            });
-            std::erase_if(toStart_, [&dying](Component* c) {
-                return std::find(dying.begin(), dying.end(), c) != dying.end();
-            });
+            };
+            std::erase_if(components_, isDying);
+            std::erase_if(fixedUpdaters_, isDying);
+            std::erase_if(updaters_, isDying);
+            std::erase_if(lateUpdaters_, isDying);
+            std::erase_if(toStart_, isDying);
             // Deleting the owner's unique_ptr is what ends the object's life.
             for (const SceneObject* node : dyingObjects) {
                 animations_.UnregisterObject(node);

@@ -85,7 +85,7 @@ private:
     void WakeTree(SceneObject& object);
     void Wake(Component& component);
     template <class Fn>
-    void ForEachRunning(std::uint8_t idlePhase, Fn&& fn);
+    void RunPhase(std::vector<Component*>& working, std::uint8_t idlePhase, Fn&& fn);
 
     Runtime& runtime_;
     std::string name_;
@@ -94,6 +94,11 @@ private:
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<Component*> components_;  // non-owning, creation order
     std::vector<Component*> toStart_;     // woken, not yet started
+    // Per phase, the components not yet known to have no work in it, in
+    // creation order: most do nothing per frame, and a phase walks only these.
+    std::vector<Component*> fixedUpdaters_;
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
     std::vector<Object*> toDestroy_;
     bool activated_ = false;
     bool tearingDown_ = false;

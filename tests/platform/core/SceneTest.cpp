@@ -330,6 +330,44 @@ TEST_F(SceneLifecycle, GetComponentSkipsComponentsWaitingToBeDestroyed) {
     EXPECT_EQ(a.GetComponent<Probe>(), nullptr);
 }
 
+// Works in Update only, so the scene stops offering it the other phases.
+class UpdateOnly : public Platform::Component {
+public:
+    UpdateOnly(CallLog& log, std::string label) : log_(&log), label_(std::move(label)) {}
+
+protected:
+    void Update() override { log_->push_back(label_ + ".Update"); }
+
+private:
+    CallLog* log_;
+    std::string label_;
+};
+
+TEST_F(SceneLifecycle, PhasesKeepCreationOrderAsComponentsGoIdleComeAndGo) {
+    Probe& a = Add(scene.CreateObject("a"), "A");
+    scene.CreateObject("u").AddComponent<UpdateOnly>(log, "U");
+    Probe& b = Add(scene.CreateObject("b"), "B");
+    Frame();
+    log.clear();
+    Frame();
+    EXPECT_EQ(log, (CallLog{"A.Update", "U.Update", "B.Update", "A.LateUpdate", "B.LateUpdate"}));
+
+    // B destroys A and adds C in its update: A still had its update, C waits.
+    b.onUpdate = [&](Probe& self) {
+        self.onUpdate = nullptr;
+        scene.Destroy(a);
+        Add(scene.CreateObject("c"), "C");
+    };
+    log.clear();
+    Frame();
+    EXPECT_EQ(log, (CallLog{"A.Update", "U.Update", "B.Update", "C.Awake", "B.LateUpdate",
+                            "A.OnDestroy"}));
+    log.clear();
+    Frame();
+    EXPECT_EQ(log, (CallLog{"C.Start", "U.Update", "B.Update", "C.Update", "B.LateUpdate",
+                            "C.LateUpdate"}));
+}
+
 TEST_F(SceneLifecycle, ApplicationPauseReachesWokenComponentsOncePerChange) {
     Add(scene.CreateObject("awake"), "A");
     SceneObject& asleep = scene.CreateObject("asleep");
