@@ -6,6 +6,8 @@
 #include "game/data/TutorialData.hpp"
 #include "idle_engine/ExerciseCatalogue.hpp"
 #include "idle_engine/IdleCommonData.hpp"
+#include "platform/core/Random.hpp"
+#include "platform/core/Runtime.hpp"
 
 namespace Dovrak::Engine::Editable {
 
@@ -81,11 +83,9 @@ void LevelCommonData::LoadData(Data::SaveGame saveGame) {
     }
 
     if (Data::DailyRewardData* rewards = app->GetDailyRewardsData(); rewards != nullptr) {
-        const std::size_t count =
-            std::min(game.dayRewards.size(), rewards->actualDailyRewards.size());
-        for (std::size_t i = 0; i < count; ++i) {
-            rewards->actualDailyRewards[i] = game.dayRewards[i];
-        }
+        static Platform::Random noGame;
+        Platform::Runtime* runtime = Platform::Runtime::Current();
+        rewards->ApplySaved(game.dayRewards, runtime != nullptr ? runtime->GetRandom() : noGame);
     }
 }
 

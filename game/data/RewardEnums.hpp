@@ -72,6 +72,20 @@ enum class RewardType : std::int32_t {
     Popularity = 6,
 };
 
+// How a daily reward acts: for a while (a timer runs) or once, at the claim.
+enum class RewardApplicationType : std::int32_t { TimeBased = 0, Immediate = 1 };
+
+// What a daily reward's amount means beyond its type.
+enum class RewardBonusType : std::int32_t {
+    None = 0,
+    xBonus = 1,
+    TapperUnlimited = 2,
+    TapperAuto = 3,
+};
+
+// The three ways a daily reward is claimed; reported with each claim.
+enum class ClaimType : std::int32_t { None = 0, Regular = 1, Video = 2, Diamond = 3 };
+
 enum class MuscleGameUnlockType : std::int32_t { Diamonds = 0, Video = 1 };
 
 }  // namespace Brawnex::Scripts::Data

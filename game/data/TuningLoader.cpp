@@ -12,6 +12,7 @@
 #include "game/controllers/VersionController.hpp"
 #include "game/data/AccessoriesData.hpp"
 #include "game/data/AccessoriesViewData.hpp"
+#include "game/data/DailyRewardData.hpp"
 #include "game/data/IdleCardioBodyScoreData.hpp"
 #include "game/data/IdleMuscleBodyScoreData.hpp"
 #include "game/data/MusicData.hpp"
@@ -68,6 +69,9 @@ std::string CheckLevelTuning(const Dovrak::Engine::Editable::LevelCommonData& l)
     }
     if (l.secondsPerWeek <= 0) {
         return "secondsPerWeek: must be above 0";
+    }
+    if (l.completeSecondsForOneRewardDay <= 0) {
+        return "completeSecondsForOneRewardDay: must be above 0";
     }
     if (l.rrvIntervalSeconds1 > l.rrvIntervalSeconds2) {
         return "rrvIntervalSeconds1: must not exceed rrvIntervalSeconds2";
@@ -276,6 +280,25 @@ Platform::Result<void> LoadMusicTuning(const std::filesystem::path& assetsFolder
                                "musicData[0].musicType: the first track must be the Default one"};
     }
     return CheckMusicTracks(music, file.string());
+}
+
+Platform::Result<void> LoadDailyRewardsTuning(const std::filesystem::path& assetsFolder,
+                                              DailyRewardData& rewards) {
+    const auto file = assetsFolder / "tuning" / "daily_rewards.json";
+    DailyRewardData checked;
+    if (auto loaded = LoadList(file, "rewardsHolder", checked.rewardsHolder); !loaded) {
+        return loaded;
+    }
+    if (auto loaded = LoadList(file, "dailyRewardsHolder", checked.dailyRewardsHolder); !loaded) {
+        return loaded;
+    }
+    if (std::string broken = checked.Check(); !broken.empty()) {
+        return Platform::Error{file.string(), std::move(broken)};
+    }
+    rewards.rewardsHolder = std::move(checked.rewardsHolder);
+    rewards.dailyRewardsHolder = std::move(checked.dailyRewardsHolder);
+    rewards.actualDailyRewards = std::move(checked.actualDailyRewards);
+    return {};
 }
 
 Platform::Result<void> LoadAccessoriesTuning(const std::filesystem::path& assetsFolder,

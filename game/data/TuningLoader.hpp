@@ -22,6 +22,7 @@ namespace Brawnex::Scripts::Data {
 
 class MusicData;
 class ObjectiveData;
+class DailyRewardData;
 class AccessoriesData;
 class AccessoriesViewData;
 class IdleCardioBodyScoreData;
@@ -40,6 +41,12 @@ Platform::Result<void> LoadLevelCommonTuning(const std::filesystem::path& assets
 
 // The music tracks, from tuning/music.json: one track of each type, the Default one first.
 Platform::Result<void> LoadMusicTuning(const std::filesystem::path& assetsFolder, MusicData& music);
+
+// The daily-reward catalogue and calendar days, from tuning/daily_rewards.json,
+// with their labels built and a first calendar laid out. On failure the data
+// is left as it was.
+Platform::Result<void> LoadDailyRewardsTuning(const std::filesystem::path& assetsFolder,
+                                              DailyRewardData& rewards);
 
 // The accessories and their prices, from tuning/accessories.json.
 Platform::Result<void> LoadAccessoriesTuning(const std::filesystem::path& assetsFolder,

@@ -15,6 +15,7 @@
 #include "game/controllers/AccessoriesController.hpp"
 #include "game/controllers/ActivationController.hpp"
 #include "game/controllers/BodyScoreController.hpp"
+#include "game/controllers/DailyRewardsController.hpp"
 #include "game/controllers/ExerciseOrderElement.hpp"
 #include "game/controllers/GameplayController.hpp"
 #include "game/controllers/MainController.hpp"
@@ -145,6 +146,7 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
                 error) ||
         !Passed(Keep(Controllers::LoadRemoteConfigTuning(assetsFolder), rcDefaults), error) ||
         !Passed(Data::LoadMusicTuning(assetsFolder, *app.GetMusicData()), error) ||
+        !Passed(Data::LoadDailyRewardsTuning(assetsFolder, *app.GetDailyRewardsData()), error) ||
         !Passed(Data::LoadAccessoriesTuning(assetsFolder, *app.GetAccessoriesData()), error) ||
         !Passed(Data::LoadAccessoryImages(assetsFolder, *app.GetAccessoriesViewData()), error) ||
         !Passed(Data::LoadObjectiveTuning(assetsFolder, *app.GetObjectiveData()), error) ||
@@ -190,6 +192,7 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
     AddController<Controllers::ActivationController>(controllers, "ActivationController", app);
     AddController<Controllers::ObjectiveController>(controllers, "ObjectiveController", app);
     AddController<Controllers::TimerController>(controllers, "TimerController", app);
+    AddController<Controllers::DailyRewardsController>(controllers, "DailyRewardsController", app);
     AddController<Controllers::MusicController>(controllers, "MusicController", app);
     AddController<Controllers::AccessoriesController>(controllers, "AccessoriesController", app);
     auto& uiController = AddController<Brawnex::Scripts::ViewRelated::UiController>(

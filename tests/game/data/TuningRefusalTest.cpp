@@ -13,6 +13,7 @@
 #include "game/controllers/RCValueDefault.hpp"
 #include "game/data/AccessoriesData.hpp"
 #include "game/data/AccessoriesViewData.hpp"
+#include "game/data/DailyRewardData.hpp"
 #include "game/data/IdleAssets.hpp"
 #include "game/data/IdleCardioBodyScoreData.hpp"
 #include "game/data/IdleMuscleBodyScoreData.hpp"
@@ -62,6 +63,10 @@ bool Load(const std::filesystem::path& folder, const std::string& file, std::str
         Data::AccessoriesViewData view;
         return Passed(Data::LoadAccessoriesTuning(folder, accessories), error) &&
                Passed(Data::LoadAccessoryImages(folder, view), error);
+    }
+    if (file == "daily_rewards.json") {
+        Data::DailyRewardData rewards;
+        return Passed(Data::LoadDailyRewardsTuning(folder, rewards), error);
     }
     if (file == "body_scores.json") {
         Data::IdleCardioBodyScoreData cardio;
@@ -114,7 +119,8 @@ protected:
 TEST_F(TuningRefusal, TheShippedFilesLoad) {
     for (const char* file :
          {"level_common.json", "idle_common.json", "tutorial.json", "accessories.json",
-          "body_scores.json", "music.json", "objectives.json", "remote_config.json"}) {
+          "daily_rewards.json", "body_scores.json", "music.json", "objectives.json",
+          "remote_config.json"}) {
         std::string error;
         EXPECT_TRUE(Load(folder, file, error)) << error;
     }
@@ -202,6 +208,27 @@ TEST_F(TuningRefusal, ImpossibleValuesAreRefusedNamingTheFileAndKey) {
          "accessories[4].mode"},
         {"accessories.json", [](Json& j) { j["images"][3]["type"] = 14; }, "images[3].type"},
         {"accessories.json", [](Json& j) { j.erase("images"); }, "images"},
+        // Reward days that could never start, draw or pay.
+        {"level_common.json", [](Json& j) { j["completeSecondsForOneRewardDay"] = 0; },
+         "completeSecondsForOneRewardDay"},
+        {"daily_rewards.json", [](Json& j) { j["dailyRewardsHolder"] = Json::array(); },
+         "dailyRewardsHolder"},
+        {"daily_rewards.json", [](Json& j) { j["rewardsHolder"] = Json::array(); },
+         "rewardsHolder"},
+        {"daily_rewards.json",
+         [](Json& j) { j["dailyRewardsHolder"][2]["indicesOfRewards"] = {9}; },
+         "dailyRewardsHolder[2].indicesOfRewards[0]"},
+        {"daily_rewards.json",
+         [](Json& j) { j["dailyRewardsHolder"][1]["indicesOfRewards"] = Json::array(); },
+         "dailyRewardsHolder[1].indicesOfRewards"},
+        {"daily_rewards.json", [](Json& j) { j["rewardsHolder"][3]["rewardType"] = 7; },
+         "rewardsHolder[3].rewardType"},
+        {"daily_rewards.json", [](Json& j) { j["rewardsHolder"][4]["tData"] = 0; },
+         "rewardsHolder[4].tData"},
+        {"daily_rewards.json", [](Json& j) { j["rewardsHolder"][5]["fData"] = 0.5; },
+         "rewardsHolder[5].fData"},
+        {"daily_rewards.json", [](Json& j) { j["rewardsHolder"][0]["fData"] = -50; },
+         "rewardsHolder[0].fData"},
         {"body_scores.json", [](Json& j) { j["cardio"]["maleBmi"]["text"].erase(0); },
          "cardio.maleBmi.text"},
         // Objective rewards drawn from an empty range, and objectives that never refresh.
