@@ -117,10 +117,9 @@ protected:
 };
 
 TEST_F(TuningRefusal, TheShippedFilesLoad) {
-    for (const char* file :
-         {"level_common.json", "idle_common.json", "tutorial.json", "accessories.json",
-          "daily_rewards.json", "body_scores.json", "music.json", "objectives.json",
-          "remote_config.json"}) {
+    for (const char* file : {"level_common.json", "idle_common.json", "tutorial.json",
+                             "accessories.json", "daily_rewards.json", "body_scores.json",
+                             "music.json", "objectives.json", "remote_config.json"}) {
         std::string error;
         EXPECT_TRUE(Load(folder, file, error)) << error;
     }
