@@ -111,6 +111,7 @@ void DailyRewardsController::OnGameLoaded(Param) {
     const std::int32_t sinceStart = RewardDaysSince(start, perDay);
     data->currentRewardDay = sinceStart;
     if (sinceLast < 1) {
+        OpenDaysLeftWaiting();
         return;
     }
     data->SetLastRewardDayString(DateTimeUtility::NowText());
@@ -132,6 +133,24 @@ void DailyRewardsController::OnGameLoaded(Param) {
         today->rewardStatus = earlierUnclaimed ? RewardStatus::Unlock : RewardStatus::Claim;
     }
     data->isRewardViewToBeShown = true;
+}
+
+void DailyRewardsController::OpenDaysLeftWaiting() {
+    // A day waits at Unlock while the reward claimed before it runs; a reward
+    // never outlives its run, so after a load such a day would wait for a timer
+    // that is gone. It opens as the end of that reward would have opened it.
+    auto* rewards = App()->GetDailyRewardsData();
+    const auto days = static_cast<std::int32_t>(rewards->actualDailyRewards.size());
+    for (std::int32_t day = 1; day < days; ++day) {
+        if (rewards->Day(day)->rewardStatus == RewardStatus::Unlock &&
+            rewards->Day(day - 1)->rewardStatus == RewardStatus::Claimed) {
+            D::Log("day " + std::to_string(day) +
+                       " waited for a reward that ended with the last run; it opens",
+                   this);
+            CheckAndUnlockNextReward(day - 1);
+            return;
+        }
+    }
 }
 
 void DailyRewardsController::SetUpNewDailyRewards() {

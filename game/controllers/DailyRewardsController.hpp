@@ -33,6 +33,9 @@ private:
     void OnClaimRewardVideo(Param);
     void OnClaimRewardWatchedVideo(Param);
 
+    // Opens a day left at Unlock behind a claimed one: the reward it waited for
+    // ended with the last run.
+    void OpenDaysLeftWaiting();
     void SetUpNewDailyRewards();
     void HandleClaimReward(std::int32_t dayIndex);
     // False when the day was refused at once: it has not come or is not in

@@ -315,6 +315,22 @@ TEST_F(DailyRewards, DiamondClaims) {
     }
 }
 
+// Day 0 claimed late with a timed reward keeps day 1 waiting; the reward ends
+// with the run, so the next launch of the same reward day opens day 1.
+TEST_F(DailyRewards, ADayWaitingForARewardOfTheLastRunOpensAtTheNextLaunch) {
+    Relaunch(hours(24));
+    ASSERT_EQ(Status(0), RewardStatus::ClaimLate);
+    ASSERT_EQ(Status(1), RewardStatus::Unlock);
+    Pin(0, kDoubleStamina);
+    Send(N::ClaimReward, 0);
+    ASSERT_TRUE(Level().isRewardTimerOn);
+    ASSERT_EQ(Status(1), RewardStatus::Unlock);
+    Relaunch(seconds(30));
+    EXPECT_EQ(Status(0), RewardStatus::Claimed);
+    EXPECT_EQ(Status(1), RewardStatus::Claim);
+    EXPECT_EQ(Status(2), RewardStatus::Locked);
+}
+
 TEST_F(DailyRewards, ARewardRunningWhenTheGameClosesEndsWithIt) {
     Pin(0, kDoubleStamina);
     Send(N::ClaimReward, 0);
