@@ -1,8 +1,8 @@
 // One second of the progression controllers on the booted main scene with its
-// four clients: the objective tracking of the current client and the
-// objective clocks of all four, with the notifications they send to the
-// whole list. Nothing completes and no clock runs out while timed, the usual
-// second, so it must allocate nothing.
+// four clients: the objective tracking of the current client, the objective
+// clocks of all four, the daily rewards' clock and the accessories' twelve
+// trackers, with the notifications they send to the whole list. Nothing completes and no clock runs
+// out while timed, the usual second, so it must allocate nothing.
 #include <benchmark/benchmark.h>
 
 #include <climits>
@@ -16,6 +16,8 @@
 #include "engine/core/ControllerList.hpp"
 #include "engine/core/D.hpp"
 #include "engine/editable/LevelCommonData.hpp"
+#include "game/controllers/AccessoriesController.hpp"
+#include "game/controllers/DailyRewardsController.hpp"
 #include "game/controllers/ObjectiveController.hpp"
 #include "game/controllers/TimerController.hpp"
 #include "game/scenes/MainScene.hpp"
@@ -88,9 +90,11 @@ void BM_ProgressionSecondTick(benchmark::State& state) {
     std::vector<std::pair<Core::Controller*, Core::HandlerRow::Invoker>> ticks;
     game.AddTickOf<Controllers::ObjectiveController>(ticks);
     game.AddTickOf<Controllers::TimerController>(ticks);
+    game.AddTickOf<Controllers::DailyRewardsController>(ticks);
+    game.AddTickOf<Controllers::AccessoriesController>(ticks);
     auto& levels = game.App().GetIdleData()->idleLevels;
-    if (ticks.size() != 2 || levels.size() != 4) {
-        state.SkipWithError("expected the two objective controllers and four clients");
+    if (ticks.size() != 4 || levels.size() != 4) {
+        state.SkipWithError("expected the four progression controllers and four clients");
         return;
     }
     // No clock runs out while timed, and whatever the first seconds complete has completed.
