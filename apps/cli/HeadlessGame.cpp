@@ -44,12 +44,20 @@ std::optional<Dovrak::IdleGameEngine::IdleUnitType> UpgradeOfButton(
 HeadlessGame::HeadlessGame(HeadlessGameOptions options)
     : options_(std::move(options)),
       clock_(std::make_shared<Platform::FakeClock>(options_.start)),
+      audio_(std::make_shared<Platform::RecordingAudio>()),
+      haptics_(std::make_shared<Platform::RecordingHaptics>()),
       runtime_(Platform::RuntimeOptions{.clock = clock_,
                                         .seed = options_.seed,
                                         .dataFolder = options_.dataDir,
-                                        .files = options_.files}) {}
+                                        .files = options_.files,
+                                        .audio = audio_,
+                                        .haptics = haptics_}) {}
 
-HeadlessGame::~HeadlessGame() = default;
+HeadlessGame::~HeadlessGame() {
+    // The scene's sources stop as it goes; nobody listens by then.
+    audio_->SetListener(nullptr);
+    haptics_->SetListener(nullptr);
+}
 
 bool HeadlessGame::Boot(std::string& error) {
     Scripts::SetupRelated::MainSceneOptions sceneOptions;
