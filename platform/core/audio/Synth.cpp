@@ -20,10 +20,16 @@ struct NoiseSource {
 };
 
 float Oscillator(Wave wave, double phase, NoiseSource& noise) {
-    const double cycle = phase - std::floor(phase);
+    const double cycle = phase;
     switch (wave) {
-        case Wave::Sine:
-            return static_cast<float>(std::sin(2.0 * std::numbers::pi * cycle));
+        case Wave::Sine: {
+            // Bhaskara's approximation, within 0.2% of full scale: start-up
+            // renders about a million samples and std::sin was most of it.
+            const double x = (cycle < 0.5 ? cycle : cycle - 0.5) * 2.0 * std::numbers::pi;
+            const double p = x * (std::numbers::pi - x);
+            const double half = 16.0 * p / (5.0 * std::numbers::pi * std::numbers::pi - 4.0 * p);
+            return static_cast<float>(cycle < 0.5 ? half : -half);
+        }
         case Wave::Square:
             return cycle < 0.5 ? 1.0f : -1.0f;
         case Wave::Triangle:
@@ -77,14 +83,20 @@ void AddNote(std::vector<float>& samples, int sampleRate, const Note& note) {
         std::min(samples.size(), static_cast<std::size_t>((note.start + total) * sampleRate) + 1);
     const float endFrequency = note.endFrequency > 0 ? note.endFrequency : note.frequency;
     NoiseSource noise;
-    double phase = 0;
+    const bool glides = endFrequency != note.frequency;
+    const double step = 1.0 / sampleRate;
+    double phase = 0;  // in cycles, kept within [0, 1)
+    double phaseStep = note.frequency * step;
     for (std::size_t i = first; i < last; ++i) {
-        const double t = static_cast<double>(i) / sampleRate - note.start;
-        const double along = std::clamp(t / note.length, 0.0, 1.0);
-        const double frequency = note.frequency + (endFrequency - note.frequency) * along;
+        const double t = static_cast<double>(i) * step - note.start;
+        if (glides) {
+            const double along = std::clamp(t / note.length, 0.0, 1.0);
+            phaseStep = (note.frequency + (endFrequency - note.frequency) * along) * step;
+        }
         samples[i] += note.level * EnvelopeLevel(note.envelope, t, note.length) *
                       Oscillator(note.wave, phase, noise);
-        phase += frequency / sampleRate;
+        phase += phaseStep;
+        phase -= std::floor(phase);
     }
 }
 
