@@ -51,7 +51,11 @@ HeadlessGame::HeadlessGame(HeadlessGameOptions options)
                                         .dataFolder = options_.dataDir,
                                         .files = options_.files,
                                         .audio = audio_,
-                                        .haptics = haptics_}) {}
+                                        .haptics = haptics_}) {
+    // Runs last for weeks of play; what was heard is told to a listener, not kept.
+    audio_->KeepEvents(false);
+    haptics_->KeepEvents(false);
+}
 
 HeadlessGame::~HeadlessGame() {
     // The scene's sources stop as it goes; nobody listens by then.

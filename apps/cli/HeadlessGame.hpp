@@ -92,7 +92,8 @@ public:
     Platform::Runtime& GetRuntime() { return runtime_; }
     const Platform::Runtime& GetRuntime() const { return runtime_; }
     const Platform::FakeClock& GetClock() const { return *clock_; }
-    // What would have been heard and felt.
+    // What would have been heard and felt, told to their listeners as it
+    // happens (run --trace) and not kept.
     Platform::RecordingAudio& GetAudio() { return *audio_; }
     Platform::RecordingHaptics& GetHaptics() { return *haptics_; }
 

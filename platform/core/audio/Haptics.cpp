@@ -12,9 +12,12 @@ std::string Describe(const HapticEvent& event) {
 }
 
 void RecordingHaptics::Rumble(std::string_view kind, float strength, int milliseconds) {
-    events_.push_back({std::string(kind), strength, milliseconds});
+    HapticEvent event{std::string(kind), strength, milliseconds};
     if (listener_) {
-        listener_(events_.back());
+        listener_(event);
+    }
+    if (keep_) {
+        events_.push_back(std::move(event));
     }
 }
 

@@ -30,6 +30,8 @@ class RecordingHaptics final : public HapticDevice {
 public:
     void Rumble(std::string_view kind, float strength, int milliseconds) override;
 
+    // Long runs that only listen keep nothing.
+    void KeepEvents(bool keep) { keep_ = keep; }
     const std::vector<HapticEvent>& Events() const { return events_; }
     void ClearEvents() { events_.clear(); }
     void SetListener(std::function<void(const HapticEvent&)> listener) {
@@ -39,6 +41,7 @@ public:
 private:
     std::vector<HapticEvent> events_;
     std::function<void(const HapticEvent&)> listener_;
+    bool keep_ = true;
 };
 
 }  // namespace Platform

@@ -31,9 +31,11 @@ RecordingAudio::Voice* RecordingAudio::Find(VoiceId voice) {
 }
 
 void RecordingAudio::Record(AudioEvent event, bool tell) {
-    events_.push_back(std::move(event));
     if (tell && listener_) {
-        listener_(events_.back());
+        listener_(event);
+    }
+    if (keep_) {
+        events_.push_back(std::move(event));
     }
 }
 

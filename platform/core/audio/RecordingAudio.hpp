@@ -35,6 +35,8 @@ public:
     void SetMasterVolume(float volume) override;
     float GetMasterVolume() const override { return master_; }
 
+    // Long runs that only listen (the simulator plays for weeks) keep nothing.
+    void KeepEvents(bool keep) { keep_ = keep; }
     const std::vector<AudioEvent>& Events() const { return events_; }
     void ClearEvents() { events_.clear(); }
     // Pitch changes come every frame while a pitch follows something; they are
@@ -61,6 +63,7 @@ private:
     std::function<void(const AudioEvent&)> listener_;
     VoiceId next_ = 1;
     float master_ = 1.0f;
+    bool keep_ = true;
 };
 
 }  // namespace Platform

@@ -85,3 +85,22 @@ TEST_F(AudioSourceTest, TheRuntimeRecordsWhenGivenNoDevices) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RecordingAudio, AListenerHearsWhatIsNotKept) {
+    Platform::RecordingAudio audio;
+    audio.KeepEvents(false);
+    std::vector<std::string> told;
+    audio.SetListener([&](const Platform::AudioEvent& e) { told.push_back(Describe(e)); });
+    const auto clip = std::make_shared<const Platform::SoundClip>(
+        Platform::SoundClip{"beep", 100, std::vector<float>(10, 0.5f)});
+    const auto voice = audio.Play(clip, {}, "Beeper");
+    audio.SetPitch(voice, 1.0f);  // no change: kept if asked, not told
+    audio.SetPitch(voice, 2.0f);
+    EXPECT_TRUE(audio.Events().empty());
+    EXPECT_EQ(told,
+              (std::vector<std::string>{"play Beeper clip=beep pitch=1.00", "pitch Beeper 2.00"}));
+}
+
+}  // namespace
