@@ -44,12 +44,24 @@ std::optional<Dovrak::IdleGameEngine::IdleUnitType> UpgradeOfButton(
 HeadlessGame::HeadlessGame(HeadlessGameOptions options)
     : options_(std::move(options)),
       clock_(std::make_shared<Platform::FakeClock>(options_.start)),
+      audio_(std::make_shared<Platform::RecordingAudio>()),
+      haptics_(std::make_shared<Platform::RecordingHaptics>()),
       runtime_(Platform::RuntimeOptions{.clock = clock_,
                                         .seed = options_.seed,
                                         .dataFolder = options_.dataDir,
-                                        .files = options_.files}) {}
+                                        .files = options_.files,
+                                        .audio = audio_,
+                                        .haptics = haptics_}) {
+    // Runs last for weeks of play; what was heard is told to a listener, not kept.
+    audio_->KeepEvents(false);
+    haptics_->KeepEvents(false);
+}
 
-HeadlessGame::~HeadlessGame() = default;
+HeadlessGame::~HeadlessGame() {
+    // The scene's sources stop as it goes; nobody listens by then.
+    audio_->SetListener(nullptr);
+    haptics_->SetListener(nullptr);
+}
 
 bool HeadlessGame::Boot(std::string& error) {
     Scripts::SetupRelated::MainSceneOptions sceneOptions;

@@ -19,6 +19,8 @@
 #include "platform/core/Button.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/core/Runtime.hpp"
+#include "platform/core/audio/Haptics.hpp"
+#include "platform/core/audio/RecordingAudio.hpp"
 
 namespace Dovrak::Engine::Core {
 class NotificationParam;
@@ -92,10 +94,16 @@ public:
     Platform::Runtime& GetRuntime() { return runtime_; }
     const Platform::Runtime& GetRuntime() const { return runtime_; }
     const Platform::FakeClock& GetClock() const { return *clock_; }
+    // What would have been heard and felt, told to their listeners as it
+    // happens (run --trace) and not kept.
+    Platform::RecordingAudio& GetAudio() { return *audio_; }
+    Platform::RecordingHaptics& GetHaptics() { return *haptics_; }
 
 private:
     HeadlessGameOptions options_;
     std::shared_ptr<Platform::FakeClock> clock_;
+    std::shared_ptr<Platform::RecordingAudio> audio_;
+    std::shared_ptr<Platform::RecordingHaptics> haptics_;
     Platform::Runtime runtime_;
     Scripts::SetupRelated::MainScene scene_;
     Platform::Ref<Platform::Button> pressButton_;

@@ -65,10 +65,27 @@ public:
                          << ")\n";
                 }
             });
+        if (options_.trace) {
+            // Sounds and vibrations in the notification trace, where they happen.
+            game_.GetAudio().SetListener([this](const Platform::AudioEvent& event) {
+                out_ << "  " << TracePrefix() << "sound " << Platform::Describe(event) << "\n";
+            });
+            game_.GetHaptics().SetListener([this](const Platform::HapticEvent& event) {
+                out_ << "  " << TracePrefix() << Platform::Describe(event) << "\n";
+            });
+        }
         return true;
     }
 
     Platform::Runtime& GetRuntime() { return game_.GetRuntime(); }
+
+    std::string TracePrefix() {
+        const auto& time = game_.GetRuntime().GetTime();
+        std::ostringstream prefix;
+        prefix << "f=" << time.frameCount << " t=" << std::fixed << std::setprecision(3)
+               << time.unscaledTime << "s ";
+        return prefix.str();
+    }
 
     void Frame(double dt) {
         game_.Frame(dt);

@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "apps/cli/AudioCommand.hpp"
 #include "apps/cli/HeadlessRun.hpp"
 #include "apps/cli/NotificationsCommand.hpp"
 #include "apps/cli/SaveTool.hpp"
@@ -111,6 +112,11 @@ int main(int argc, char** argv) {
         ->add_option("--assets", notes.assets, "Folder of scene data (default: the build's assets)")
         ->check(CLI::ExistingDirectory);
 
+    Brawnex::Cli::AudioOptions audio;
+    CLI::App* audioCommand =
+        cli.add_subcommand("audio", "Write every synthesised sound as a WAV file");
+    audioCommand->add_option("--out", audio.out, "Folder of the WAV files")->required();
+
     CLI11_PARSE(cli, argc, argv);
 
     // Run the chosen command.
@@ -122,6 +128,9 @@ int main(int argc, char** argv) {
     }
     if (notesCommand->parsed()) {
         return Brawnex::Cli::RunNotifications(notes, std::cout, std::cerr);
+    }
+    if (audioCommand->parsed()) {
+        return Brawnex::Cli::RunAudio(audio, std::cout, std::cerr);
     }
     if (shotCommand->parsed()) {
         return Brawnex::Cli::RunScreenshot(shot, std::cout, std::cerr);

@@ -12,6 +12,7 @@
 #include "platform/core/DataFolderLock.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/sdl/DesktopApp.hpp"
+#include "platform/sdl/SdlAudio.hpp"
 
 namespace {
 
@@ -64,8 +65,12 @@ int main(int argc, char** argv) {
         std::cerr << "brawnex: " << lockError << "\n";
         return 3;
     }
-    Platform::Runtime runtime(
-        Platform::RuntimeOptions{.clock = {}, .seed = seed, .dataFolder = dataFolder});
+    // Sound and rumble through SDL; without a device they are recorded and logged.
+    Platform::Runtime runtime(Platform::RuntimeOptions{.clock = {},
+                                                       .seed = seed,
+                                                       .dataFolder = dataFolder,
+                                                       .audio = Platform::OpenSdlAudio(),
+                                                       .haptics = Platform::OpenSdlHaptics()});
     Brawnex::Scripts::SetupRelated::MainSceneOptions sceneOptions;
     if (assets) {
         sceneOptions.assetsFolder = *assets;

@@ -5,8 +5,10 @@
 #include "engine/core/PauseResumeController.hpp"
 #include "engine/core/PositionRegistryController.hpp"
 #include "engine/core/SaveLoadController.hpp"
+#include "engine/editable/AudioController.hpp"
 #include "engine/editable/ButtonController.hpp"
 #include "engine/editable/CommonData.hpp"
+#include "engine/editable/HapticFeedbackController.hpp"
 #include "engine/editable/LevelCommonData.hpp"
 #include "engine/editable/LogicController.hpp"
 #include "engine/editable/LogicEvaluator.hpp"
@@ -37,6 +39,7 @@
 #include "game/data/AnimationData.hpp"
 #include "game/data/DailyRewardData.hpp"
 #include "game/data/ElementsHolder.hpp"
+#include "game/data/HapticTuning.hpp"
 #include "game/data/IdleAssets.hpp"
 #include "game/data/IdleCardioBodyScoreData.hpp"
 #include "game/data/IdleMuscleBodyScoreData.hpp"
@@ -44,6 +47,7 @@
 #include "game/data/MusicData.hpp"
 #include "game/data/ObjectiveData.hpp"
 #include "game/data/RRVData.hpp"
+#include "game/data/SoundBank.hpp"
 #include "game/data/TriviaData.hpp"
 #include "game/data/TuningLoader.hpp"
 #include "game/data/TutorialData.hpp"
@@ -57,6 +61,7 @@
 #include "idle_engine/UpdateElement.hpp"
 #include "platform/core/Button.hpp"
 #include "platform/core/TextLabel.hpp"
+#include "platform/core/audio/AudioSource.hpp"
 #include "ui_presets/ToggleSwitch.hpp"
 
 namespace Brawnex::Scripts::SetupRelated {
@@ -96,6 +101,51 @@ T& AddController(Platform::SceneObject& parent, const char* name, ApplicationGam
     T& controller = parent.CreateChild(name).AddComponent<T>();
     app.controllers->emplace_back(&controller);
     return controller;
+}
+
+// The sound sources of the scene, one per effect and one for the music, with
+// the synthesised clips; the tring and hydration one-shots are templates,
+// kept inactive, that the audio controller copies under their holders.
+void ComposeAudio(Platform::Scene& scene, Editable::AudioController& audio) {
+    using Editable::AudioType;
+    const Data::SoundBank& sounds = Data::GameSounds();
+    Platform::SceneObject& root = scene.CreateObject("Audio");
+    const auto source = [&root](const char* name, Platform::ClipRef clip, bool loop) {
+        auto& added = root.CreateChild(name).AddComponent<Platform::AudioSource>();
+        added.clip = std::move(clip);
+        added.loop = loop;
+        return &added;
+    };
+    audio.audios = {
+        {AudioType::BackgroundMusic,
+         source("BackgroundMusic", sounds.Track(Data::MusicType::Default), true)},
+        {AudioType::Button, source("Button", sounds.Effect(AudioType::Button), false)},
+        {AudioType::Heartbeat, source("Heartbeat", sounds.Effect(AudioType::Heartbeat), true)},
+        {AudioType::BodyScore, source("BodyScore", sounds.Effect(AudioType::BodyScore), false)},
+        {AudioType::Achievement,
+         source("Achievement", sounds.Effect(AudioType::Achievement), false)},
+        {AudioType::TriviaReady,
+         source("TriviaReady", sounds.Effect(AudioType::TriviaReady), false)},
+        {AudioType::TriviaRightAnswer,
+         source("TriviaRightAnswer", sounds.Effect(AudioType::TriviaRightAnswer), false)},
+        {AudioType::TriviaWrongAnswer,
+         source("TriviaWrongAnswer", sounds.Effect(AudioType::TriviaWrongAnswer), false)},
+    };
+    for (const auto& [type, clip] : sounds.music) {
+        audio.bgAudios.push_back({type, clip});
+    }
+    Platform::SceneObject& templates = root.CreateChild("OneShotTemplates");
+    templates.SetActive(false);
+    const auto oneShot = [&templates](const char* name, Platform::ClipRef clip) {
+        auto& added = templates.CreateChild(name).AddComponent<Platform::AudioSource>();
+        added.clip = std::move(clip);
+        added.playOnAwake = true;
+        return &added;
+    };
+    audio.tringSource = oneShot("Tring", sounds.Effect(AudioType::Tring));
+    audio.tringHolder = &root.CreateChild("TringHolder");
+    audio.hydrationSource = oneShot("Hydration", sounds.hydration);
+    audio.hydrationSoundHolder = &root.CreateChild("HydrationSoundHolder");
 }
 
 }  // namespace
@@ -141,12 +191,14 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
     // Scene data: the designers' tuning.
     std::string error;
     std::vector<Controllers::RCValueDefault> rcDefaults;
+    Editable::HapticPulses hapticPulses{};
     if (!Passed(Data::LoadLevelCommonTuning(assetsFolder, *app.GetLevelData()), error) ||
         !Passed(Data::LoadIdleAssets(assetsFolder, *app.GetIdleData(), *app.GetIdleHolderData()),
                 error) ||
         !Passed(Keep(Controllers::LoadRemoteConfigTuning(assetsFolder), rcDefaults), error) ||
         !Passed(Data::LoadMusicTuning(assetsFolder, *app.GetMusicData()), error) ||
         !Passed(Data::LoadDailyRewardsTuning(assetsFolder, *app.GetDailyRewardsData()), error) ||
+        !Passed(Keep(Data::LoadHapticTuning(assetsFolder), hapticPulses), error) ||
         !Passed(Data::LoadAccessoriesTuning(assetsFolder, *app.GetAccessoriesData()), error) ||
         !Passed(Data::LoadAccessoryImages(assetsFolder, *app.GetAccessoriesViewData()), error) ||
         !Passed(Data::LoadObjectiveTuning(assetsFolder, *app.GetObjectiveData()), error) ||
@@ -173,6 +225,10 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
     AddController<PauseResumeController>(controllers, "PauseResumeController", app);
     AddController<Editable::ButtonController>(controllers, "ButtonController", app);
     auto& toggleHandler = AddController<Editable::ToggleHandler>(controllers, "ToggleHandler", app);
+    ComposeAudio(scene,
+                 AddController<Editable::AudioController>(controllers, "AudioController", app));
+    AddController<Editable::HapticFeedbackController>(controllers, "HapticFeedbackController", app)
+        .pulses = hapticPulses;
     AddController<Editable::LogicController>(controllers, "LogicController", app);
     AddController<SaveLoadController>(controllers, "SaveLoadController", app);
     AddController<Controllers::VersionController>(controllers, "VersionController", app);

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/core/Log.hpp"
+#include "platform/core/audio/RecordingAudio.hpp"
 
 namespace Platform {
 namespace {
@@ -65,6 +66,8 @@ const std::filesystem::path& DefaultDataFolder() {
 Runtime::Runtime(RuntimeOptions options)
     : options_(std::move(options)),
       clock_(options_.clock ? options_.clock : std::make_shared<SystemClock>()),
+      audio_(options_.audio ? options_.audio : std::make_shared<RecordingAudio>()),
+      haptics_(options_.haptics ? options_.haptics : std::make_shared<RecordingHaptics>()),
       random_(options_.seed),
       storage_(options_.dataFolder.empty() ? DefaultDataFolder() : options_.dataFolder,
                options_.files),

@@ -17,6 +17,8 @@
 #include "platform/core/Scene.hpp"
 #include "platform/core/Storage.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/core/audio/AudioDevice.hpp"
+#include "platform/core/audio/Haptics.hpp"
 
 namespace Platform {
 
@@ -26,6 +28,9 @@ struct RuntimeOptions {
     std::filesystem::path dataFolder;  // persistent data; a temporary folder when empty
     std::shared_ptr<FileSystem> files =
         nullptr;  // what the storage writes through; the real disk when empty
+    // Where sounds and vibrations go; recorded, never heard, when empty.
+    std::shared_ptr<AudioDevice> audio = nullptr;
+    std::shared_ptr<HapticDevice> haptics = nullptr;
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 1.0f / 3.0f;
     int maxFixedStepsPerFrame = 8;  // a long frame does not trigger a spiral of fixed steps
@@ -64,6 +69,8 @@ public:
     Preferences& GetPreferences() { return preferences_; }
     MainThreadQueue& GetMainThreadQueue() { return queue_; }
     RoutineScheduler& GetRoutines() { return routines_; }
+    AudioDevice& GetAudio() const { return *audio_; }
+    HapticDevice& GetHaptics() const { return *haptics_; }
 
 private:
     void AdvanceTime(double realSeconds);
@@ -72,6 +79,8 @@ private:
     RuntimeOptions options_;
     Time time_;
     std::shared_ptr<Clock> clock_;
+    std::shared_ptr<AudioDevice> audio_;
+    std::shared_ptr<HapticDevice> haptics_;
     Random random_;
     Storage storage_;
     Preferences preferences_;
