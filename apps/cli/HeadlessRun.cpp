@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <iomanip>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -30,19 +31,14 @@ using Dovrak::IdleGameEngine::DateTimeUtility;
 class Session {
 public:
     Session(const RunOptions& options, Platform::LocalTime start, std::ostream& out)
-        : options_(options),
-          out_(out),
-          game_(HeadlessGameOptions{.seed = options.seed,
-                                    .dataDir = options.dataDir,
-                                    .assets = options.assets,
-                                    .start = start}) {}
+        : options_(options), out_(out), game_(std::make_unique<HeadlessGame>(Options(start))) {}
 
     // False (with the reason in `error`) when the scene data cannot be loaded.
     bool Boot(std::string& error) {
-        if (!game_.Boot(error)) {
+        if (!game_->Boot(error)) {
             return false;
         }
-        game_.SetObserver(
+        game_->SetObserver(
             [this](Notification n, const Dovrak::Engine::Core::NotificationParam*, int depth) {
                 ++delivered_;
                 if (n == Notification::SecondTick) {
@@ -57,9 +53,7 @@ public:
                     refusedBy_ = n;
                 }
                 if (options_.trace) {
-                    const auto& time = game_.GetRuntime().GetTime();
-                    out_ << "  f=" << time.frameCount << " t=" << std::fixed << std::setprecision(3)
-                         << time.unscaledTime << "s "
+                    out_ << "  " << TracePrefix()
                          << std::string(static_cast<std::size_t>(depth) * 2, ' ')
                          << Dovrak::Engine::Core::NotificationName(n) << " (" << static_cast<int>(n)
                          << ")\n";
@@ -67,30 +61,31 @@ public:
             });
         if (options_.trace) {
             // Sounds and vibrations in the notification trace, where they happen.
-            game_.GetAudio().SetListener([this](const Platform::AudioEvent& event) {
+            game_->GetAudio().SetListener([this](const Platform::AudioEvent& event) {
                 out_ << "  " << TracePrefix() << "sound " << Platform::Describe(event) << "\n";
             });
-            game_.GetHaptics().SetListener([this](const Platform::HapticEvent& event) {
+            game_->GetHaptics().SetListener([this](const Platform::HapticEvent& event) {
                 out_ << "  " << TracePrefix() << Platform::Describe(event) << "\n";
             });
         }
         return true;
     }
 
-    Platform::Runtime& GetRuntime() { return game_.GetRuntime(); }
+    Platform::Runtime& GetRuntime() { return game_->GetRuntime(); }
 
     std::string TracePrefix() {
-        const auto& time = game_.GetRuntime().GetTime();
+        // Frames and time count on over a relaunch, as the run's do.
+        const auto& time = game_->GetRuntime().GetTime();
         std::ostringstream prefix;
-        prefix << "f=" << time.frameCount << " t=" << std::fixed << std::setprecision(3)
-               << time.unscaledTime << "s ";
+        prefix << "f=" << Frames() << " t=" << std::fixed << std::setprecision(3)
+               << playedBefore_ + time.unscaledTime << "s ";
         return prefix.str();
     }
 
     void Frame(double dt) {
-        game_.Frame(dt);
+        game_->Frame(dt);
         // What the screen tells the player about the save, told here too.
-        if (const auto* data = game_.App()->GetLevelData();
+        if (const auto* data = game_->App()->GetLevelData();
             data != nullptr && data->saveNoticeCount != noticesShown_) {
             noticesShown_ = data->saveNoticeCount;
             out_ << "  notice: " << data->saveNotice << "\n";
@@ -98,28 +93,27 @@ public:
     }
 
     void Act(const Action& action) {
-        out_ << "  > t=" << std::fixed << std::setprecision(3) << game_.Played() << "s "
+        out_ << "  > t=" << std::fixed << std::setprecision(3) << Played() << "s "
              << Describe(action) << "\n";
         std::visit([this](const auto& a) { Do(a); }, action);
     }
 
     // A phone closes an app by sending it to the background first; so does
     // the end of a run, and the progress made is saved as the game would.
-    void Close() { game_.Close(); }
+    void Close() { game_->Close(); }
 
     void Progress() const {
-        out_ << "t=" << std::fixed << std::setprecision(1) << game_.Played()
-             << "s frame=" << game_.GetRuntime().GetTime().frameCount << " ticks=" << ticks_
-             << " notifications=" << delivered_
-             << " clock=" << DateTimeUtility::ToDateText(game_.GetClock().Now()) << LevelLine()
+        out_ << "t=" << std::fixed << std::setprecision(1) << Played() << "s frame=" << Frames()
+             << " ticks=" << ticks_ << " notifications=" << delivered_
+             << " clock=" << DateTimeUtility::ToDateText(game_->GetClock().Now()) << LevelLine()
              << "\n";
     }
 
     // What a designer watches: the client's currency and rate, body, week and tutorial.
     std::string LevelLine() const {
         namespace Idle = Dovrak::IdleGameEngine;
-        const auto* idle = game_.App()->GetIdleData();
-        const auto* data = game_.App()->GetLevelData();
+        const auto* idle = game_->App()->GetIdleData();
+        const auto* data = game_->App()->GetLevelData();
         const Idle::IdleLevel* level = idle != nullptr ? idle->GetCurrentLevel() : nullptr;
         if (level == nullptr || data == nullptr) {
             return {};
@@ -158,8 +152,8 @@ public:
     // What the offline pop-up would show for the absence just measured.
     std::string OfflineLine() const {
         namespace Idle = Dovrak::IdleGameEngine;
-        const auto* data = game_.App()->GetLevelData();
-        const Idle::IdleLevel* level = game_.App()->GetIdleData()->GetCurrentLevel();
+        const auto* data = game_->App()->GetLevelData();
+        const Idle::IdleLevel* level = game_->App()->GetIdleData()->GetCurrentLevel();
         if (level == nullptr) {
             return {};
         }
@@ -175,11 +169,15 @@ public:
     }
 
     void Summary() const {
-        out_ << "summary: played " << std::fixed << std::setprecision(1) << game_.Played()
-             << " s in " << game_.GetRuntime().GetTime().frameCount << " frames (" << options_.fps
-             << " fps), " << ticks_ << " SecondTick, " << delivered_ << " notifications delivered, "
-             << game_.Backgrounds() << " trips to the background\n";
-        out_ << "data folder: " << game_.GetRuntime().GetStorage().PersistentDataPath() << "\n";
+        out_ << "summary: played " << std::fixed << std::setprecision(1) << Played() << " s in "
+             << Frames() << " frames (" << options_.fps << " fps), " << ticks_ << " SecondTick, "
+             << delivered_ << " notifications delivered, " << game_->Backgrounds()
+             << " trips to the background";
+        if (relaunches_ > 0) {
+            out_ << ", " << relaunches_ << (relaunches_ == 1 ? " relaunch" : " relaunches");
+        }
+        out_ << "\n";
+        out_ << "data folder: " << game_->GetRuntime().GetStorage().PersistentDataPath() << "\n";
     }
 
 private:
@@ -187,12 +185,12 @@ private:
         const auto button =
             Dovrak::Engine::Editable::ButtonTypeFromName(a.button).value_or(ButtonType::None);
         // Why a press changes nothing, told here because the game stays silent.
-        if (const std::string why = game_.WhyPressIgnored(button); !why.empty()) {
+        if (const std::string why = game_->WhyPressIgnored(button); !why.empty()) {
             out_ << "    ignored: " << why << "\n";
         }
         // The parser accepts only names of the enumeration.
         refusedBy_.reset();
-        if (const std::string refused = game_.Press(button); !refused.empty()) {
+        if (const std::string refused = game_->Press(button); !refused.empty()) {
             out_ << "    refused: " << refused << "; nothing spent, now" << LevelLine() << "\n";
         } else if (refusedBy_) {
             out_ << "    refused by the game ("
@@ -200,15 +198,46 @@ private:
                  << LevelLine() << "\n";
         }
     }
-    void Do(const BackgroundAction& a) { game_.Background(a.seconds); }
-    void Do(const ClockMoveAction& a) { game_.MoveClock(a.seconds); }
-    void Do(const ClockSetAction& a) { game_.SetClock(a.time); }
-    void Do(const NotifyAction& a) { game_.Notify(a.notification, a.ints); }
-    void Do(const NotifyIntAction& a) { game_.NotifyInt(a.notification, a.value); }
+    void Do(const BackgroundAction& a) { game_->Background(a.seconds); }
+    // The process ends (the game closes as a phone closes it, and saves), and
+    // a new one boots on the same data folder that much later on the clock.
+    void Do(const RelaunchAction& a) {
+        const Platform::LocalTime later =
+            game_->GetClock().Now() + std::chrono::duration_cast<Platform::LocalTime::duration>(
+                                          std::chrono::duration<double>(a.seconds));
+        playedBefore_ = Played();
+        framesBefore_ = Frames();
+        game_->Close();
+        game_.reset();
+        game_ = std::make_unique<HeadlessGame>(Options(later));
+        ++relaunches_;
+        if (std::string error; !Boot(error)) {
+            out_ << "    relaunch: the scene data cannot be loaded: " << error << "\n";
+        }
+    }
+    void Do(const ClockMoveAction& a) { game_->MoveClock(a.seconds); }
+    void Do(const ClockSetAction& a) { game_->SetClock(a.time); }
+    void Do(const NotifyAction& a) { game_->Notify(a.notification, a.ints); }
+    void Do(const NotifyIntAction& a) { game_->NotifyInt(a.notification, a.value); }
 
     const RunOptions& options_;
     std::ostream& out_;
-    HeadlessGame game_;
+    HeadlessGameOptions Options(Platform::LocalTime start) const {
+        return {.seed = options_.seed,
+                .dataDir = options_.dataDir,
+                .assets = options_.assets,
+                .start = start};
+    }
+    // Play time and frames since the run began, over every launch.
+    double Played() const { return playedBefore_ + game_->Played(); }
+    std::uint64_t Frames() const {
+        return framesBefore_ + game_->GetRuntime().GetTime().frameCount;
+    }
+
+    std::unique_ptr<HeadlessGame> game_;
+    double playedBefore_ = 0;
+    std::uint64_t framesBefore_ = 0;
+    std::size_t relaunches_ = 0;
     std::size_t delivered_ = 0;
     std::size_t ticks_ = 0;
     std::optional<Notification> refusedBy_;  // a refused look sent during the press

@@ -110,6 +110,14 @@ Platform::Result<std::vector<TimedAction>> ParseScript(const std::string& text) 
                              EchoInput(word) + "'");
             }
             timed.action = BackgroundAction{*seconds};
+        } else if (verb == "relaunch") {
+            std::string word;
+            const auto seconds = (in >> word) ? ParseSeconds(word) : std::nullopt;
+            if (!seconds || *seconds < 0) {
+                return error("relaunch needs a duration in seconds " + kSecondsRange + ", not '" +
+                             EchoInput(word) + "'");
+            }
+            timed.action = RelaunchAction{*seconds};
         } else if (verb == "clock") {
             std::string word;
             in >> word;
@@ -173,8 +181,9 @@ Platform::Result<std::vector<TimedAction>> ParseScript(const std::string& text) 
                 NotifyIntAction{Dovrak::Engine::Core::Notification::TutorialButtonPressed, *step,
                                 "tutorial " + name};
         } else {
-            return error("unknown action '" + EchoInput(verb) +
-                         "' (press, background, clock, notify, choose, client, tutorial)");
+            return error(
+                "unknown action '" + EchoInput(verb) +
+                "' (press, background, relaunch, clock, notify, choose, client, tutorial)");
         }
         std::string extra;
         if (!std::holds_alternative<ClockSetAction>(timed.action) && (in >> extra)) {
@@ -193,6 +202,11 @@ std::string Describe(const Action& action) {
         std::string operator()(const BackgroundAction& a) const {
             std::ostringstream s;
             s << "background " << a.seconds << " s";
+            return s.str();
+        }
+        std::string operator()(const RelaunchAction& a) const {
+            std::ostringstream s;
+            s << "relaunch after " << a.seconds << " s";
             return s.str();
         }
         std::string operator()(const ClockMoveAction& a) const {

@@ -3,6 +3,8 @@
 //   # comment
 //   <seconds> press <ButtonType name>        press a button
 //   <seconds> background <seconds>           go to the background for that long, then come back
+//   <seconds> relaunch <seconds>             close the game (it saves), let that long pass on
+//                                            the wall clock, and launch it again on its save
 //   <seconds> clock +<seconds>|-<seconds>    move the wall clock (negative moves it back)
 //   <seconds> clock set MM/dd/yyyy HH:mm:ss  set the wall clock
 //   <seconds> notify <Notification name> [integers...]
@@ -48,6 +50,9 @@ struct PressAction {
 struct BackgroundAction {
     double seconds;
 };
+struct RelaunchAction {
+    double seconds;
+};
 struct ClockMoveAction {
     double seconds;
 };
@@ -65,8 +70,8 @@ struct NotifyIntAction {
     std::string label;
 };
 
-using Action = std::variant<PressAction, BackgroundAction, ClockMoveAction, ClockSetAction,
-                            NotifyAction, NotifyIntAction>;
+using Action = std::variant<PressAction, BackgroundAction, RelaunchAction, ClockMoveAction,
+                            ClockSetAction, NotifyAction, NotifyIntAction>;
 
 struct TimedAction {
     double at = 0;

@@ -75,6 +75,26 @@ TEST_F(HeadlessRunTest, ScriptMovesTheClockAndTheBackground) {
     EXPECT_NE(text.find("1 trips to the background"), std::string::npos);
 }
 
+// A relaunch closes the game (it saves) and boots a new one on the same
+// folder: the save is read back (the stamina goes on from 2, a new game would
+// start from 0) and the run's time, frames and ticks count on across it.
+TEST_F(HeadlessRunTest, ARelaunchBootsAgainOnTheSaveAnHourLater) {
+    options.seconds = 4;
+    options.progressEvery = 2;
+    options.script = WriteScript(
+        "1 choose Male\n"
+        "2 relaunch 3600\n");
+    ASSERT_EQ(Run(), 0) << err.str();
+    const std::string text = out.str();
+    EXPECT_NE(text.find("> t=2.000s relaunch after 3600 s"), std::string::npos) << text;
+    EXPECT_NE(text.find("clock=12/23/2026 09:00:02 client=1 stamina=2 "), std::string::npos);
+    // Four seconds of play and an hour away.
+    EXPECT_NE(text.find("t=4.0s frame=120 ticks=4"), std::string::npos) << text;
+    EXPECT_NE(text.find("clock=12/23/2026 10:00:04 client=1 stamina=4 "), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("1 relaunch\n"), std::string::npos) << text;
+}
+
 TEST_F(HeadlessRunTest, BootsToPlayAndTheEndOfARunSavesSoTheNextOneDoesNotMigrate) {
     options.seconds = 1;
     options.trace = true;

@@ -81,6 +81,7 @@ TEST(Script, RefusesBadLinesWithTheirNumber) {
          {Row{"soon press Play\n", 1, "not a time"}, Row{"-1 press Play\n", 1, "not a time"},
           Row{"1\n", 1, "action is missing"}, Row{"1 press\n", 1, "ButtonType"},
           Row{"# ok\n2 background\n", 2, "duration"}, Row{"1 background -5\n", 1, "duration"},
+          Row{"1 relaunch soon\n", 1, "relaunch needs a duration"},
           Row{"1 clock 90\n", 1, "+seconds"}, Row{"1 clock set tomorrow\n", 1, "MM/dd/yyyy"},
           Row{"1 notify NoSuchThing\n", 1, "not a notification"},
           Row{"1 notify SecondTick 2 two\n", 1, "integers after the name, not 'two'"},
