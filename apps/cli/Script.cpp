@@ -102,22 +102,18 @@ Platform::Result<std::vector<TimedAction>> ParseScript(const std::string& text) 
                 return error("'" + EchoInput(name) + "' is not a ButtonType");
             }
             timed.action = PressAction{name};
-        } else if (verb == "background") {
+        } else if (verb == "background" || verb == "relaunch") {
             std::string word;
             const auto seconds = (in >> word) ? ParseSeconds(word) : std::nullopt;
             if (!seconds || *seconds < 0) {
-                return error("background needs a duration in seconds " + kSecondsRange + ", not '" +
+                return error(verb + " needs a duration in seconds " + kSecondsRange + ", not '" +
                              EchoInput(word) + "'");
             }
-            timed.action = BackgroundAction{*seconds};
-        } else if (verb == "relaunch") {
-            std::string word;
-            const auto seconds = (in >> word) ? ParseSeconds(word) : std::nullopt;
-            if (!seconds || *seconds < 0) {
-                return error("relaunch needs a duration in seconds " + kSecondsRange + ", not '" +
-                             EchoInput(word) + "'");
+            if (verb == "background") {
+                timed.action = BackgroundAction{*seconds};
+            } else {
+                timed.action = RelaunchAction{*seconds};
             }
-            timed.action = RelaunchAction{*seconds};
         } else if (verb == "clock") {
             std::string word;
             in >> word;
