@@ -163,4 +163,20 @@ void IdleButtonsViewController::Refresh() {
     handler->ShowCurrentExerciseUpgradeButton();
 }
 
+void BindUpgradeCards(Dovrak::Engine::Core::ApplicationGame& app, const ViewBinder& b,
+                      std::string_view folder, const std::vector<UpgradeCard>& cards) {
+    auto& holder = AddView<IdleButtonViewHolder>(b, folder);
+    for (const UpgradeCard& card : cards) {
+        const std::string path = std::string(folder) + "/" + card.name;
+        auto& view = AddView<IdleButtonView>(b, path);
+        view.Bind(b, path);
+        holder.idleButtons.push_back({card.type, &view});
+    }
+    auto& handler = AddView<IdleButtonViewHandler>(b, folder);
+    handler.buttonsHolder = &holder;
+    auto& controller = AddView<IdleButtonsViewController>(b, folder);
+    controller.idleButtonsViewHandler = &handler;
+    app.controllers->emplace_back(&controller);
+}
+
 }  // namespace Brawnex::Scripts::ViewRelated

@@ -4,6 +4,7 @@
 // exercise's upgrade panel.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,10 @@
 #include "game/views/ViewBinder.hpp"
 #include "idle_engine/IdleEnums.hpp"
 #include "platform/core/Ref.hpp"
+
+namespace Dovrak::Engine::Core {
+class ApplicationGame;
+}
 
 namespace Brawnex::Scripts::ViewRelated {
 
@@ -64,5 +69,17 @@ private:
     void OnGameLoaded(const Dovrak::Engine::Core::NotificationParam*);
     void OnButtonsMayChange(const Dovrak::Engine::Core::NotificationParam*);
 };
+
+// One upgrade card of a screen: its node's name under the cards' folder and its unit type.
+struct UpgradeCard {
+    std::string name;
+    Dovrak::IdleGameEngine::IdleUnitType type;
+};
+
+// Binds the cards under `folder` (each an IdleButtonView on its node), their
+// holder and handler, and the controller that keeps them, which joins the
+// app's controllers.
+void BindUpgradeCards(Dovrak::Engine::Core::ApplicationGame& app, const ViewBinder& b,
+                      std::string_view folder, const std::vector<UpgradeCard>& cards);
 
 }  // namespace Brawnex::Scripts::ViewRelated

@@ -68,34 +68,21 @@ std::string_view MuscleExerciseDisplayName(IdleUnitType type) {
 }
 
 MusclePlayerPreset* MuscleExerciseView::Preset() {
-    return currentPlayerPreset && *currentPlayerPreset < playerPresets.size()
-               ? &playerPresets[*currentPlayerPreset]
-               : nullptr;
+    return ItemAt(playerPresets, currentPlayerPreset);
 }
 
 MuscleExerciseData* MuscleExerciseView::Current() {
-    return currentExerciseData && *currentExerciseData < exerciseData.size()
-               ? &exerciseData[*currentExerciseData]
-               : nullptr;
+    return ItemAt(exerciseData, currentExerciseData);
 }
 
 void MuscleExerciseView::SetUp() {
     StopExercise();
-    for (const MusclePlayerPreset& preset : playerPresets) {
-        Dovrak::Engine::Core::Hide(preset.player.Get());
-    }
     const Idle::IdleLevel* level = App()->GetIdleData()->GetCurrentLevel();
     if (level == nullptr) {
+        ShowOnlyPresetOf(playerPresets, std::nullopt);
         return;
     }
-    currentPlayerPreset.reset();
-    for (std::size_t i = 0; i < playerPresets.size(); ++i) {
-        if (playerPresets[i].playerType == level->playerClientType) {
-            currentPlayerPreset = i;
-            Dovrak::Engine::Core::Show(playerPresets[i].player.Get());
-            break;
-        }
-    }
+    currentPlayerPreset = ShowOnlyPresetOf(playerPresets, level->playerClientType);
     ChangeExercise(level->currentExercise);
 }
 

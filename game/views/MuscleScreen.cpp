@@ -83,12 +83,6 @@ std::string ClientName(IdleLevelClientType type) {
     }
 }
 
-template <class T>
-T& AddView(const ViewBinder& binder, std::string_view path) {
-    Platform::SceneObject* object = binder.Object(path).Get();
-    return (object != nullptr ? *object : *binder.Root()).AddComponent<T>();
-}
-
 void Append(ObjRefs& to, const ObjRefs& more) {
     to.insert(to.end(), more.begin(), more.end());
 }
@@ -224,22 +218,11 @@ void BindGym(const ViewBinder& b, Data::UiElementsHolder& ui) {
 }
 
 void BindUpgrades(Dovrak::Engine::Core::ApplicationGame& app, const ViewBinder& b) {
-    auto& holder = AddView<IdleButtonViewHolder>(b, "Screen/Upgrades");
-    auto add = [&](std::string_view name, IdleUnitType type) {
-        const std::string path = "Screen/Upgrades/" + std::string(name);
-        auto& view = AddView<IdleButtonView>(b, path);
-        view.Bind(b, path);
-        holder.idleButtons.push_back({type, &view});
-    };
-    add("Energy", IdleUnitType::EnergyIncrement);
+    std::vector<UpgradeCard> cards{{"Energy", IdleUnitType::EnergyIncrement}};
     for (const Workout& w : Workouts()) {
-        add(w.name, w.type);
+        cards.push_back({w.name, w.type});
     }
-    auto& handler = AddView<IdleButtonViewHandler>(b, "Screen/Upgrades");
-    handler.buttonsHolder = &holder;
-    auto& controller = AddView<IdleButtonsViewController>(b, "Screen/Upgrades");
-    controller.idleButtonsViewHandler = &handler;
-    app.controllers->emplace_back(&controller);
+    BindUpgradeCards(app, b, "Screen/Upgrades", cards);
 }
 
 BodyScoreMetric Metric(const ViewBinder& b, const std::string& row) {

@@ -78,12 +78,6 @@ constexpr IdleLevelClientType kClients[] = {IdleLevelClientType::Male, IdleLevel
                                             IdleLevelClientType::BlackMale,
                                             IdleLevelClientType::BlackFemale};
 
-template <class T>
-T& AddView(const ViewBinder& binder, std::string_view path) {
-    Platform::SceneObject* object = binder.Object(path).Get();
-    return (object != nullptr ? *object : *binder.Root()).AddComponent<T>();
-}
-
 // Copies the look of the scene's settings toggle (its "On" child) to the layout's switch.
 class ToggleMirror : public Dovrak::Engine::Core::GameElement {
 public:
@@ -221,22 +215,11 @@ void BindGymFloor(const ViewBinder& b, Data::UiElementsHolder& ui) {
 }
 
 void BindUpgrades(Dovrak::Engine::Core::ApplicationGame& app, const ViewBinder& b) {
-    auto& holder = AddView<IdleButtonViewHolder>(b, "Upgrades");
-    auto add = [&](std::string_view name, IdleUnitType type) {
-        const std::string path = "Upgrades/" + std::string(name);
-        auto& view = AddView<IdleButtonView>(b, path);
-        view.Bind(b, path);
-        holder.idleButtons.push_back({type, &view});
-    };
-    add("Stamina", IdleUnitType::StaminaIncrement);
+    std::vector<UpgradeCard> cards{{"Stamina", IdleUnitType::StaminaIncrement}};
     for (const Machine& m : Machines()) {
-        add(m.name, m.type);
+        cards.push_back({m.name, m.type});
     }
-    auto& handler = AddView<IdleButtonViewHandler>(b, "Upgrades");
-    handler.buttonsHolder = &holder;
-    auto& controller = AddView<IdleButtonsViewController>(b, "Upgrades");
-    controller.idleButtonsViewHandler = &handler;
-    app.controllers->emplace_back(&controller);
+    BindUpgradeCards(app, b, "Upgrades", cards);
 }
 
 void BindPopUps(const ViewBinder& b, Data::UiElementsHolder& ui) {

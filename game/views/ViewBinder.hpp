@@ -28,4 +28,12 @@ private:
     mutable int missing_ = 0;
 };
 
+// A new view of type T on the object at `path`, or on the root when the
+// layout lacks it (the binder has logged that), so the view still exists.
+template <class T>
+T& AddView(const ViewBinder& binder, std::string_view path) {
+    Platform::SceneObject* object = binder.Object(path).Get();
+    return (object != nullptr ? *object : *binder.Root()).AddComponent<T>();
+}
+
 }  // namespace Brawnex::Scripts::ViewRelated

@@ -5,7 +5,9 @@
 // platform component carries each of those properties.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,12 +31,36 @@ const Dovrak::IdleGameEngine::IdleLevel* LevelOfClient(
 using ObjRef = Platform::Ref<Platform::SceneObject>;
 using ObjRefs = std::vector<ObjRef>;
 
+// The item at `index`, or null when there is no index or it is past the end.
+template <class T>
+T* ItemAt(std::vector<T>& items, std::optional<std::size_t> index) {
+    return index && *index < items.size() ? &items[*index] : nullptr;
+}
+
 // Show / Hide every object; a missing one logs the null-object error and the rest go on.
 void ShowAll(const ObjRefs& objects);
 void HideAll(const ObjRefs& objects);
 void SetActive(const ObjRef& object, bool active);
 void SetActiveAll(const ObjRefs& objects, bool active);
 bool IsActive(const ObjRef& object);
+
+// Of presets that each draw one client (`playerType`, `player`): hides every
+// one, then shows the first of `client` (none without one) and answers its index.
+template <class Preset>
+std::optional<std::size_t> ShowOnlyPresetOf(
+    const std::vector<Preset>& presets,
+    std::optional<Dovrak::IdleGameEngine::IdleLevelClientType> client) {
+    for (const Preset& preset : presets) {
+        SetActive(preset.player, false);
+    }
+    for (std::size_t i = 0; client && i < presets.size(); ++i) {
+        if (presets[i].playerType == *client) {
+            SetActive(presets[i].player, true);
+            return i;
+        }
+    }
+    return std::nullopt;
+}
 
 // Uniform scale; a missing object is skipped silently (scale is a look, not a state).
 void SetScale(const ObjRef& object, float scale);
