@@ -42,9 +42,8 @@ void BurnRateView::Update() {
 }
 
 void BurnRateView::Show() {
-    Platform::SceneObject* screen = root.Get();
     const Idle::IdleLevel* level = App()->GetIdleData()->GetCurrentLevel();
-    if (screen == nullptr || level == nullptr) {
+    if (level == nullptr) {
         return;
     }
     const auto seconds = weights_.empty() ? 0.0f : static_cast<float>(weights_.size() - 1);
@@ -55,19 +54,25 @@ void BurnRateView::Show() {
         std::snprintf(buffer, sizeof buffer, "-%.2f lb/min", static_cast<double>(perMinute));
         text = buffer;
     }
-    for (const Idle::ExerciseEntry& exercise : Idle::kExerciseCatalogue) {
-        if (!Idle::IsCardioExercise(exercise.type)) {
-            continue;
-        }
-        Platform::SceneObject* o = screen->Find("Upgrades/" + std::string(exercise.name) + "/Burn");
-        if (auto* label = o == nullptr ? nullptr : o->GetComponent<Platform::TextLabel>()) {
-            label->text = exercise.type == level->currentExercise ? text : std::string();
+    for (const BurnLabel& burn : labels) {
+        if (auto* label = burn.label ? burn.label->GetComponent<Platform::TextLabel>() : nullptr) {
+            label->text = burn.exercise == level->currentExercise ? text : std::string();
         }
     }
 }
 
 void BurnRateView::Bind(const ViewBinder& b) {
-    root = b.Root();
+    labels.clear();
+    Platform::SceneObject* screen = b.Root();
+    for (const Idle::ExerciseEntry& exercise : Idle::kExerciseCatalogue) {
+        // A card without a burn label simply shows none.
+        if (Platform::SceneObject* o =
+                screen == nullptr || !Idle::IsCardioExercise(exercise.type)
+                    ? nullptr
+                    : screen->Find("Upgrades/" + std::string(exercise.name) + "/Burn")) {
+            labels.push_back({exercise.type, o});
+        }
+    }
 }
 
 }  // namespace Brawnex::Scripts::ViewRelated

@@ -4,15 +4,22 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
 #include "engine/core/GameElement.hpp"
 #include "game/views/ViewBinder.hpp"
+#include "idle_engine/IdleEnums.hpp"
 
 namespace Brawnex::Scripts::ViewRelated {
 
 class BurnRateView : public Dovrak::Engine::Core::GameElement {
 public:
-    ObjRef root;               // the play screen, to find the cards
+    // Each cardio card's burn label, found once when the screen is bound.
+    struct BurnLabel {
+        Dovrak::IdleGameEngine::IdleUnitType exercise;
+        ObjRef label;
+    };
+    std::vector<BurnLabel> labels;
     float windowSeconds = 30;  // the stretch of exercise measured
     float minimumSeconds = 5;  // measured less than this, it says nothing yet
 
