@@ -75,6 +75,12 @@ bool HeadlessGame::Boot(std::string& error) {
     remote.answerReadinessOnWorkerThread = false;
     sceneOptions.remoteConfig =
         std::make_shared<Platform::LocalRemoteConfigService>(runtime_.GetMainThreadQueue(), remote);
+    sceneOptions.credentials =
+        std::make_shared<const Platform::ServiceCredentials>(Platform::ServiceCredentials::Load(
+            runtime_.GetStorage().Files(),
+            options_.servicesFile.value_or(runtime_.GetStorage().Folder() /
+                                           std::string(Platform::ServiceCredentials::kFileName)),
+            Platform::ServiceCredentials::ProcessEnvironment()));
     scene_ = Scripts::SetupRelated::BuildMainScene(runtime_, sceneOptions);
     if (!scene_.error.empty()) {
         error = scene_.error;

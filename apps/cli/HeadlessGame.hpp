@@ -38,6 +38,8 @@ struct HeadlessGameOptions {
     Platform::LocalTime start;                    // the wall clock at the first frame
     // What the data folder is written through; the real disk when empty.
     std::shared_ptr<Platform::FileSystem> files = nullptr;
+    // The services file; "services.json" in the data folder when empty.
+    std::optional<std::filesystem::path> servicesFile = std::nullopt;
 };
 
 // One game. It must be created, played and destroyed on one thread (the

@@ -226,7 +226,8 @@ private:
         return {.seed = options_.seed,
                 .dataDir = options_.dataDir,
                 .assets = options_.assets,
-                .start = start};
+                .start = start,
+                .servicesFile = options_.services};
     }
     // Play time and frames since the run began, over every launch.
     double Played() const { return playedBefore_ + game_->Played(); }

@@ -29,7 +29,8 @@ struct RunOptions {
     std::uint64_t seed = 0;
     std::optional<std::string> start;  // wall-clock start, MM/dd/yyyy HH:mm:ss; now when empty
     double progressEvery = 0;          // seconds between progress lines; 0 picks one
-    std::optional<std::filesystem::path> assets;  // scene data; the build's assets/ when empty
+    std::optional<std::filesystem::path> assets;    // scene data; the build's assets/ when empty
+    std::optional<std::filesystem::path> services;  // service keys; the data folder's when empty
 };
 
 // What a command built on `run` adds (the screenshot command draws the screens).

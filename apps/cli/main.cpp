@@ -7,6 +7,7 @@
 #include "apps/cli/NotificationsCommand.hpp"
 #include "apps/cli/SaveTool.hpp"
 #include "apps/cli/Screenshot.hpp"
+#include "apps/cli/ServicesCommand.hpp"
 #include "apps/cli/Version.hpp"
 #include "apps/cli/sim/SimCommand.hpp"
 
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
     runCommand
         ->add_option("--assets", run.assets, "Folder of scene data (default: the build's assets)")
         ->check(CLI::ExistingDirectory);
+    runCommand->add_option("--services", run.services,
+                           "File of service keys (default: services.json in the data folder)");
 
     Brawnex::Cli::SimCommandOptions sim;
     CLI::App* simCommand =
@@ -117,6 +120,17 @@ int main(int argc, char** argv) {
         cli.add_subcommand("audio", "Write every synthesised sound as a WAV file");
     audioCommand->add_option("--out", audio.out, "Folder of the WAV files")->required();
 
+    Brawnex::Cli::ServicesOptions services;
+    CLI::App* servicesCommand = cli.add_subcommand(
+        "services", "Say which service keys are set; --init-test writes random test keys");
+    servicesCommand->add_option("--data-dir", services.dataDir, "Folder of the services file")
+        ->capture_default_str();
+    servicesCommand->add_option("--file", services.file,
+                                "The services file (default: services.json in the data folder)");
+    servicesCommand->add_flag("--init-test", services.initTest,
+                              "Write random test keys of the right shapes");
+    servicesCommand->add_flag("--force", services.force, "With --init-test: replace the file");
+
     CLI11_PARSE(cli, argc, argv);
 
     // Run the chosen command.
@@ -128,6 +142,9 @@ int main(int argc, char** argv) {
     }
     if (notesCommand->parsed()) {
         return Brawnex::Cli::RunNotifications(notes, std::cout, std::cerr);
+    }
+    if (servicesCommand->parsed()) {
+        return Brawnex::Cli::RunServices(services, std::cout, std::cerr);
     }
     if (audioCommand->parsed()) {
         return Brawnex::Cli::RunAudio(audio, std::cout, std::cerr);

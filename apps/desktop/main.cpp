@@ -41,11 +41,14 @@ int main(int argc, char** argv) {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> assets;
     std::uint64_t seed = 0;
+    std::optional<std::filesystem::path> servicesFile;
     Platform::DesktopOptions window;
     cli.add_option("--data-dir", dataDir, "Folder for the save and preferences");
     cli.add_option("--assets", assets, "Folder of scene data (default: the build's assets)")
         ->check(CLI::ExistingDirectory);
     cli.add_option("--seed", seed, "Seed of the random source");
+    cli.add_option("--services", servicesFile,
+                   "File of service keys (default: services.json in the data folder)");
     cli.add_option("--width", window.width, "Window width")->capture_default_str();
     cli.add_option("--height", window.height, "Window height")->capture_default_str();
     cli.add_option("--fps", window.maxFps, "Frame-rate cap, 1 to 1000")
@@ -79,6 +82,12 @@ int main(int argc, char** argv) {
     remote.dataFolder = runtime.GetStorage().Folder();
     sceneOptions.remoteConfig =
         std::make_shared<Platform::LocalRemoteConfigService>(runtime.GetMainThreadQueue(), remote);
+    sceneOptions.credentials =
+        std::make_shared<const Platform::ServiceCredentials>(Platform::ServiceCredentials::Load(
+            runtime.GetStorage().Files(),
+            servicesFile.value_or(runtime.GetStorage().Folder() /
+                                  std::string(Platform::ServiceCredentials::kFileName)),
+            Platform::ServiceCredentials::ProcessEnvironment()));
     const auto scene = Brawnex::Scripts::SetupRelated::BuildMainScene(runtime, sceneOptions);
     if (!scene.error.empty()) {
         std::cerr << "brawnex: the scene data cannot be loaded: " << scene.error << "\n";

@@ -8,6 +8,7 @@
 
 #include "platform/core/RemoteConfigService.hpp"
 #include "platform/core/Runtime.hpp"
+#include "platform/core/services/ServiceCredentials.hpp"
 
 namespace Dovrak::Engine::Core {
 class ApplicationGame;
@@ -30,6 +31,9 @@ struct MainScene {
 struct MainSceneOptions {
     std::filesystem::path assetsFolder = DefaultAssets();
     std::shared_ptr<Platform::RemoteConfigService> remoteConfig;
+    // The keys of the outside services; a service whose key is missing stays off.
+    std::shared_ptr<const Platform::ServiceCredentials> credentials =
+        std::make_shared<const Platform::ServiceCredentials>();
 };
 
 // Builds the main scene into a new scene of the runtime, loads its scene data
