@@ -46,12 +46,14 @@
 #include "game/data/ImageData.hpp"
 #include "game/data/MusicData.hpp"
 #include "game/data/ObjectiveData.hpp"
-#include "game/data/RRVData.hpp"
 #include "game/data/SoundBank.hpp"
 #include "game/data/TriviaData.hpp"
 #include "game/data/TuningLoader.hpp"
 #include "game/data/TutorialData.hpp"
 #include "game/data/UiElementsHolder.hpp"
+#include "game/monetisation/RRVController.hpp"
+#include "game/monetisation/RRVData.hpp"
+#include "game/monetisation/RRVTuning.hpp"
 #include "game/views/ReadyMuscleBuildingView.hpp"
 #include "game/views/UiController.hpp"
 #include "idle_engine/IdleCommonData.hpp"
@@ -203,6 +205,8 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
         !Passed(Data::LoadAccessoryImages(assetsFolder, *app.GetAccessoriesViewData()), error) ||
         !Passed(Data::LoadObjectiveTuning(assetsFolder, *app.GetObjectiveData()), error) ||
         !Passed(Data::LoadTutorialTuning(assetsFolder, *app.GetTutorialData()), error) ||
+        !Passed(Data::LoadRRVTuning(assetsFolder, *app.GetRRVData()), error) ||
+        !Passed(Data::CheckRRVLevelTuning(assetsFolder, *app.GetLevelData()), error) ||
         !Passed(Data::LoadBodyScoreTuning(assetsFolder, *app.GetBodyScoreData(),
                                           *app.GetBodyScoreDataMuscle()),
                 error) ||
@@ -251,6 +255,7 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
     AddController<Controllers::DailyRewardsController>(controllers, "DailyRewardsController", app);
     AddController<Controllers::MusicController>(controllers, "MusicController", app);
     AddController<Controllers::AccessoriesController>(controllers, "AccessoriesController", app);
+    AddController<Controllers::RRVController>(controllers, "RRVController", app);
     auto& uiController = AddController<Brawnex::Scripts::ViewRelated::UiController>(
         controllers, "UiController", app);
     // The passage to the muscle game plays with or without a screen to show it on.
