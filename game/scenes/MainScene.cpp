@@ -243,6 +243,9 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
     // Before the main controller, so it hears GameLoaded before the chain runs on.
     AddController<TutorialRelated::TutorialController>(controllers, "TutorialController", app);
     AddController<Controllers::MainController>(controllers, "MainController", app);
+    // Before the gameplay controller: a claimed offer is on before its payout
+    // (a time travel) closes the pop-ups, so that close is no refusal.
+    AddController<Controllers::RRVController>(controllers, "RRVController", app);
     auto& gameplay =
         AddController<Controllers::GameplayController>(controllers, "GameplayController", app);
     AddController<Controllers::UnitController>(controllers, "UnitController", app);
@@ -255,7 +258,6 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
     AddController<Controllers::DailyRewardsController>(controllers, "DailyRewardsController", app);
     AddController<Controllers::MusicController>(controllers, "MusicController", app);
     AddController<Controllers::AccessoriesController>(controllers, "AccessoriesController", app);
-    AddController<Controllers::RRVController>(controllers, "RRVController", app);
     auto& uiController = AddController<Brawnex::Scripts::ViewRelated::UiController>(
         controllers, "UiController", app);
     // The passage to the muscle game plays with or without a screen to show it on.
