@@ -294,6 +294,26 @@ TEST_F(FloatingOffers, AGiftOfDiamondsPaysItsDrawnAmount) {
     EXPECT_EQ(Count(N::DiamondsAddedShow), 1U);
 }
 
+TEST_F(FloatingOffers, AClaimedTimeTravelJumpsOnceAndTheNextWaitStartsWhenItsSecondsEnd) {
+    BootPastTutorials();
+    OnlyOffer(T::TimeTravel);
+    Level().rrvIntervalSecondsFixed = 1;
+    Start();
+    ASSERT_TRUE(TickUntilItMoves());
+    TapAndOpen();
+    delivered.clear();
+    // The jump closes every pop-up, the offer's among them: that is no refusal.
+    Notify(N::RRVClaimed);
+    EXPECT_EQ(Count(N::TimeTravelStarted), 1U);
+    EXPECT_GE(Count(N::RRVClosePopUp), 1U);
+    EXPECT_EQ(Count(N::RRVPrepare), 0U);
+    EXPECT_TRUE(Level().isRRVOn);
+    EXPECT_FALSE(Level().isWaitRRVTimeRunning);
+    Tick(Level().currentRRVTimer + 1);
+    EXPECT_TRUE(Level().isWaitRRVTimeRunning);
+    EXPECT_EQ(Count(N::TimeTravelStarted), 1U);
+}
+
 struct DiamondClaimRow {
     const char* name;
     bool tapped;
