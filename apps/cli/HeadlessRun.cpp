@@ -146,7 +146,33 @@ public:
             }
             line << (&tapper == &level->tapperData.back() ? "" : ",");
         }
+        line << OfferText(*data);
         return line.str();
+    }
+
+    // The floating offer: paused, running as a boost, open in its pop-up, or the next one's wait.
+    static std::string OfferText(const Dovrak::Engine::Editable::LevelCommonData& data) {
+        constexpr const char* kNames[] = {"none",  "hydration", "recovery", "stamina",   "energy",
+                                          "speed", "power",     "diamonds", "timetravel"};
+        const auto name = [&](Brawnex::Scripts::Data::RRVType type) {
+            const auto at = static_cast<std::size_t>(type);
+            return std::string(at < std::size(kNames) ? kNames[at] : "?");
+        };
+        if (data.disableRRV) {
+            return " offer=off";
+        }
+        if (data.isRRVOn) {
+            return " offer=" + name(data.currentRRV) + "(on " +
+                   std::to_string(data.currentRRVTimer) + "s)";
+        }
+        if (data.isRRVClicked) {
+            return " offer=" + name(data.currentRRV) + "(open)";
+        }
+        if (data.isWaitRRVTimeRunning) {
+            return " offer=" + name(data.nextRRV) + "(in " +
+                   std::to_string(data.currentRRVWaitTimer) + "s)";
+        }
+        return " offer=none";
     }
 
     // What the offline pop-up would show for the absence just measured.

@@ -269,32 +269,6 @@ void GameplayController::OnDiamondsRVComplete(Param) {
     AddDiamonds(App()->GetLevelData()->diamondFree);
 }
 
-void GameplayController::OnRRVClaimDiamond(Param) {
-    auto* app = App();
-    auto* data = app->GetLevelData();
-    const IdleCurrency price(data->currentRRVValues.diamondPrice);
-    if (data->Diamonds() >= price) {
-        data->SetDiamonds(data->Diamonds() - price);
-        NotificationParam spend(Mode::stringData);
-        spend.stringData.Add(std::to_string(data->currentRRVValues.diamondPrice));
-        spend.stringData.Add("RRV Diamonds Claimed");
-        app->Notify(Notification::HardCurrencyAnalytics, &spend);
-        app->Notify(Notification::DiamondsChanged);
-        app->Notify(Notification::RRVClaimed);
-    } else {
-        app->Notify(Notification::NotEnoughDiamondsShow);
-    }
-}
-
-void GameplayController::OnRRVClaimed(Param) {
-    auto* data = App()->GetLevelData();
-    if (data->currentRRV == Data::RRVType::Diamonds) {
-        AddDiamonds(IdleCurrency(data->currentRRVValue));
-    } else if (data->currentRRV == Data::RRVType::TimeTravel) {
-        StartFloatingRewardTimeTravel();
-    }
-}
-
 void GameplayController::OnTapperDiamondClicked(Param) {
     auto* app = App();
     auto* data = app->GetLevelData();

@@ -115,6 +115,7 @@ private:
     void OnPlayerWeightChanged(Param);
     void OnSetUpMuscleGamePlay(Param);
     void OnDiamondsRVComplete(Param);
+    // The floating offer's diamond claim and payout (GameplayRRV.cpp).
     void OnRRVClaimDiamond(Param);
     void OnRRVClaimed(Param);
     void OnTapperDiamondClicked(Param);

@@ -10,7 +10,54 @@
 
 namespace Brawnex::Scripts::ControllerRelated {
 
+using Dovrak::Engine::Core::Mode;
 using Dovrak::Engine::Core::Notification;
+using Dovrak::Engine::Core::NotificationParam;
+namespace Data = Brawnex::Scripts::Data;
+
+namespace {
+
+// What a completion notification carries besides itself.
+enum class CompletionParam { None, RewardDay, Accessory };
+
+struct RewardVideoCompletion {
+    Data::RVType rvType;
+    Notification notification;
+    CompletionParam param = CompletionParam::None;
+};
+
+// The notification each purpose's requester pays on. The purposes without a
+// requester (Stamina2x, CaloryBurn2x, ClaimMissionReward, RefreshDailyMission)
+// and None are counted but pay nothing.
+constexpr RewardVideoCompletion kCompletions[] = {
+    {Data::RVType::StaminaOfflineRV, Notification::OfflineRVComplete},
+    {Data::RVType::FreeDiamonds, Notification::DiamondsRVComplete},
+    {Data::RVType::FreeTimeTravel, Notification::TimeTravelStarted},
+    {Data::RVType::HydrationFill, Notification::HydrationRefilled},
+    {Data::RVType::UnlockMuscleGame, Notification::MuscleGameAdViewed},
+    {Data::RVType::ClaimWeekRV, Notification::WeekClaimed5x},
+    {Data::RVType::TapperCoolDown, Notification::TapperCoolDownComplete},
+    {Data::RVType::RefreshObjectives, Notification::RefreshObjectives},
+    {Data::RVType::ClaimObjective, Notification::ObjectiveClaimed},
+    {Data::RVType::ClaimMusic, Notification::MusicAcquired},
+    {Data::RVType::ClaimRRV, Notification::RRVClaimed},
+    {Data::RVType::ClaimRewardVideo, Notification::ClaimRewardWatchedVideo,
+     CompletionParam::RewardDay},
+    {Data::RVType::ClaimAccessoryVideo, Notification::AccessoryClaimVideoSuccessful,
+     CompletionParam::Accessory},
+    {Data::RVType::MultiplyTriviaVideo, Notification::RewardMultiplyForTrivia},
+};
+
+const RewardVideoCompletion* CompletionOf(Data::RVType rvType) {
+    for (const RewardVideoCompletion& completion : kCompletions) {
+        if (completion.rvType == rvType) {
+            return &completion;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 void MainController::Start() {
     App()->Notify(Notification::LoadGame);
@@ -123,15 +170,59 @@ void MainController::OnAdRewarded(Param) {
 }
 
 void MainController::OnRewardAdClosed(Param) {
-    // Without a preceding AdRewarded nothing is paid. The payouts per
-    // placement arrive with the rewarded videos.
-    if (App()->GetLevelData()->isAdRewarded) {
-        App()->GetLevelData()->isAdRewarded = false;
+    auto* data = App()->GetLevelData();
+    // Closed before the reward: nothing is paid and the purpose stays, so the
+    // next video that is watched to the end pays it.
+    if (!data->isAdRewarded) {
+        return;
     }
+    data->isAdRewarded = false;
+    HandleRV(data->rvPlacementType == Data::RewardPlacementType::ClaimRRV);
 }
 
 void MainController::OnShowingRewardAd(Param) {
-    App()->GetLevelData()->isAppBackFromRewardAd = true;
+    auto* data = App()->GetLevelData();
+    data->isAppBackFromRewardAd = true;
+    // A reward reported after the close of an earlier video belongs to that
+    // video: it must not pay when this one closes unrewarded.
+    data->isAdRewarded = false;
+}
+
+void MainController::HandleRV(bool isRRV) {
+    auto* app = App();
+    auto* data = app->GetLevelData();
+    if (const RewardVideoCompletion* completion = CompletionOf(data->rvType)) {
+        NotificationParam param(Mode::intData);
+        switch (completion->param) {
+            case CompletionParam::None:
+                app->Notify(completion->notification);
+                break;
+            case CompletionParam::RewardDay:
+                param.intData.Add(data->claimRewardDay);
+                app->Notify(completion->notification, &param);
+                break;
+            case CompletionParam::Accessory:
+                param.intData.Add(static_cast<std::int32_t>(data->currentRelevantAccessory));
+                app->Notify(completion->notification, &param);
+                break;
+        }
+    }
+    data->SetNumberOfRewardedVideoSeen(data->NumberOfRewardedVideoSeen() + 1);
+    if (isRRV) {
+        NotificationParam seen(Mode::intData);
+        seen.intData.Add(static_cast<std::int32_t>(data->currentRRV));
+        app->Notify(Notification::RRVSeenAnalytics, &seen);
+    } else {
+        // The analytics read the placement while handling this, so it is reset after.
+        app->Notify(Notification::RewardVideoSeenAnalytics);
+    }
+    if (data->NumberOfRewardedVideoSeen() == 20) {
+        app->Notify(Notification::RV20Analytics);
+    } else if (data->NumberOfRewardedVideoSeen() == 30) {
+        app->Notify(Notification::RV30Analytics);
+    }
+    data->rvType = Data::RVType::None;
+    data->rvPlacementType = Data::RewardPlacementType::None;
 }
 
 void MainController::OnInterstitialClosed(Param) {

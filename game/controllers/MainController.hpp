@@ -1,5 +1,7 @@
 // Drives the boot chain (load, migrate, remote configuration, play) and keeps
-// the rewarded-video protocol's memory of whether the network granted a reward.
+// the rewarded-video protocol: it remembers whether the network granted the
+// reward of the video playing and, when that video closes, sends the
+// completion notification of the purpose the requester wrote in `rvType`.
 #pragma once
 
 #include "engine/core/Controller.hpp"
@@ -26,6 +28,9 @@ private:
     void OnShowingRewardAd(Param);
     void OnInterstitialClosed(Param);
     void OnNoAdsAvailable(Param);
+    // Pays a video watched to the end: the completion notification of its
+    // purpose, the count and its analytics; then the purpose is cleared.
+    void HandleRV(bool isRRV);
     template <Dovrak::Engine::Core::Notification N>
     void OnClient(Param param) {
         ChooseClient(N, param);

@@ -46,12 +46,14 @@
 #include "game/data/ImageData.hpp"
 #include "game/data/MusicData.hpp"
 #include "game/data/ObjectiveData.hpp"
-#include "game/data/RRVData.hpp"
 #include "game/data/SoundBank.hpp"
 #include "game/data/TriviaData.hpp"
 #include "game/data/TuningLoader.hpp"
 #include "game/data/TutorialData.hpp"
 #include "game/data/UiElementsHolder.hpp"
+#include "game/monetisation/RRVController.hpp"
+#include "game/monetisation/RRVData.hpp"
+#include "game/monetisation/RRVTuning.hpp"
 #include "game/views/ReadyMuscleBuildingView.hpp"
 #include "game/views/UiController.hpp"
 #include "idle_engine/IdleCommonData.hpp"
@@ -203,6 +205,8 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
         !Passed(Data::LoadAccessoryImages(assetsFolder, *app.GetAccessoriesViewData()), error) ||
         !Passed(Data::LoadObjectiveTuning(assetsFolder, *app.GetObjectiveData()), error) ||
         !Passed(Data::LoadTutorialTuning(assetsFolder, *app.GetTutorialData()), error) ||
+        !Passed(Data::LoadRRVTuning(assetsFolder, *app.GetRRVData()), error) ||
+        !Passed(Data::CheckRRVLevelTuning(assetsFolder, *app.GetLevelData()), error) ||
         !Passed(Data::LoadBodyScoreTuning(assetsFolder, *app.GetBodyScoreData(),
                                           *app.GetBodyScoreDataMuscle()),
                 error) ||
@@ -239,6 +243,9 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
     // Before the main controller, so it hears GameLoaded before the chain runs on.
     AddController<TutorialRelated::TutorialController>(controllers, "TutorialController", app);
     AddController<Controllers::MainController>(controllers, "MainController", app);
+    // Before the gameplay controller: a claimed offer is on before its payout
+    // (a time travel) closes the pop-ups, so that close is no refusal.
+    AddController<Controllers::RRVController>(controllers, "RRVController", app);
     auto& gameplay =
         AddController<Controllers::GameplayController>(controllers, "GameplayController", app);
     AddController<Controllers::UnitController>(controllers, "UnitController", app);
