@@ -13,6 +13,7 @@
 
 #include "engine/editable/LevelCommonData.hpp"
 #include "game/GameFixture.hpp"
+#include "game/PlayScreenFixture.hpp"
 #include "game/controllers/RatingPopUpController.hpp"
 #include "idle_engine/DateTimeUtility.hpp"
 #include "idle_engine/IdleCommonData.hpp"
@@ -434,6 +435,54 @@ TEST_F(RatingPrompt, ThreeLaunchesCountEachSecondOnce) {
         EXPECT_EQ(Level().SecondsSinceLastRatingShown(), sinceShown());
     }
     EXPECT_EQ(Level().SecondsSinceLastRatingShown(), 100 + 1000 + 50 + 500 + 20 + 86400);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace TestSupport;
+using Dovrak::Engine::Core::Notification;
+using Dovrak::Engine::Editable::DataRelated::PopUpType;
+
+// The prompt as the play screen draws it, with its two buttons.
+TEST_F(PlayScreenFixture, TheRatingPromptIsDrawnAndClosedByItsButtons) {
+    struct Row {
+        const char* name;
+        const char* pressed;
+        bool rated;
+    };
+    const Row rows[] = {
+        {"later", "PopUps/RateUs/Panel/Later", false},
+        {"outside the panel", nullptr, false},
+        {"rate now", "PopUps/RateUs/Panel/Rate", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        scene.app->Notify(Notification::CloseAllPopUp);  // the new player's client chooser
+        Level().SetHasPlayerRated(false);
+        Level().SetLastRatingShown("12/23/2026 08:00:00");
+        Level().SetSecondsSinceLastRatingShown(50);
+        scene.app->Notify(Notification::RateUsShow);
+        Seconds(1);  // the panel grows in
+        ASSERT_TRUE(Object("PopUps/RateUs")->IsActiveInHierarchy());
+        EXPECT_EQ(Level().popUps, std::vector<PopUpType>{PopUpType::RateUsPopUp});
+        const std::int32_t counted = Level().SecondsSinceLastRatingShown();
+        ASSERT_GT(counted, 0);
+        if (row.pressed != nullptr) {
+            ASSERT_TRUE(Press(row.pressed));
+        } else {
+            // Above the panel, on the backdrop.
+            ASSERT_TRUE(Platform::PressAt(*runtime->GetScene(), {540, 150}));
+        }
+        EXPECT_TRUE(Level().popUps.empty());
+        EXPECT_EQ(Level().HasPlayerRated(), row.rated);
+        // Closed without rating, the count since the prompt starts again.
+        EXPECT_EQ(Level().SecondsSinceLastRatingShown(), row.rated ? counted : 0);
+        Seconds(1);  // the panel shrinks away
+        EXPECT_FALSE(Object("PopUps/RateUs")->IsActiveSelf());
+        EXPECT_EQ(MissingObjects(), 0);
+    }
 }
 
 }  // namespace
