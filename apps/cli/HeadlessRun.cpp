@@ -47,6 +47,9 @@ public:
                 if (n == Notification::ShowOfflineTimer) {
                     out_ << OfflineLine();
                 }
+                if (n == Notification::RateUsShow) {
+                    out_ << RatingLine();
+                }
                 if (n == Notification::NotEnoughStaminaShow ||
                     n == Notification::NotEnoughDiamondsShow ||
                     n == Notification::NotEnoughPopularityShow) {
@@ -191,6 +194,17 @@ public:
              << "), weight +" << data->actualWeightGained << " -> " << level->weightOfPlayer
              << (data->isWeightAffectedOffline ? "" : " (below a quantum)") << ", hydration "
              << data->lastDehydration << " -> " << data->currentDehydration << "\n";
+        return line.str();
+    }
+
+    // The rating prompt as it opens: which one of how many.
+    std::string RatingLine() const {
+        const auto* data = game_->App()->GetLevelData();
+        std::ostringstream line;
+        line << "  rating prompt: open at t=" << std::fixed << std::setprecision(3) << Played()
+             << "s, shown " << data->NumberOfTimeRatingPopUpShown() << " of "
+             << data->ratingPopUpData.size() << " times, last on "
+             << (data->LastRatingShown().empty() ? "never" : data->LastRatingShown()) << "\n";
         return line.str();
     }
 

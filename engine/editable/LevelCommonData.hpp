@@ -75,6 +75,9 @@ public:
     LogicStatus GetLogicStatus(LogicType logicType) const;
     // Nothing once the player has rated, or when no prompt matches the count shown.
     const RatingPopUpData* GetRatingData() const;
+    RatingPopUpData* GetRatingData() {
+        return const_cast<RatingPopUpData*>(std::as_const(*this).GetRatingData());
+    }
     void SetCurrentVersion() {}
 
     // The live record, for tools and tests that inspect a save.

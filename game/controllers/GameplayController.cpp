@@ -412,6 +412,10 @@ void GameplayController::OnTriviaDataFetched(Param) {
 }
 
 void GameplayController::OnRateUsClicked(Param) {
+    // Rated for good: no prompt is shown again, and this one closes (it
+    // would otherwise stay counted open and hold back interstitials).
+    App()->GetLevelData()->SetHasPlayerRated(true);
+    App()->Notify(Notification::RateUsHide);
     if (RateUsElement* rating = rateUs.Get()) {
         rating->RateUs();
     }

@@ -1,15 +1,18 @@
 // The rating prompt as the gameplay rules call it: a tap on "rate us" opens
-// the store page. The prompt itself comes with the rating feature; until
-// then the call does nothing.
+// the store page. This is the one place that opens it; until the launch
+// services bring a web-address opener, the call is only logged.
 #pragma once
 
+#include "engine/core/D.hpp"
 #include "engine/core/GameElement.hpp"
 
 namespace Brawnex::Scripts::ControllerRelated {
 
 class RateUsElement : public Dovrak::Engine::Core::GameElement {
 public:
-    virtual void RateUs() {}
+    virtual void RateUs() {
+        Dovrak::Utilities::D::Log("RateUs: the store page would open here (no opener yet)", this);
+    }
 };
 
 }  // namespace Brawnex::Scripts::ControllerRelated

@@ -83,6 +83,7 @@ public:
     Ref<V::MiscellaneousPopUpView> noAdsAvailablePopUp;
     Ref<V::DiamondsAddedPopUpView> diamondsAddedPopUp;
     Ref<V::MiscellaneousPopUpView> claimWeekPopUp;
+    Ref<V::MiscellaneousPopUpView> rateUsPopUp;  // the rating prompt
     Ref<V::WeekView> weekView;
     // The muscle game's offer (plain, and once the weight goal is reached) and its confirmation
     Ref<V::MiscellaneousPopUpView> muscleTrainingPopUpMale, muscleTrainingPopUpMaleWeight,

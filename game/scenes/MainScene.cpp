@@ -25,6 +25,8 @@
 #include "game/controllers/ObjectiveController.hpp"
 #include "game/controllers/OfflineTimer.hpp"
 #include "game/controllers/RateUsElement.hpp"
+#include "game/controllers/RatingPopUpController.hpp"
+#include "game/controllers/RatingPopUpTuning.hpp"
 #include "game/controllers/RemoteConfigController.hpp"
 #include "game/controllers/SystemUiController.hpp"
 #include "game/controllers/TapperController.hpp"
@@ -213,6 +215,8 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
         !Passed(Data::CheckUnlockPrices(*app.GetLevelData(), *app.GetIdleData()), error) ||
         !Passed(Data::CheckExerciseOrder(*app.GetLevelData(), *app.GetIdleData()), error) ||
         !Passed(Data::CheckCurrentLevel(*app.GetLevelData(), *app.GetIdleData()), error) ||
+        !Passed(Controllers::CheckRatingPopUpTuning(*app.GetLevelData(), *app.GetIdleData()),
+                error) ||
         !Passed(Data::CheckObjectivePools(*app.GetObjectiveData(), *app.GetIdleData()), error)) {
         return {&app, app.GetNotificationCenter(), error};
     }
@@ -258,6 +262,8 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
     AddController<Controllers::DailyRewardsController>(controllers, "DailyRewardsController", app);
     AddController<Controllers::MusicController>(controllers, "MusicController", app);
     AddController<Controllers::AccessoriesController>(controllers, "AccessoriesController", app);
+    // Before the UI controller, so it hears the prompt's close while the prompt is still open.
+    AddController<Controllers::RatingPopUpController>(controllers, "RatingPopUpController", app);
     auto& uiController = AddController<Brawnex::Scripts::ViewRelated::UiController>(
         controllers, "UiController", app);
     // The passage to the muscle game plays with or without a screen to show it on.

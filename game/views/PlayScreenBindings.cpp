@@ -277,6 +277,9 @@ void BindPopUps(const ViewBinder& b, Data::UiElementsHolder& ui) {
     auto& week = AddView<MiscellaneousPopUpView>(b, "PopUps/WeekClaim");
     week.Bind(b, "PopUps/WeekClaim");
     ui.claimWeekPopUp = &week;
+    auto& rateUs = AddView<MiscellaneousPopUpView>(b, "PopUps/RateUs");
+    rateUs.Bind(b, "PopUps/RateUs");
+    ui.rateUsPopUp = &rateUs;
     ui.weekText = b.Objects({"PopUps/WeekClaim/Panel/Body"});
     ui.weekCardioElements = b.Objects({"PopUps/WeekClaim/Panel/Stamina"});
     if (auto* tappers = ui.tapperView.Get()) {

@@ -206,6 +206,9 @@ void UiController::ShowPopUpOnTop(PopUpType popUp) {
         case PopUpType::WeekClaimPopUp:
             view = ui->claimWeekPopUp.Get();
             break;
+        case PopUpType::RateUsPopUp:
+            view = ui->rateUsPopUp.Get();
+            break;
         case PopUpType::MuscleTrainingPopUp:
             if (const Idle::IdleLevel* level = app->GetIdleData()->GetCurrentLevel()) {
                 view = MuscleTrainingView(*ui, *level);

@@ -43,7 +43,6 @@ constexpr RegistryPopUp kRegistryPopUps[] = {
     {N::DealPurchasedShow, N::DealPurchasedHide, P::DiamondsAddedDeal},
     {N::NoWeightGainedShow, N::NoWeightGainedHide, P::OfflineWeight},
     {N::OpenTrainerPopUp, N::CloseTrainerPopUp, P::TrainerPopUp},
-    {N::RateUsShow, N::RateUsHide, P::RateUsPopUp},
     {N::OpenMusicPopUp, N::CloseMusicPopUp, P::MusicPopUp},
     {N::RRVOpenPopUp, N::RRVClosePopUp, P::RRVPopUp},
     {N::PopularityAddedShow, N::PopularityAddedHide, P::PopularityAdded},
@@ -73,6 +72,7 @@ constexpr std::tuple kViewPopUps{
     ViewPopUp{N::NoAdsShow, N::NoAdsHide, P::NoAdsAvailablePopUp, &H::noAdsAvailablePopUp},
     ViewPopUp{N::None, N::DiamondsAddedHide, P::DiamondsAdded, &H::diamondsAddedPopUp},
     ViewPopUp{N::None, N::HideWeekCompleted, P::WeekClaimPopUp, &H::claimWeekPopUp},
+    ViewPopUp{N::RateUsShow, N::RateUsHide, P::RateUsPopUp, &H::rateUsPopUp},
 };
 
 }  // namespace

@@ -733,6 +733,13 @@ popups = node("PopUps", (0, 0, 1080, 1920), [
         ]),
         ok_button("Claim", "WeekClaim", "CLAIM", y=600),
     ], title="WELL DONE!"),
+    # The rating prompt: rating opens the store page; later (or outside) closes it.
+    popup("RateUs", 780, [
+        icon("Star", (370, 140, 160, 160), "star", GOLD),
+        body("Body", 320, 160, "Enjoying the gym? A rating in the store helps us a lot.", 44),
+        ok_button("Rate", "RateUs", "RATE NOW", y=490),
+        ok_button("Later", "CloseRateUs", "LATER", y=630, color=GREY, text_color=TEXT),
+    ], title="RATE BRAWNEX", close="CloseRateUs"),
     node("Loading", (0, 0, 1080, 1920), [
         label("Text", (0, 900, 1080, 120), "Loading\u2026", 56, bold=True)],
         image=img("#0D1522E6"), active=False),
