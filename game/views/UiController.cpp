@@ -226,7 +226,10 @@ void UiController::ShowHideSections(ToggleType toggleType, bool show) {
             break;
         case ToggleType::RestOfUiShowHide:
             SetActiveAll(ui->restOfUI, show);
-            SetActive(ui->doubleTapButton, !show);
+            // A game without screens (headless) has no such button to miss.
+            if (!ui->restOfUI.empty()) {
+                SetActive(ui->doubleTapButton, !show);
+            }
             break;
         default:
             return;  // the sound and vibration switches show no section
