@@ -519,7 +519,7 @@ def rep_meter():
     return node("RepMeter", (340, 670, 400, 40), [
         node("Begin", (-5, 15, 10, 10)),
         node("End", (395, 15, 10, 10)),
-        node("Above", (395, -125, 10, 10)),
+        node("Above", (330, -100, 10, 10)),
         node("Marker", (-9, -10, 18, 60), image=img(TEXT, "rounded", 9, blocksInput=False)),
         node("Fliers", (0, 0, 400, 40), [
             label("Rep", (0, 0, 170, 50), "+1 REP", 36, bold=True, color=GOLD, fit=True,

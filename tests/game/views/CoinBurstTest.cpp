@@ -182,6 +182,21 @@ TEST_F(CoinBurst, AClaimedWeekClosesThePopUpsAndStartsTheBurst) {
     EXPECT_TRUE(burst->GetSceneObject().IsActiveSelf());
 }
 
+TEST_F(CoinBurst, ABurstLaidOutWithoutCoinsIsReportedWhenTheScreenIsBound) {
+    Platform::SceneObject& empty = Object("")->CreateChild("EmptyBurst");
+    empty.CreateChild("Backdrop").AddComponent<Platform::Image>();
+    empty.CreateChild("Centre");
+    empty.CreateChild("Coins");
+    debugLog.clear();
+    const Brawnex::Scripts::ViewRelated::ViewBinder binder(Object(""));
+    auto& view = empty.AddComponent<AnimateFlyingObjects>();
+    view.Bind(binder, "EmptyBurst", "Top/Stamina/Icon", "Top/Stamina/Icon");
+    EXPECT_TRUE(view.objects.empty());
+    EXPECT_NE(std::find(debugLog.begin(), debugLog.end(),
+                        "the coin burst at EmptyBurst needs at least one coin"),
+              debugLog.end());
+}
+
 struct AlphaCase {
     std::int32_t taken;
     std::size_t coins;
