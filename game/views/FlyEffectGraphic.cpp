@@ -1,5 +1,7 @@
 #include "game/views/FlyEffectGraphic.hpp"
 
+#include <utility>
+
 #include "engine/core/D.hpp"
 #include "game/views/ObjectCopy.hpp"
 #include "platform/core/Scene.hpp"

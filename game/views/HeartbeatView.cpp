@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/core/ApplicationGame.hpp"
 #include "engine/core/D.hpp"

@@ -5,8 +5,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <string_view>
+#include <functional>
 
 #include "engine/core/GameElement.hpp"
 #include "game/views/ViewBinder.hpp"
