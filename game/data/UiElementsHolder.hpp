@@ -39,6 +39,8 @@ class PlayerMuscleView;
 class BodyScoreView;
 class BodyScoreMuscleView;
 class CharacterStatusView;
+class AnimateFlyingObjects;
+class MuscleTapRepView;
 }  // namespace Brawnex::Scripts::ViewRelated
 
 namespace Brawnex::Scripts::Data {
@@ -65,7 +67,9 @@ public:
     Ref<V::AnimateSection> animateSection, muscleSection, bottomSection;
     Ref<V::TapperView> tapperView;
     Ref<V::PopUpShowOnTopView> popUpShowOnTop;
-    std::vector<Ref<V::CharacterStatusView>> characterStatus;  // each client's own look
+    std::vector<Ref<V::CharacterStatusView>> characterStatus;      // each client's own look
+    Ref<V::AnimateFlyingObjects> staminaAnimator, energyAnimator;  // the coin bursts
+    Ref<V::MuscleTapRepView> muscleTapRepView;
 
     // Pop-up views; the second of each pair is the muscle-building one
     Ref<V::OfflineSecondsViewer> offlineViewer, offlineMuscleViewer;
@@ -99,6 +103,7 @@ public:
     ObjRefs objectToHideWhenShowingPopUp;
     ObjRef weightParticle;
     ObjRefs bottomSectionObject, tapperSectionParent, topSectionParent, restOfUI;
+    ObjRef doubleTapButton;  // shown while restOfUI is hidden
     ObjRefs weekCardioElements, weekMuscleElements;
     ObjRefs weekText;  // the week pop-up's text
 };

@@ -11,6 +11,7 @@
 #include "game/data/UiElementsHolder.hpp"
 #include "game/views/BodyScoreViews.hpp"
 #include "game/views/ExerciseViews.hpp"
+#include "game/views/FxBindings.hpp"
 #include "game/views/IdleButtonViews.hpp"
 #include "game/views/MuscleExerciseViews.hpp"
 #include "game/views/MuscleScreenView.hpp"
@@ -416,6 +417,7 @@ void BindMuscleScreen(Dovrak::Engine::Core::ApplicationGame& app, Platform::Scen
     Append(ui.bottomSectionObject, b.Objects({"Screen/Upgrades"}));
     Append(ui.tapperSectionParent, b.Objects({"Screen/Tappers"}));
     Append(ui.restOfUI, b.Objects({"Screen/Status", "Screen/Gym", "Screen/Controls"}));
+    BindMuscleScreenEffects(app, b, ui);
 }
 
 }  // namespace Brawnex::Scripts::ViewRelated

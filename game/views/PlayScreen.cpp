@@ -37,6 +37,8 @@ using Dovrak::Engine::Editable::ButtonType;
 constexpr const char* kToggleRoot = "SystemUi/Settings/";
 // A button that only moves the tutorial on.
 constexpr std::string_view kTutorialOnly = "Tutorial";
+// A button whose view listens to it itself (the hidden gestures).
+constexpr std::string_view kViewOnly = "View";
 
 // The client cards of the chooser: "Choose<ClientType>".
 std::optional<Dovrak::IdleGameEngine::IdleLevelClientType> ClientOfChooser(std::string_view name) {
@@ -104,7 +106,7 @@ Platform::Result<void> BuildPlayScreen(Platform::Runtime& /*runtime*/, Platform:
                 Data::TutorialType::CharacterChoose;
             return;
         }
-        if (name == kTutorialOnly) {
+        if (name == kTutorialOnly || name == kViewOnly) {
             return;  // the tutorial prompt counts its presses
         }
         const auto type = Dovrak::Engine::Editable::ButtonTypeFromName(name);

@@ -14,6 +14,7 @@
 #include "game/views/CharacterStatusView.hpp"
 #include "game/views/ExerciseViews.hpp"
 #include "game/views/FeedbackView.hpp"
+#include "game/views/FxBindings.hpp"
 #include "game/views/IdleButtonViews.hpp"
 #include "game/views/PopUpViews.hpp"
 #include "game/views/RewardPopUpViews.hpp"
@@ -376,6 +377,7 @@ void BindPlayScreen(Dovrak::Engine::Core::ApplicationGame& app, Platform::SceneO
     ui.bottomSectionObject = b.Objects({"Upgrades"});
     ui.tapperSectionParent = b.Objects({"Tappers"});
     ui.restOfUI = b.Objects({"Status", "Gym", "Controls"});
+    BindPlayScreenEffects(app, b, ui);
 }
 
 void BindToggleMirror(Platform::SceneObject& layoutSwitch, Platform::SceneObject& toggle) {

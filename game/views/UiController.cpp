@@ -6,12 +6,14 @@
 #include <type_traits>
 
 #include "engine/core/ApplicationGame.hpp"
+#include "engine/core/D.hpp"
 #include "engine/core/Helpers.hpp"
 #include "engine/core/NotificationParam.hpp"
 #include "engine/editable/LevelCommonData.hpp"
 #include "engine/editable/ToggleType.hpp"
 #include "game/data/TutorialData.hpp"
 #include "game/data/UiElementsHolder.hpp"
+#include "game/views/AnimateFlyingObjects.hpp"
 #include "game/views/BodyViews.hpp"
 #include "game/views/CharacterStatusView.hpp"
 #include "game/views/ExerciseViews.hpp"
@@ -224,6 +226,10 @@ void UiController::ShowHideSections(ToggleType toggleType, bool show) {
             break;
         case ToggleType::RestOfUiShowHide:
             SetActiveAll(ui->restOfUI, show);
+            // A game without screens (headless) has no such button to miss.
+            if (!ui->restOfUI.empty()) {
+                SetActive(ui->doubleTapButton, !show);
+            }
             break;
         default:
             return;  // the sound and vibration switches show no section
@@ -552,9 +558,23 @@ void UiController::OnWeekClaimedView(Param) {
 }
 
 void UiController::OnShowStaminaAnimation(Param) {
-    // The flying stamina of the claim is not on this screen.
-    if (App()->GetUiElements() != nullptr) {
-        App()->Notify(Notification::CloseAllPopUp);
+    auto* ui = App()->GetUiElements();
+    if (ui == nullptr) {
+        return;
+    }
+    App()->Notify(Notification::CloseAllPopUp);
+    const auto mode = Mode();
+    if (!mode) {
+        return;
+    }
+    // The burst starts when its object is shown.
+    const bool muscle = *mode == Idle::IdleLevelType::MuscleBuilding;
+    if (AnimateFlyingObjects* view = (muscle ? ui->energyAnimator : ui->staminaAnimator).Get()) {
+        view->GetSceneObject().SetActive(true);
+    } else {
+        Dovrak::Utilities::D::LogError(
+            muscle ? "the object energyAnimator is null" : "the object staminaAnimator is null",
+            this);
     }
 }
 

@@ -55,4 +55,16 @@ void Button::Click() {
     }
 }
 
+void Button::SetHeld(bool held) {
+    if (held_ == held) {
+        return;
+    }
+    held_ = held;
+    if (onHold) {
+        // A copy: the hold may replace the callback.
+        const std::function<void(bool)> call = onHold;
+        call(held);
+    }
+}
+
 }  // namespace Platform

@@ -32,6 +32,13 @@ public:
     // during a click are first called by the next one.
     void Click();
 
+    // A finger held on the button, for views that act on a hold rather than a
+    // tap: the front end calls SetHeld(true) when a finger goes down on it and
+    // SetHeld(false) when it lifts, wherever it lifts. onHold hears each change.
+    std::function<void(bool held)> onHold;
+    void SetHeld(bool held);
+    bool IsHeld() const { return held_; }
+
 private:
     struct Listener {
         ListenerId id;
@@ -40,6 +47,7 @@ private:
     std::vector<Listener> listeners_;
     ListenerId nextId_ = 1;
     int clicking_ = 0;
+    bool held_ = false;
 };
 
 }  // namespace Platform

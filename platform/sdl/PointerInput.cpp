@@ -16,6 +16,9 @@ void PointerInput::Down(const Scene& scene, Vector2 p) {
     start_ = last_ = p;
     pressed_ = hit.button;
     scroll_ = hit.scroll;
+    if (hit.button != nullptr) {
+        hit.button->SetHeld(true);
+    }
     Sink(hit.button);
 }
 
@@ -63,6 +66,9 @@ bool PointerInput::Up(const Scene& scene, Vector2 p) {
     Lift();
     Button* pressed = pressed_.Get();
     pressed_ = nullptr;
+    if (pressed != nullptr) {
+        pressed->SetHeld(false);
+    }
     if (dragging_ || pressed == nullptr) {
         return false;
     }

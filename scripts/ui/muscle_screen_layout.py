@@ -512,6 +512,32 @@ tutorial = node("Tutorial", (0, 0, 1080, 1920), [
            action="TimeTravelTutorialPopUpShow", caption="TRAVEL", y=Y),
 ])
 
-root = node("MuscleScreen", (0, 0, 1080, 1920), [screen, offer, tutorial, popups, passage])
+# ---------- effects and hidden gestures ----------
+def rep_meter():
+    # Over the repetition bar: a marker that rides the fill, and a "+1 REP"
+    # that rises off the bar's end when a repetition is done.
+    return node("RepMeter", (340, 670, 400, 40), [
+        node("Begin", (-5, 15, 10, 10)),
+        node("End", (395, 15, 10, 10)),
+        node("Above", (330, -100, 10, 10)),
+        node("Marker", (-9, -10, 18, 60), image=img(TEXT, "rounded", 9, blocksInput=False)),
+        node("Fliers", (0, 0, 400, 40), [
+            label("Rep", (0, 0, 170, 50), "+1 REP", 36, bold=True, color=GOLD, fit=True,
+                  active=False),
+        ]),
+    ])
+
+
+def cheat_corner():
+    # A hidden corner above the top bar, held for the cheat.
+    return node("Cheat", (0, 0, 140, 36), button="View")
+
+
+g["add_coin_goal"](top, "Energy")
+gym["children"].append(rep_meter())
+screen["children"].append(cheat_corner())
+
+root = node("MuscleScreen", (0, 0, 1080, 1920), [screen, offer, tutorial, popups, passage,
+                                           g["coin_burst"](TEAL)])
 
 g["write"](root, "muscle_screen.json")

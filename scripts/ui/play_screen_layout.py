@@ -801,10 +801,90 @@ notice = node("Notice", (60, 210, 960, 190), [
     node("Text", (36, 0, 888, 190), text=txt("", 40, TEXT, "left", bold=True, wrap=True))],
     image=img("#5C2B2BF2", "rounded", 36), active=False)
 
+# ---------- effects and hidden gestures ----------
+def child(parent, name):
+    return next(c for c in parent["children"] if c["name"] == name)
+
+
+def coin_burst(color=GOLD, coins=10, centre=(540, 1010)):
+    # A collected reward: the coins sit in a ring at the centre and fly to the
+    # counter; the backdrop below the top bar keeps the counter bright.
+    import math
+    cx, cy = centre
+    ring = []
+    for i in range(coins):
+        a = 2 * math.pi * i / coins
+        x, y = round(cx + 90 * math.cos(a)) - 42, round(cy + 90 * math.sin(a)) - 42
+        ring.append(node("Coin%d" % i, (x, y, 84, 84), [
+            icon("Glyph", (20, 16, 44, 52), "bolt", "#FFFFFF")],
+            image=img(color, "ellipse", blocksInput=False)))
+    return node("CoinBurst", (0, 0, 1080, 1920), [
+        node("Backdrop", (0, 190, 1080, 1730), image=img("#000000AB")),
+        node("Centre", (cx - 5, cy - 5, 10, 10)),
+        node("Coins", (0, 0, 1080, 1920), ring),
+    ], active=False)
+
+
+def add_coin_goal(top_node, counter_name):
+    # The counter's icon swells and settles as each coin lands.
+    child(child(top_node, counter_name), "Icon")["tweens"] = [
+        {"id": "out", "kind": "scale", "from": 1.35, "to": 1, "duration": 0.25,
+         "ease": "outBack", "time": "real"}]
+
+
+def beat(name, up, down, bump_x, color):
+    # One beat of the trace, 60 wide, on a baseline at half its height.
+    line = 4
+    return node(name, (0, 0, 60, 80), [
+        node("Base", (0, 38, 60, line), image=img(color)),
+        node("Up", (22, 40 - up, line, up), image=img(color)),
+        node("Down", (28, 40, line, down), image=img(color)),
+        node("Bump", (bump_x, 32, 10, 8), image=img(color, "rounded", 4)),
+    ])
+
+
+def heartbeat():
+    # The client's heart rate on a small monitor on the wall: beats come in
+    # at the right, scroll left and are clipped to the screen.
+    high, mid, low = RED, GREEN, CYAN
+    return node("Heartbeat", (232, 24, 196, 96), [
+        node("Screen", (8, 8, 150, 80), [
+            node("Trace", (0, 0, 150, 80)),
+            node("Attach", (175, 35, 10, 10)),
+            node("Start", (117, 35, 10, 10)),
+            node("End", (-35, 35, 10, 10)),
+        ], image=img("#0B1A12", "rounded", 10), scroll={"vertical": False, "horizontal": False,
+                                                       "clip": True, "content": "Trace"}),
+        icon("Heart", (164, 32, 26, 26), "heart", RED),
+        node("Templates", (0, 0, 0, 0), [
+            node("High", (0, 0, 0, 0), [beat("A", 36, 18, 42, high), beat("B", 34, 20, 46, high)]),
+            node("Mid", (0, 0, 0, 0), [beat("A", 30, 12, 42, mid), beat("B", 28, 14, 46, mid)]),
+            node("Low", (0, 0, 0, 0), [beat("A", 22, 8, 42, low), beat("B", 20, 10, 46, low)]),
+        ], active=False),
+    ], image=img(PANEL_DARK, "rounded", 16))
+
+
+def hidden_gestures():
+    # Hidden: the double tap that brings back a screen hidden for recording
+    # (over the part it hid), and the two corners held together for the cheat;
+    # both under the lists and pop-ups, which take their presses first.
+    return [
+        node("DoubleTap", (0, 190, 1080, 1190), button="View", active=False),
+        node("Cheat", (0, 0, 1080, 1920), [
+            node("Left", (0, 0, 140, 36), button="View"),
+            node("Right", (940, 0, 140, 36), button="View"),
+        ]),
+    ]
+
+
+add_coin_goal(top, "Stamina")
+gym["children"].append(heartbeat())
+
 root = node("PlayScreen", (0, 0, 1080, 1920),
-            [top, status, gym, controls, upgrades, tappers, unlock_hand, exercise_list, feedback,
+            [top, status, gym, controls, upgrades, tappers] + hidden_gestures() +
+            [unlock_hand, exercise_list, feedback,
              tutorial,
-             popups, notice],
+             popups, notice, coin_burst()],
             image=img(BG_TOP, gradient=BG_BOTTOM))
 
 

@@ -123,3 +123,37 @@ TEST_F(Pointer, APressedButtonSinksUntilLetGoAndADragLiftsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hold is told to the button it went down on, and its end wherever the
+// finger lifts: on the button, elsewhere, or after a drag.
+struct HoldCase {
+    const char* name;
+    float liftX, liftY;
+    float dragToY;  // a move before the lift; 0: none
+};
+class PointerHold : public Pointer, public ::testing::WithParamInterface<HoldCase> {};
+
+TEST_P(PointerHold, TheButtonHearsTheFingerGoDownAndComeUp) {
+    const HoldCase& c = GetParam();
+    auto* button = scene.Find("List/Content/Row0")->GetComponent<Platform::Button>();
+    std::vector<bool> holds;
+    button->onHold = [&holds](bool held) { holds.push_back(held); };
+    input.Down(scene, {500, 100});
+    EXPECT_TRUE(button->IsHeld());
+    if (c.dragToY != 0) {
+        input.Move({500, c.dragToY});
+    }
+    input.Up(scene, {c.liftX, c.liftY});
+    EXPECT_FALSE(button->IsHeld());
+    EXPECT_EQ(holds, (std::vector<bool>{true, false}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PointerHold,
+                         ::testing::Values(HoldCase{"OnIt", 500, 100, 0},
+                                           HoldCase{"Elsewhere", 500, 900, 0},
+                                           HoldCase{"AfterADrag", 500, 20, 20}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
