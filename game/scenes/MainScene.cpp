@@ -52,6 +52,11 @@
 #include "game/data/TuningLoader.hpp"
 #include "game/data/TutorialData.hpp"
 #include "game/data/UiElementsHolder.hpp"
+#include "game/monetisation/AdController.hpp"
+#include "game/monetisation/AdMediationProvider.hpp"
+#include "game/monetisation/ComplianceController.hpp"
+#include "game/monetisation/ComplianceNoticeView.hpp"
+#include "game/monetisation/InterstitialController.hpp"
 #include "game/views/ReadyMuscleBuildingView.hpp"
 #include "game/views/UiController.hpp"
 #include "idle_engine/IdleCommonData.hpp"
@@ -238,6 +243,8 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
     remoteConfig.remoteConfigService = options.remoteConfig;
     // Before the main controller, so it hears GameLoaded before the chain runs on.
     AddController<TutorialRelated::TutorialController>(controllers, "TutorialController", app);
+    // Before the main controller too: the launch gap is the one held before remote values.
+    AddController<Controllers::InterstitialController>(controllers, "InterstitialController", app);
     AddController<Controllers::MainController>(controllers, "MainController", app);
     auto& gameplay =
         AddController<Controllers::GameplayController>(controllers, "GameplayController", app);
@@ -251,6 +258,17 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
     AddController<Controllers::DailyRewardsController>(controllers, "DailyRewardsController", app);
     AddController<Controllers::MusicController>(controllers, "MusicController", app);
     AddController<Controllers::AccessoriesController>(controllers, "AccessoriesController", app);
+    // The ad controller and, on its object, the provider it drives.
+    auto& ads =
+        AddController<Brawnex::Scripts::Ads::AdController>(controllers, "AdController", app);
+    auto& adProvider =
+        ads.GetSceneObject().AddComponent<Brawnex::Scripts::Ads::AdMediationProvider>();
+    adProvider.adNetwork = options.adNetwork;
+    adProvider.credentials = options.credentials;
+    AddController<Controllers::ComplianceController>(controllers, "ComplianceController", app);
+    AddController<Brawnex::Scripts::ViewRelated::ComplianceNoticeView>(controllers,
+                                                                       "ComplianceNoticeView", app)
+        .BuildNotice(scene.CreateObject(kAdComplianceNoticeObject));
     auto& uiController = AddController<Brawnex::Scripts::ViewRelated::UiController>(
         controllers, "UiController", app);
     // The passage to the muscle game plays with or without a screen to show it on.
