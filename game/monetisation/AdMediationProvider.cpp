@@ -22,24 +22,23 @@ constexpr float kNoticeSeconds = 2;
 
 void AdMediationProvider::Initialize() {
     D::Log("Starting to initialize", this);
-    const auto take = [this](Platform::Credential credential, Platform::Secret& into) {
+    // The settings' names only: a value, even a malformed one, is never written.
+    std::string missing;
+    const auto take = [this, &missing](Platform::Credential credential, Platform::Secret& into) {
         const Platform::Secret* value =
             credentials != nullptr ? credentials->Get(credential) : nullptr;
         if (value == nullptr) {
-            // The setting's name only: the value, even a malformed one, is never written.
-            Platform::Log::Warning("ads: off, the setting \"" +
-                                   std::string(Platform::ShapeOf(credential).setting) +
-                                   "\" is missing or malformed");
-            return false;
+            missing += (missing.empty() ? "\"" : ", \"") +
+                       std::string(Platform::ShapeOf(credential).setting) + "\"";
+            return;
         }
         into = *value;
-        return true;
     };
-    // Every missing setting is named, not only the first.
-    const bool hasKey = take(Platform::Credential::AdSdkKey, sdkKey);
-    const bool hasInterstitial = take(Platform::Credential::InterstitialUnit, interstitialUnit);
-    const bool hasRewarded = take(Platform::Credential::RewardedVideoUnit, rvUnit);
-    if (!hasKey || !hasInterstitial || !hasRewarded) {
+    take(Platform::Credential::AdSdkKey, sdkKey);
+    take(Platform::Credential::InterstitialUnit, interstitialUnit);
+    take(Platform::Credential::RewardedVideoUnit, rvUnit);
+    if (!missing.empty()) {
+        Platform::Log::Warning("ads: off, missing or malformed: " + missing);
         serviceOff_ = true;
         return;
     }
