@@ -47,15 +47,27 @@ void SimulatedAdNetwork::Load(AdFormat format, const std::string& unit) {
     }
     Slot& slot = slots_[Index(format)];
     ++counts_.loads[Index(format)];
+    const bool interstitial = format == AdFormat::Interstitial;
+    if (slot.loadedUnit == unit) {
+        // Already there: the load is answered at once, as a network that keeps it would.
+        Schedule(0, [this, interstitial, unit] {
+            const auto& loaded =
+                interstitial ? callbacks_.interstitialLoaded : callbacks_.rewardedLoaded;
+            if (loaded) {
+                loaded(unit);
+            }
+        });
+        return;
+    }
+    if (slot.loading) {
+        return;  // joins the load under way, which answers for both
+    }
+    slot.loading = true;
     slot.loadedUnit.reset();
-    const std::uint64_t ticket = ++slot.loadTicket;
     const bool fills = Draw(config_.Of(format).fillRate);
-    Schedule(config_.Of(format).loadLatencySeconds, [this, format, unit, ticket, fills] {
+    Schedule(config_.Of(format).loadLatencySeconds, [this, format, interstitial, unit, fills] {
         Slot& answered = slots_[Index(format)];
-        if (answered.loadTicket != ticket) {
-            return;  // a later load replaced this one
-        }
-        const bool interstitial = format == AdFormat::Interstitial;
+        answered.loading = false;
         if (fills) {
             answered.loadedUnit = unit;
             ++counts_.fills[Index(format)];

@@ -59,6 +59,8 @@ public:
     // waits for an answer past its end).
     double SecondsLeft() const;
 
+    // A load asked for while one is under way joins it; one asked for while
+    // an ad is ready is answered at once with it.
     struct Counts {
         std::array<int, 2> loads{};     // load requests, by format
         std::array<int, 2> fills{};     // loads answered with an ad
@@ -72,7 +74,7 @@ public:
 private:
     struct Slot {
         std::optional<std::string> loadedUnit;  // the ad ready to show
-        std::uint64_t loadTicket = 0;           // the load whose answer counts
+        bool loading = false;                   // a load is under way
     };
     struct Event {
         double due;

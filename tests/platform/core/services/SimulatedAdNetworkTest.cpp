@@ -156,6 +156,12 @@ TEST(SimulatedAdNetwork, TheSameSeedFillsTheSameLoads) {
         for (int i = 0; i < 64; ++i) {
             h.network.LoadRewarded("unit");
             h.queue.Drain();
+            if (h.network.IsRewardedReady("unit")) {  // used up, so the next load draws again
+                h.network.ShowRewarded("unit");
+                h.queue.Drain();
+                h.network.Answer(AdAnswer::Skip);
+                h.queue.Drain();
+            }
         }
         return h.heard;
     };
@@ -172,6 +178,25 @@ TEST(SimulatedAdNetwork, WithoutAKeyNothingLoads) {
     queue.Drain();
     EXPECT_FALSE(network.IsRewardedReady("unit"));
     EXPECT_EQ(network.GetCounts().loads[1], 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SimulatedAdNetwork, ALoadAskedForWhileOneIsUnderWayJoinsIt) {
+    SimulatedAdConfig config;
+    config.rewarded.loadLatencySeconds = 3;
+    Harness h(config);
+    h.network.LoadRewarded("unit");
+    h.Advance(2);
+    h.network.LoadRewarded("unit");  // the first one's answer still comes on time
+    h.Advance(1.2);
+    EXPECT_EQ(h.heard, (std::vector<std::string>{"initialised", "loaded"}));
+    h.network.LoadRewarded("unit");  // ready: answered at once
+    h.Advance(0.1);
+    EXPECT_EQ(h.heard, (std::vector<std::string>{"initialised", "loaded", "loaded"}));
+    EXPECT_EQ(h.network.GetCounts().fills[1], 1);
 }
 
 }  // namespace
