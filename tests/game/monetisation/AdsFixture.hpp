@@ -69,6 +69,8 @@ protected:
         return c;
     }();
     bool withNetwork = true;
+    // What the cloud suite's fetch brings at boot.
+    Platform::RemoteConfigMap remoteValues;
 
     // Builds the scene and plays its first frames: the chain has run and the
     // provider has started the network.
@@ -79,7 +81,9 @@ protected:
         options.dataFolder = dataDir;
         runtime = std::make_unique<Platform::Runtime>(options);
         Brawnex::Scripts::SetupRelated::MainSceneOptions sceneOptions;
-        sceneOptions.remoteConfig = std::make_shared<Platform::FakeRemoteConfigService>();
+        auto remote = std::make_shared<Platform::FakeRemoteConfigService>();
+        remote->remoteValues = remoteValues;
+        sceneOptions.remoteConfig = remote;
         const auto values = credentialValues;
         sceneOptions.credentials = std::make_shared<const Platform::ServiceCredentials>(
             Platform::ServiceCredentials::FromValues(

@@ -200,6 +200,14 @@ const Timeline kTimelines[] = {
 INSTANTIATE_TEST_SUITE_P(Rows, PacingTest, ::testing::ValuesIn(kTimelines),
                          [](const auto& row) { return std::string(row.param.name); });
 
+TEST_F(PacingTest, TheLaunchGapOfARunIsTheOneHeldBeforeItsRemoteValues) {
+    withNetwork = false;
+    remoteValues = {{"fs_launch_delay", std::int64_t{30}}};
+    Boot();
+    EXPECT_EQ(Level().maxGapOnLaunchSeconds, 30);      // the remote value is in force
+    EXPECT_EQ(Level().currentSecondGapOnLaunch, 120);  // the authored one started this run
+}
+
 TEST_F(PacingTest, TheFinalWaitIsOneUpdateActionThatRemovesItself) {
     withNetwork = false;
     Boot();
