@@ -81,6 +81,16 @@ bool HeadlessGame::Boot(std::string& error) {
             options_.servicesFile.value_or(runtime_.GetStorage().Folder() /
                                            std::string(Platform::ServiceCredentials::kFileName)),
             Platform::ServiceCredentials::ProcessEnvironment()));
+    // The ad network answers as "ads.json" of the assets says; its draws are
+    // its own, seeded from the run's seed.
+    const auto adConfig = Platform::LoadSimulatedAdConfig(sceneOptions.assetsFolder);
+    if (!adConfig) {
+        error = adConfig.error().Text();
+        return false;
+    }
+    adNetwork_ = std::make_shared<Platform::SimulatedAdNetwork>(
+        runtime_.GetMainThreadQueue(), runtime_.GetTime(), *adConfig, options_.seed);
+    sceneOptions.adNetwork = adNetwork_;
     scene_ = Scripts::SetupRelated::BuildMainScene(runtime_, sceneOptions);
     if (!scene_.error.empty()) {
         error = scene_.error;
@@ -223,6 +233,14 @@ void HeadlessGame::NotifyInt(Notification notification, std::int32_t value) {
     Dovrak::Engine::Core::NotificationParam param(Dovrak::Engine::Core::Mode::intData);
     param.intData.Add(value);
     scene_.app->Notify(notification, &param);
+}
+
+std::string HeadlessGame::AnswerAd(Platform::AdAnswer answer) {
+    if (adNetwork_ == nullptr) {
+        return "the game has no ad network";
+    }
+    adNetwork_->Answer(answer);
+    return {};
 }
 
 std::string HeadlessGame::WhyPressIgnored(Dovrak::Engine::Editable::ButtonType button) const {

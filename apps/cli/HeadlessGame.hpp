@@ -21,6 +21,7 @@
 #include "platform/core/Runtime.hpp"
 #include "platform/core/audio/Haptics.hpp"
 #include "platform/core/audio/RecordingAudio.hpp"
+#include "platform/core/services/SimulatedAdNetwork.hpp"
 
 namespace Dovrak::Engine::Core {
 class NotificationParam;
@@ -87,6 +88,11 @@ public:
     // A phone closes an app by sending it to the background first; the game saves.
     void Close() { runtime_.SetApplicationPaused(true); }
 
+    // Answers the ad on screen (or the next one shown); why it cannot, or empty.
+    std::string AnswerAd(Platform::AdAnswer answer);
+    // The simulated ad network the game uses ("ads.json" of the assets); null before Boot.
+    Platform::SimulatedAdNetwork* GetAdNetwork() const { return adNetwork_.get(); }
+
     // Why a press would change nothing (the game stays silent), or empty.
     std::string WhyPressIgnored(Dovrak::Engine::Editable::ButtonType button) const;
 
@@ -107,6 +113,7 @@ private:
     std::shared_ptr<Platform::RecordingAudio> audio_;
     std::shared_ptr<Platform::RecordingHaptics> haptics_;
     Platform::Runtime runtime_;
+    std::shared_ptr<Platform::SimulatedAdNetwork> adNetwork_;
     Scripts::SetupRelated::MainScene scene_;
     Platform::Ref<Platform::Button> pressButton_;
     Platform::Ref<Dovrak::Engine::Editable::ButtonScript> pressScript_;

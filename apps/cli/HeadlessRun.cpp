@@ -27,6 +27,23 @@ using Dovrak::Engine::Core::Notification;
 using Dovrak::Engine::Editable::ButtonType;
 using Dovrak::IdleGameEngine::DateTimeUtility;
 
+// What the ads tell the bus, printed as they happen (the trace has them anyway).
+bool IsAdEvent(Notification n) {
+    switch (n) {
+        case Notification::ShowInterstitial:
+        case Notification::ShowingInterstitialAd:
+        case Notification::InterstitialClosed:
+        case Notification::ShowRewardVideo:
+        case Notification::ShowingRewardAd:
+        case Notification::AdRewarded:
+        case Notification::RewardAdClosed:
+        case Notification::NoAdsAvailable:
+            return true;
+        default:
+            return false;
+    }
+}
+
 // Plays the scene through the headless game, prints what a designer watches.
 class Session {
 public:
@@ -49,6 +66,10 @@ public:
                 }
                 if (n == Notification::RateUsShow) {
                     out_ << RatingLine();
+                }
+                if (IsAdEvent(n) && !options_.trace) {
+                    out_ << "  ad: t=" << std::fixed << std::setprecision(3) << Played() << "s "
+                         << Dovrak::Engine::Core::NotificationName(n) << "\n";
                 }
                 if (n == Notification::NotEnoughStaminaShow ||
                     n == Notification::NotEnoughDiamondsShow ||
@@ -259,6 +280,11 @@ private:
     void Do(const ClockSetAction& a) { game_->SetClock(a.time); }
     void Do(const NotifyAction& a) { game_->Notify(a.notification, a.ints); }
     void Do(const NotifyIntAction& a) { game_->NotifyInt(a.notification, a.value); }
+    void Do(const AdAction& a) {
+        if (const std::string why = game_->AnswerAd(a.answer); !why.empty()) {
+            out_ << "    ignored: " << why << "\n";
+        }
+    }
 
     const RunOptions& options_;
     std::ostream& out_;

@@ -4,10 +4,13 @@
 
 #include <ostream>
 
+#include "game/monetisation/AdMediationProvider.hpp"
+#include "game/scenes/MainScene.hpp"
 #include "game/views/PlayScreen.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/core/view/UiLayout.hpp"
 #include "platform/sdl/Offscreen.hpp"
+#include "platform/sdl/TestAd.hpp"
 
 namespace Brawnex::Cli {
 
@@ -25,6 +28,13 @@ int RunScreenshot(const ScreenshotOptions& options, std::ostream& out, std::ostr
         }
         const auto built =
             Scripts::ViewRelated::BuildPlayScreen(runtime, scene, options.run.assets.value_or(""));
+        // The ad on screen, if any, is drawn over the game as the window shows it.
+        const auto* provider = scene.FindObjectOfType<Scripts::Ads::AdMediationProvider>();
+        Platform::BringAdsToFront(
+            scene, Scripts::SetupRelated::kAdComplianceNoticeObject,
+            provider != nullptr
+                ? std::dynamic_pointer_cast<Platform::SimulatedAdNetwork>(provider->adNetwork)
+                : nullptr);
         return built ? std::string() : built.error().Text();
     };
     hooks.beforeClose = [&](Platform::Runtime& runtime) {

@@ -58,6 +58,30 @@ std::string Rest(std::istringstream& in) {
     return first == std::string::npos ? std::string{} : rest.substr(first);
 }
 
+constexpr std::pair<const char*, Platform::AdAnswer> kAdAnswers[] = {
+    {"watch", Platform::AdAnswer::Watch},
+    {"skip", Platform::AdAnswer::Skip},
+    {"fail", Platform::AdAnswer::Fail},
+};
+
+std::optional<Platform::AdAnswer> AdAnswerFromName(const std::string& name) {
+    for (const auto& [text, answer] : kAdAnswers) {
+        if (name == text) {
+            return answer;
+        }
+    }
+    return std::nullopt;
+}
+
+const char* AdAnswerName(Platform::AdAnswer answer) {
+    for (const auto& [text, value] : kAdAnswers) {
+        if (value == answer) {
+            return text;
+        }
+    }
+    return "?";
+}
+
 const std::string kSecondsRange = "from 0 to 315360000 (ten years)";
 
 }  // namespace
@@ -176,10 +200,18 @@ Platform::Result<std::vector<TimedAction>> ParseScript(const std::string& text) 
             timed.action =
                 NotifyIntAction{Dovrak::Engine::Core::Notification::TutorialButtonPressed, *step,
                                 "tutorial " + name};
+        } else if (verb == "ad") {
+            std::string word;
+            in >> word;
+            const auto answer = AdAnswerFromName(word);
+            if (!answer) {
+                return error("ad needs watch, skip or fail, not '" + EchoInput(word) + "'");
+            }
+            timed.action = AdAction{*answer};
         } else {
             return error(
                 "unknown action '" + EchoInput(verb) +
-                "' (press, background, relaunch, clock, notify, choose, client, tutorial)");
+                "' (press, background, relaunch, clock, notify, choose, client, tutorial, ad)");
         }
         std::string extra;
         if (!std::holds_alternative<ClockSetAction>(timed.action) && (in >> extra)) {
@@ -214,6 +246,9 @@ std::string Describe(const Action& action) {
             return "clock set " + Dovrak::IdleGameEngine::DateTimeUtility::ToDateText(a.time);
         }
         std::string operator()(const NotifyIntAction& a) const { return a.label; }
+        std::string operator()(const AdAction& a) const {
+            return std::string("ad ") + AdAnswerName(a.answer);
+        }
         std::string operator()(const NotifyAction& a) const {
             std::string text =
                 "notify " + std::string(Dovrak::Engine::Core::NotificationName(a.notification));

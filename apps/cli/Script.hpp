@@ -14,6 +14,10 @@
 //                                            BlackMale, BlackFemale), as the client pop-up does
 //   <seconds> client <client type>           switch to another client
 //   <seconds> tutorial <TutorialType name>   press a tutorial button of that step
+//   <seconds> ad watch|skip|fail             answer the ad on screen (watched to the end,
+//                                            closed early, or -- for the next one shown --
+//                                            failing to display); with none on screen the
+//                                            answer waits for the next ad shown
 //
 // Times are seconds of play since the start, in any order; actions at the
 // same time run in the order written. Times, background durations and clock
@@ -32,6 +36,7 @@
 #include "engine/core/Notification.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/core/Result.hpp"
+#include "platform/core/services/SimulatedAdNetwork.hpp"
 
 namespace Brawnex::Cli {
 
@@ -70,8 +75,13 @@ struct NotifyIntAction {
     std::string label;
 };
 
+// The simulated ad network's answer to the ad on screen, or to the next one.
+struct AdAction {
+    Platform::AdAnswer answer;
+};
+
 using Action = std::variant<PressAction, BackgroundAction, RelaunchAction, ClockMoveAction,
-                            ClockSetAction, NotifyAction, NotifyIntAction>;
+                            ClockSetAction, NotifyAction, NotifyIntAction, AdAction>;
 
 struct TimedAction {
     double at = 0;

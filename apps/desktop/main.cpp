@@ -13,6 +13,7 @@
 #include "platform/core/Runtime.hpp"
 #include "platform/sdl/DesktopApp.hpp"
 #include "platform/sdl/SdlAudio.hpp"
+#include "platform/sdl/TestAd.hpp"
 
 namespace {
 
@@ -88,6 +89,16 @@ int main(int argc, char** argv) {
             servicesFile.value_or(runtime.GetStorage().Folder() /
                                   std::string(Platform::ServiceCredentials::kFileName)),
             Platform::ServiceCredentials::ProcessEnvironment()));
+    // Ads from the simulated network, answered by the person at the window.
+    const auto adConfig = Platform::LoadSimulatedAdConfig(sceneOptions.assetsFolder);
+    if (!adConfig) {
+        std::cerr << "brawnex: the scene data cannot be loaded: " << adConfig.error().Text()
+                  << "\n";
+        return 2;
+    }
+    const auto adNetwork = std::make_shared<Platform::SimulatedAdNetwork>(
+        runtime.GetMainThreadQueue(), runtime.GetTime(), Platform::ForAPerson(*adConfig), seed);
+    sceneOptions.adNetwork = adNetwork;
     const auto scene = Brawnex::Scripts::SetupRelated::BuildMainScene(runtime, sceneOptions);
     if (!scene.error.empty()) {
         std::cerr << "brawnex: the scene data cannot be loaded: " << scene.error << "\n";
@@ -98,6 +109,8 @@ int main(int argc, char** argv) {
         !built) {
         std::cerr << "brawnex: the screens cannot be built: " << built.error().Text() << "\n";
     }
+    Platform::BringAdsToFront(*runtime.GetScene(),
+                              Brawnex::Scripts::SetupRelated::kAdComplianceNoticeObject, adNetwork);
     std::cout << "brawnex: data in " << runtime.GetStorage().PersistentDataPath() << std::endl;
     QuitOnTerminationSignals();
     window.quitRequested = &quitRequested;

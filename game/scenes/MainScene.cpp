@@ -56,6 +56,11 @@
 #include "game/monetisation/RRVController.hpp"
 #include "game/monetisation/RRVData.hpp"
 #include "game/monetisation/RRVTuning.hpp"
+#include "game/monetisation/AdController.hpp"
+#include "game/monetisation/AdMediationProvider.hpp"
+#include "game/monetisation/ComplianceController.hpp"
+#include "game/monetisation/ComplianceNoticeView.hpp"
+#include "game/monetisation/InterstitialController.hpp"
 #include "game/views/ReadyMuscleBuildingView.hpp"
 #include "game/views/UiController.hpp"
 #include "idle_engine/IdleCommonData.hpp"
@@ -246,6 +251,8 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
     remoteConfig.remoteConfigService = options.remoteConfig;
     // Before the main controller, so it hears GameLoaded before the chain runs on.
     AddController<TutorialRelated::TutorialController>(controllers, "TutorialController", app);
+    // Before the main controller too: the launch gap is the one held before remote values.
+    AddController<Controllers::InterstitialController>(controllers, "InterstitialController", app);
     AddController<Controllers::MainController>(controllers, "MainController", app);
     // Before the gameplay controller: a claimed offer is on before its payout
     // (a time travel) closes the pop-ups, so that close is no refusal.
@@ -264,6 +271,17 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
     AddController<Controllers::AccessoriesController>(controllers, "AccessoriesController", app);
     // Before the UI controller, so it hears the prompt's close while the prompt is still open.
     AddController<Controllers::RatingPopUpController>(controllers, "RatingPopUpController", app);
+    // The ad controller and, on its object, the provider it drives.
+    auto& ads =
+        AddController<Brawnex::Scripts::Ads::AdController>(controllers, "AdController", app);
+    auto& adProvider =
+        ads.GetSceneObject().AddComponent<Brawnex::Scripts::Ads::AdMediationProvider>();
+    adProvider.adNetwork = options.adNetwork;
+    adProvider.credentials = options.credentials;
+    AddController<Controllers::ComplianceController>(controllers, "ComplianceController", app);
+    AddController<Brawnex::Scripts::ViewRelated::ComplianceNoticeView>(controllers,
+                                                                       "ComplianceNoticeView", app)
+        .BuildNotice(scene.CreateObject(kAdComplianceNoticeObject));
     auto& uiController = AddController<Brawnex::Scripts::ViewRelated::UiController>(
         controllers, "UiController", app);
     // The passage to the muscle game plays with or without a screen to show it on.

@@ -8,6 +8,7 @@
 
 #include "platform/core/RemoteConfigService.hpp"
 #include "platform/core/Runtime.hpp"
+#include "platform/core/services/AdNetwork.hpp"
 #include "platform/core/services/ServiceCredentials.hpp"
 
 namespace Dovrak::Engine::Core {
@@ -18,6 +19,10 @@ class NotificationCenter;
 namespace Brawnex::Scripts::SetupRelated {
 
 std::filesystem::path DefaultAssets();
+
+// The top-level object of the notice that an ad is coming; a window puts it
+// above the screens it builds.
+inline constexpr const char* kAdComplianceNoticeObject = "AdComplianceNotice";
 
 struct MainScene {
     Dovrak::Engine::Core::ApplicationGame* app = nullptr;
@@ -34,6 +39,8 @@ struct MainSceneOptions {
     // The keys of the outside services; a service whose key is missing stays off.
     std::shared_ptr<const Platform::ServiceCredentials> credentials =
         std::make_shared<const Platform::ServiceCredentials>();
+    // The ad network; none: ads stay off (a rewarded video asked for finds none).
+    std::shared_ptr<Platform::AdNetwork> adNetwork;
 };
 
 // Builds the main scene into a new scene of the runtime, loads its scene data

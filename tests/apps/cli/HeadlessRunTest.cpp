@@ -13,6 +13,8 @@
 
 #include "apps/cli/HeadlessRun.hpp"
 #include "platform/core/DataFolderLock.hpp"
+#include "platform/core/Random.hpp"
+#include "platform/core/services/ServiceCredentials.hpp"
 #include "support/TempFolder.hpp"
 
 namespace {
@@ -276,6 +278,36 @@ TEST_F(HeadlessRunTest, ADataFolderInUseByAnotherGameIsRefusedWithExitCodeThree)
     EXPECT_FALSE(std::filesystem::exists(options.dataDir / "gameData.zvk"));
     other.reset();
     EXPECT_EQ(Run(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The example of the ads, with test keys in the data folder: each ad event
+// in its order, and the default network's answers ("ads.json").
+TEST_F(HeadlessRunTest, TheAdsExampleWatchesSkipsAndMeetsAnInterstitial) {
+    std::filesystem::create_directories(options.dataDir);
+    Platform::Random random(5);
+    std::ofstream(options.dataDir / "services.json")
+        << Platform::ServiceCredentials::TestFileText(random);
+    options.seconds = 200;
+    options.seed = 1;
+    options.start = "12/24/2026 09:00:00";
+    options.script = std::filesystem::path(BRAWNEX_EXAMPLES) / "ads.script";
+    ASSERT_EQ(Run(), 0) << err.str();
+    std::vector<std::string> events;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) {
+        if (const auto at = line.find("  ad: "); at == 0) {
+            events.push_back(line.substr(line.rfind(' ') + 1));
+        }
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{
+                          "ShowRewardVideo", "ShowingRewardAd", "AdRewarded", "RewardAdClosed",
+                          "ShowRewardVideo", "ShowingRewardAd", "RewardAdClosed",
+                          "ShowInterstitial", "ShowingInterstitialAd", "InterstitialClosed"}))
+        << out.str();
 }
 
 }  // namespace

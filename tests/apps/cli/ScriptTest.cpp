@@ -58,6 +58,21 @@ TEST(Script, ClientAndTutorialActionsCarryTheirNumber) {
     }
 }
 
+TEST(Script, AdActionsCarryTheirAnswer) {
+    const auto parsed = ParseScript("1 ad watch\n2 ad skip\n3 ad fail\n");
+    ASSERT_TRUE(parsed.ok()) << parsed.error().Text();
+    const auto& actions = parsed.value();
+    ASSERT_EQ(actions.size(), 3u);
+    const Platform::AdAnswer expected[] = {Platform::AdAnswer::Watch, Platform::AdAnswer::Skip,
+                                           Platform::AdAnswer::Fail};
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        const auto* action = std::get_if<AdAction>(&actions[i].action);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->answer, expected[i]);
+    }
+    EXPECT_EQ(Describe(actions[1].action), "ad skip");
+}
+
 TEST(Script, NotifyCarriesTheIntegersWrittenAfterTheName) {
     const auto parsed = ParseScript("1 notify ClaimAccessory 5\n2 notify UpdateLogic -1 0\n");
     ASSERT_TRUE(parsed.ok()) << parsed.error().Text();
@@ -88,7 +103,9 @@ TEST(Script, RefusesBadLinesWithTheirNumber) {
           Row{"1 notify SecondTick 99999999999\n", 1, "not '99999999999'"},
           Row{"1 jump\n", 1, "unknown action"}, Row{"1 press Play twice\n", 1, "unexpected"},
           Row{"1 press Play\n2 press play\n", 2, "'play' is not a ButtonType"},
-          Row{"1 press TimeTravelDiamond5\n", 1, "is not a ButtonType"}}) {
+          Row{"1 press TimeTravelDiamond5\n", 1, "is not a ButtonType"},
+          Row{"1 ad\n", 1, "ad needs watch, skip or fail"}, Row{"1 ad later\n", 1, "not 'later'"},
+          Row{"1 ad watch twice\n", 1, "unexpected"}}) {
         const auto parsed = ParseScript(r.text);
         ASSERT_FALSE(parsed.ok()) << r.text;
         const auto& e = parsed.error();
