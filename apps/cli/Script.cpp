@@ -176,10 +176,18 @@ Platform::Result<std::vector<TimedAction>> ParseScript(const std::string& text) 
             timed.action =
                 NotifyIntAction{Dovrak::Engine::Core::Notification::TutorialButtonPressed, *step,
                                 "tutorial " + name};
+        } else if (verb == "consent") {
+            std::string part;
+            in >> part;
+            if (part != "confirm" && part != "consent" && part != "validate" && part != "policy") {
+                return error("consent needs confirm, consent, validate or policy, not '" +
+                             EchoInput(part) + "'");
+            }
+            timed.action = ConsentAction{part};
         } else {
-            return error(
-                "unknown action '" + EchoInput(verb) +
-                "' (press, background, relaunch, clock, notify, choose, client, tutorial)");
+            return error("unknown action '" + EchoInput(verb) +
+                         "' (press, background, relaunch, clock, notify, choose, client, "
+                         "tutorial, consent)");
         }
         std::string extra;
         if (!std::holds_alternative<ClockSetAction>(timed.action) && (in >> extra)) {
@@ -214,6 +222,7 @@ std::string Describe(const Action& action) {
             return "clock set " + Dovrak::IdleGameEngine::DateTimeUtility::ToDateText(a.time);
         }
         std::string operator()(const NotifyIntAction& a) const { return a.label; }
+        std::string operator()(const ConsentAction& a) const { return "consent " + a.part; }
         std::string operator()(const NotifyAction& a) const {
             std::string text =
                 "notify " + std::string(Dovrak::Engine::Core::NotificationName(a.notification));

@@ -14,6 +14,10 @@
 //                                            BlackMale, BlackFemale), as the client pop-up does
 //   <seconds> client <client type>           switch to another client
 //   <seconds> tutorial <TutorialType name>   press a tutorial button of that step
+//   <seconds> consent confirm|consent|validate|policy
+//                                            tap a part of the open consent screen (the
+//                                            two sliders, the validate button, the
+//                                            privacy-policy link)
 //
 // Times are seconds of play since the start, in any order; actions at the
 // same time run in the order written. Times, background durations and clock
@@ -70,8 +74,12 @@ struct NotifyIntAction {
     std::string label;
 };
 
+struct ConsentAction {
+    std::string part;  // "confirm", "consent", "validate" or "policy"
+};
+
 using Action = std::variant<PressAction, BackgroundAction, RelaunchAction, ClockMoveAction,
-                            ClockSetAction, NotifyAction, NotifyIntAction>;
+                            ClockSetAction, NotifyAction, NotifyIntAction, ConsentAction>;
 
 struct TimedAction {
     double at = 0;
