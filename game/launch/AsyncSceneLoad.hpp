@@ -31,9 +31,9 @@ struct SceneSwitch {
 class AsyncSceneLoad : public Platform::Component {
 public:
     Platform::Ref<Platform::Image> loadFillImage;
-    float minimumTimer = 1.5f;
+    float minimumTimer = 1.0f;
     float fillUpto = 0.9f;
-    float secondsWaitAfterLoad = 0.3f;
+    float secondsWaitAfterLoad = 0.2f;
 
     float currentFill = 0;
     bool isLoaded = false;

@@ -14,9 +14,9 @@ namespace Brawnex::Scripts::LoadingSceneRelated {
 struct LaunchSettings {
     // Progress bar: seconds for a full bar, the fill reached before the
     // switch may start (0..1), and the pause on a full bar.
-    float minimumTimer = 1.5f;
+    float minimumTimer = 1.0f;
     float fillUpto = 0.9f;
-    float secondsWaitAfterLoad = 0.3f;
+    float secondsWaitAfterLoad = 0.2f;
 
     // Test switches of the consent flow.
     bool isTestGDPR = false;

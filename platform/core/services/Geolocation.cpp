@@ -61,8 +61,10 @@ bool GeolocationService::IsAllowedAddress(std::string_view url) {
 }
 
 std::string GeolocationService::RequestUrl() const {
-    const char joint = url_.find('?') == std::string::npos ? '?' : '&';
-    return url_ + joint + "api-key=" + key_;
+    // A fragment is never sent; the key must go in the query, before it.
+    const std::string base = url_.substr(0, url_.find('#'));
+    const char joint = base.find('?') == std::string::npos ? '?' : '&';
+    return base + joint + "api-key=" + key_;
 }
 
 void GeolocationService::Request(std::function<void(GeolocationResult)> done) const {

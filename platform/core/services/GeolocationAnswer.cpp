@@ -43,14 +43,18 @@ Result<GeoLocation> ParseGeolocationAnswer(std::string_view text) {
 }
 
 std::string MaskApiKey(std::string_view url) {
+    // Every "api-key=" that starts a parameter of the query, or of a
+    // fragment, has its value (up to the next '&' or '#') replaced.
     static constexpr std::string_view kKey = "api-key=";
-    const std::size_t query = url.find('?');
+    const std::size_t query = url.find_first_of("?#");
     if (query == std::string_view::npos) {
         return std::string(url);
     }
-    std::string out(url.substr(0, query + 1));
-    std::size_t at = query + 1;
-    while (at <= url.size()) {
+    std::string out(url.substr(0, query));
+    std::size_t at = query;
+    while (at < url.size()) {
+        out += url[at];  // the separator: '?', '&' or '#'
+        ++at;
         std::size_t end = url.find_first_of("&#", at);
         if (end == std::string_view::npos) {
             end = url.size();
@@ -62,15 +66,7 @@ std::string MaskApiKey(std::string_view url) {
         } else {
             out += part;
         }
-        if (end == url.size()) {
-            break;
-        }
-        if (url[end] == '#') {
-            out += url.substr(end);
-            break;
-        }
-        out += '&';
-        at = end + 1;
+        at = end;
     }
     return out;
 }
