@@ -1,5 +1,7 @@
 #include "game/launch/GDPRView.hpp"
 
+#include <algorithm>
+
 #include "engine/core/D.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneObject.hpp"
@@ -102,12 +104,23 @@ void GDPRView::Validate() {
 }
 
 void GDPRView::Refresh() {
-    if (Platform::Image* fill = confirmSliderFill.Get(); fill != nullptr) {
-        fill->SetFillAmount(confirmValue == 1 ? 1.0f : 0.0f);
-    }
-    if (Platform::Image* fill = consentSliderFill.Get(); fill != nullptr) {
-        fill->SetFillAmount(consentValue == 1 ? 1.0f : 0.0f);
-    }
+    const auto show = [](Platform::Image* fill, int value) {
+        if (fill == nullptr) {
+            return;
+        }
+        fill->SetFillAmount(value == 1 ? 1.0f : 0.0f);
+        // The knob, when the layout has one, sits at the end the switch is at.
+        Platform::SceneObject* track = fill->GetSceneObject().GetParent();
+        Platform::SceneObject* knob = track != nullptr ? track->Find("Knob") : nullptr;
+        if (knob != nullptr) {
+            const float margin = std::max(0.0f, (track->rect.height - knob->rect.height) / 2);
+            knob->rect.x = value == 1
+                               ? std::max(margin, track->rect.width - knob->rect.width - margin)
+                               : margin;
+        }
+    };
+    show(confirmSliderFill.Get(), confirmValue);
+    show(consentSliderFill.Get(), consentValue);
     const bool live = IsValidateEnabled();
     if (Platform::TextLabel* warning = warningText.Get(); warning != nullptr) {
         warning->alpha = live ? 0.0f : 1.0f;
