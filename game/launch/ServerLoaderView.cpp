@@ -23,6 +23,13 @@ void ServerLoaderView::Show() {
         return;
     }
     _isLoadingOn = true;
+    // Over the screens, which were built after it.
+    if (Platform::SceneObject* shown = shownObject.Get(); shown != nullptr) {
+        const std::size_t last = shown->GetParent() != nullptr
+                                     ? shown->GetParent()->GetChildren().size() - 1
+                                     : GetScene().GetRoots().size() - 1;
+        shown->SetSiblingIndex(last);
+    }
     _currentSecondFraction = 0;
     _currentSecondsElapsed = 0;
     _serverText = kText;
