@@ -3,19 +3,30 @@
 
 #include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "engine/core/ApplicationGame.hpp"
 #include "engine/core/Controller.hpp"
 #include "engine/core/NotificationCenter.hpp"
 #include "engine/core/NotificationParam.hpp"
 #include "engine/editable/ButtonScript.hpp"
+#include "game/launch/GDPR3Element.hpp"
+#include "game/launch/GDPRView.hpp"
+#include "game/launch/PrivacyLaw.hpp"
 #include "idle_engine/ExerciseCatalogue.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "idle_engine/IdleHolderData.hpp"
 #include "platform/cloud/LocalRemoteConfigService.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/services/Locale.hpp"
+#include "platform/net/HttpClient.hpp"
+#include "platform/net/HttpWebGet.hpp"
 
 namespace Brawnex::Cli {
 namespace {
+
+// The frame step of the launch inside Boot.
+constexpr double kBootFrameSeconds = 1.0 / 60.0;
 
 std::int64_t MillisOf(double seconds) {
     return std::llround(seconds * 1000.0);
@@ -64,18 +75,17 @@ HeadlessGame::~HeadlessGame() {
 }
 
 bool HeadlessGame::Boot(std::string& error) {
-    Scripts::SetupRelated::MainSceneOptions sceneOptions;
     if (options_.assets) {
-        sceneOptions.assetsFolder = *options_.assets;
+        sceneOptions_.assetsFolder = *options_.assets;
     }
     // Remote values come from "remote_config.json" in the data folder when
     // present; the last activated ones are kept there between runs.
     Platform::LocalRemoteConfigOptions remote;
     remote.dataFolder = runtime_.GetStorage().Folder();
     remote.answerReadinessOnWorkerThread = false;
-    sceneOptions.remoteConfig =
+    sceneOptions_.remoteConfig =
         std::make_shared<Platform::LocalRemoteConfigService>(runtime_.GetMainThreadQueue(), remote);
-    sceneOptions.credentials =
+    sceneOptions_.credentials =
         std::make_shared<const Platform::ServiceCredentials>(Platform::ServiceCredentials::Load(
             runtime_.GetStorage().Files(),
             options_.servicesFile.value_or(runtime_.GetStorage().Folder() /
@@ -83,17 +93,71 @@ bool HeadlessGame::Boot(std::string& error) {
             Platform::ServiceCredentials::ProcessEnvironment()));
     // The ad network answers as "ads.json" of the assets says; its draws are
     // its own, seeded from the run's seed.
-    const auto adConfig = Platform::LoadSimulatedAdConfig(sceneOptions.assetsFolder);
+    const auto adConfig = Platform::LoadSimulatedAdConfig(sceneOptions_.assetsFolder);
     if (!adConfig) {
         error = adConfig.error().Text();
         return false;
     }
     adNetwork_ = std::make_shared<Platform::SimulatedAdNetwork>(
         runtime_.GetMainThreadQueue(), runtime_.GetTime(), *adConfig, options_.seed);
-    sceneOptions.adNetwork = adNetwork_;
-    scene_ = Scripts::SetupRelated::BuildMainScene(runtime_, sceneOptions);
+    sceneOptions_.adNetwork = adNetwork_;
+
+    auto settings = Scripts::LoadingSceneRelated::LoadLaunchSettings(sceneOptions_.assetsFolder);
+    if (!settings) {
+        error = settings.error().Text();
+        return false;
+    }
+    Platform::HttpClientOptions http;
+    http.maxBodyBytes = settings->maxBodyBytes;
+    http.maxRedirects = settings->maxRedirects;
+    http_ = std::make_unique<Platform::HttpClient>(runtime_.GetMainThreadQueue(), http);
+
+    Scripts::SetupRelated::LoadingSceneOptions launch;
+    launch.assetsFolder = sceneOptions_.assetsFolder;
+    launch.remoteConfig = sceneOptions_.remoteConfig;
+    launch.credentials = sceneOptions_.credentials;
+    launch.localeRegion = Platform::RegionFromOption(options_.locale.value_or(""));
+    if (options_.locale && launch.localeRegion.empty()) {
+        Platform::Log::Warning("--locale " + *options_.locale +
+                               " names no region; the launch has no country");
+    }
+    launch.webGet = Platform::HttpWebGet(*http_);
+    launch.settings = std::move(settings).value();
+    loading_ = Scripts::SetupRelated::BuildLoadingScene(runtime_, launch);
+    if (!loading_.error.empty()) {
+        error = loading_.error;
+        return false;
+    }
+    // Off the play clock: the wall clock stands still and the frames are not
+    // play, so a launch that asks nothing of the player changes no run. Every
+    // wait of the launch is bounded, and so is this loop; only a network
+    // answer is waited for in real time.
+    const auto& s = loading_.settings;
+    const double bound = s.minimumTimer + s.secondsWaitAfterLoad + s.cloudTimeoutSeconds +
+                         s.appTrackingTimeoutSeconds +
+                         s.geolocationTries * (s.geolocationTimeoutSeconds + 30.0) + 10.0;
+    const auto frames = static_cast<std::uint64_t>(std::ceil(bound / kBootFrameSeconds));
+    for (std::uint64_t f = 0;
+         f < frames && !loading_.ReadyToSwitch() && loading_.ConsentScreen() == nullptr; ++f) {
+        runtime_.Frame(kBootFrameSeconds);
+        ++bootFrames_;
+        bootSeconds_ += kBootFrameSeconds;
+        if (loading_.consent != nullptr && loading_.consent->_isFetching) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    if (!loading_.ReadyToSwitch()) {
+        return true;  // the player has something to do first
+    }
+    return SwitchToMain(error);
+}
+
+bool HeadlessGame::SwitchToMain(std::string& error) {
+    scene_ = Scripts::SetupRelated::SwitchToMainScene(runtime_, sceneOptions_);
+    loading_ = {};
     if (!scene_.error.empty()) {
         error = scene_.error;
+        scene_.app = nullptr;
         return false;
     }
     // Presses take a player's path: a button whose script hands its type to
@@ -106,6 +170,48 @@ bool HeadlessGame::Boot(std::string& error) {
     return true;
 }
 
+std::string HeadlessGame::TapConsent(const std::string& part) {
+    namespace Launch = Scripts::LoadingSceneRelated;
+    Launch::GDPRView* view = loading_.ConsentScreen();
+    if (view == nullptr) {
+        return "no consent screen is open";
+    }
+    Platform::Button* button = nullptr;
+    if (part == "confirm") {
+        button = view->confirmSlider.Get();
+    } else if (part == "consent") {
+        button = view->consentSlider.Get();
+    } else if (part == "validate") {
+        button = view->validateBtn.Get();
+    } else if (part == "policy") {
+        button = view->privatePolicyLink.Get();
+    } else {
+        return "the consent screen has no " + part;
+    }
+    if (button == nullptr) {
+        return "the consent screen lacks its " + part + " button";
+    }
+    if (!button->interactable) {
+        return "the " + part + " button is disabled (both sliders must be on)";
+    }
+    button->Click();
+    return {};
+}
+
+std::string HeadlessGame::LaunchLine() const {
+    const Platform::Preferences& prefs = runtime_.GetPreferences();
+    namespace Keys = Scripts::LoadingSceneRelated::PrefKeys;
+    std::string law = prefs.GetString(Keys::GDPRLaw);
+    std::string line = " law=" + (law.empty() ? std::string("(none)") : law) +
+                       " country=" + prefs.GetString(Keys::UserCountryCode) +
+                       " region=" + prefs.GetString(Keys::UserRegionCode) +
+                       " consent=" + std::to_string(prefs.GetInt(Keys::IsGDPRGranted));
+    if (InLoadingScene()) {
+        line += loading_.ConsentScreen() != nullptr ? " (waiting for consent)" : " (loading)";
+    }
+    return line;
+}
+
 void HeadlessGame::SetObserver(Observer observer) {
     observer_ = std::move(observer);
     // Straight to the bus, which calls it for every delivery: no second hop.
@@ -116,6 +222,11 @@ void HeadlessGame::SetObserver(Observer observer) {
 
 void HeadlessGame::Frame(double dt) {
     runtime_.Frame(dt);
+    if (InLoadingScene() && loading_.ReadyToSwitch()) {
+        if (std::string error; !SwitchToMain(error)) {
+            Platform::Log::Error("the scene data cannot be loaded: " + error);
+        }
+    }
     played_ += dt;
     // Whole milliseconds of the total, so fractions of frames do not drift.
     const std::int64_t total = MillisOf(played_);

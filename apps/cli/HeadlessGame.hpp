@@ -14,6 +14,7 @@
 #include "engine/core/Notification.hpp"
 #include "engine/editable/ButtonType.hpp"
 #include "game/data/TutorialElement.hpp"
+#include "game/scenes/LoadingScene.hpp"
 #include "game/scenes/MainScene.hpp"
 #include "idle_engine/IdleEnums.hpp"
 #include "platform/core/Button.hpp"
@@ -25,6 +26,9 @@
 
 namespace Dovrak::Engine::Core {
 class NotificationParam;
+}
+namespace Platform {
+class HttpClient;
 }
 namespace Dovrak::Engine::Editable {
 class ButtonScript;
@@ -41,6 +45,9 @@ struct HeadlessGameOptions {
     std::shared_ptr<Platform::FileSystem> files = nullptr;
     // The services file; "services.json" in the data folder when empty.
     std::optional<std::filesystem::path> servicesFile = std::nullopt;
+    // The device locale's region ("DE"); a headless run has no device, so
+    // none unless given.
+    std::optional<std::string> locale = std::nullopt;
 };
 
 // One game. It must be created, played and destroyed on one thread (the
@@ -57,8 +64,21 @@ public:
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
-    // False (with the reason in `error`) when the scene data cannot be loaded.
+    // Runs the loading scene, off the play clock, until it switches to the
+    // main scene or waits for the player (a consent screen); frames then
+    // carry it on. False (with the reason in `error`) when the scene data
+    // cannot be loaded.
     bool Boot(std::string& error);
+    // The loading scene is still up (App() is null until it switches).
+    bool InLoadingScene() const { return scene_.app == nullptr; }
+    // The consent screen's parts, tapped as a player taps them: "confirm" and
+    // "consent" (the sliders), "validate", "policy". Why nothing was tapped, or empty.
+    std::string TapConsent(const std::string& part);
+    // The stored launch decisions, for progress lines: "law=GDPR country=DE ...".
+    std::string LaunchLine() const;
+    // Frames and real seconds the launch took inside Boot, not counted as play.
+    std::uint64_t BootFrames() const { return bootFrames_; }
+    double BootSeconds() const { return bootSeconds_; }
     // Called for every notification delivered, nested ones with their depth.
     // Keep it cheap: it runs tens of thousands of times per simulated minute.
     void SetObserver(Observer observer);
@@ -108,13 +128,21 @@ public:
     Platform::RecordingHaptics& GetHaptics() { return *haptics_; }
 
 private:
+    bool SwitchToMain(std::string& error);
+
     HeadlessGameOptions options_;
     std::shared_ptr<Platform::FakeClock> clock_;
     std::shared_ptr<Platform::RecordingAudio> audio_;
     std::shared_ptr<Platform::RecordingHaptics> haptics_;
     Platform::Runtime runtime_;
     std::shared_ptr<Platform::SimulatedAdNetwork> adNetwork_;
+    // After the runtime: its callbacks go through the runtime's queue.
+    std::unique_ptr<Platform::HttpClient> http_;
+    Scripts::SetupRelated::MainSceneOptions sceneOptions_;
+    Scripts::SetupRelated::LoadingScene loading_;
     Scripts::SetupRelated::MainScene scene_;
+    std::uint64_t bootFrames_ = 0;
+    double bootSeconds_ = 0;
     Platform::Ref<Platform::Button> pressButton_;
     Platform::Ref<Dovrak::Engine::Editable::ButtonScript> pressScript_;
     Observer observer_;

@@ -102,14 +102,32 @@ public:
         const auto& time = game_->GetRuntime().GetTime();
         std::ostringstream prefix;
         prefix << "f=" << Frames() << " t=" << std::fixed << std::setprecision(3)
-               << playedBefore_ + time.unscaledTime << "s ";
+               << playedBefore_ + time.unscaledTime - game_->BootSeconds() << "s ";
         return prefix.str();
     }
 
+    // The main scene came up after the launch waited for the player: the
+    // hooks meant for it run now. A non-empty answer is the hook's error.
+    std::string BootedHook(const RunHooks& hooks) {
+        if (booted_ || game_->InLoadingScene()) {
+            return {};
+        }
+        booted_ = true;
+        if (!hooks.onBooted) {
+            return {};
+        }
+        Platform::Runtime& runtime = game_->GetRuntime();
+        return hooks.onBooted(runtime, *runtime.GetScene());
+    }
+
     void Frame(double dt) {
+        const bool loading = game_->InLoadingScene();
         game_->Frame(dt);
+        if (loading && !game_->InLoadingScene()) {
+            out_ << "  launch:" << game_->LaunchLine() << "; the main scene is up\n";
+        }
         // What the screen tells the player about the save, told here too.
-        if (const auto* data = game_->App()->GetLevelData();
+        if (const auto* data = game_->App() != nullptr ? game_->App()->GetLevelData() : nullptr;
             data != nullptr && data->saveNoticeCount != noticesShown_) {
             noticesShown_ = data->saveNoticeCount;
             out_ << "  notice: " << data->saveNotice << "\n";
@@ -129,13 +147,16 @@ public:
     void Progress() const {
         out_ << "t=" << std::fixed << std::setprecision(1) << Played() << "s frame=" << Frames()
              << " ticks=" << ticks_ << " notifications=" << delivered_
-             << " clock=" << DateTimeUtility::ToDateText(game_->GetClock().Now()) << LevelLine()
-             << "\n";
+             << " clock=" << DateTimeUtility::ToDateText(game_->GetClock().Now())
+             << (game_->InLoadingScene() ? game_->LaunchLine() : LevelLine()) << "\n";
     }
 
     // What a designer watches: the client's currency and rate, body, week and tutorial.
     std::string LevelLine() const {
         namespace Idle = Dovrak::IdleGameEngine;
+        if (game_->App() == nullptr) {
+            return {};
+        }
         const auto* idle = game_->App()->GetIdleData();
         const auto* data = game_->App()->GetLevelData();
         const Idle::IdleLevel* level = idle != nullptr ? idle->GetCurrentLevel() : nullptr;
@@ -202,6 +223,9 @@ public:
     // What the offline pop-up would show for the absence just measured.
     std::string OfflineLine() const {
         namespace Idle = Dovrak::IdleGameEngine;
+        if (game_->App() == nullptr) {
+            return {};
+        }
         const auto* data = game_->App()->GetLevelData();
         const Idle::IdleLevel* level = game_->App()->GetIdleData()->GetCurrentLevel();
         if (level == nullptr) {
@@ -285,6 +309,11 @@ private:
             out_ << "    ignored: " << why << "\n";
         }
     }
+    void Do(const ConsentAction& a) {
+        if (const std::string why = game_->TapConsent(a.part); !why.empty()) {
+            out_ << "    ignored: " << why << "\n";
+        }
+    }
 
     const RunOptions& options_;
     std::ostream& out_;
@@ -293,12 +322,14 @@ private:
                 .dataDir = options_.dataDir,
                 .assets = options_.assets,
                 .start = start,
-                .servicesFile = options_.services};
+                .servicesFile = options_.services,
+                .locale = options_.locale};
     }
     // Play time and frames since the run began, over every launch.
     double Played() const { return playedBefore_ + game_->Played(); }
+    // The launch's frames inside Boot are not play.
     std::uint64_t Frames() const {
-        return framesBefore_ + game_->GetRuntime().GetTime().frameCount;
+        return framesBefore_ + game_->GetRuntime().GetTime().frameCount - game_->BootFrames();
     }
 
     std::unique_ptr<HeadlessGame> game_;
@@ -309,6 +340,7 @@ private:
     std::size_t ticks_ = 0;
     std::optional<Notification> refusedBy_;  // a refused look sent during the press
     std::uint32_t noticesShown_ = 0;
+    bool booted_ = false;
 };
 
 }  // namespace
@@ -369,13 +401,9 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err,
         err << "run: the scene data cannot be loaded: " << error << "\n";
         return 2;
     }
-    if (hooks.onBooted) {
-        Platform::Runtime& runtime = session.GetRuntime();
-        if (const std::string error = hooks.onBooted(runtime, *runtime.GetScene());
-            !error.empty()) {
-            err << "run: " << error << "\n";
-            return 2;
-        }
+    if (const std::string error = session.BootedHook(hooks); !error.empty()) {
+        err << "run: " << error << "\n";
+        return 2;
     }
 
     const double dt = 1.0 / options.fps;
@@ -392,6 +420,10 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err,
             session.Act(actions[next++].action);
         }
         session.Frame(dt);
+        if (const std::string error = session.BootedHook(hooks); !error.empty()) {
+            err << "run: " << error << "\n";
+            return 2;
+        }
         const double played = static_cast<double>(f + 1) * dt;
         if (played + 1e-9 >= nextProgress) {
             session.Progress();

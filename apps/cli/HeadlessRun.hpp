@@ -31,11 +31,13 @@ struct RunOptions {
     double progressEvery = 0;          // seconds between progress lines; 0 picks one
     std::optional<std::filesystem::path> assets;    // scene data; the build's assets/ when empty
     std::optional<std::filesystem::path> services;  // service keys; the data folder's when empty
+    std::optional<std::string> locale;              // the device locale's region; none when empty
 };
 
 // What a command built on `run` adds (the screenshot command draws the screens).
 struct RunHooks {
-    // After the main scene is built, before the first frame; a non-empty
+    // After the main scene is built, before its first frame (after the
+    // launch's consent when it asks for one); a non-empty
     // answer is an error that ends the run with code 2.
     std::function<std::string(Platform::Runtime&, Platform::Scene&)> onBooted;
     // After the last frame and action, before the app goes to the background;

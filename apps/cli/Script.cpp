@@ -208,10 +208,18 @@ Platform::Result<std::vector<TimedAction>> ParseScript(const std::string& text) 
                 return error("ad needs watch, skip or fail, not '" + EchoInput(word) + "'");
             }
             timed.action = AdAction{*answer};
+        } else if (verb == "consent") {
+            std::string part;
+            in >> part;
+            if (part != "confirm" && part != "consent" && part != "validate" && part != "policy") {
+                return error("consent needs confirm, consent, validate or policy, not '" +
+                             EchoInput(part) + "'");
+            }
+            timed.action = ConsentAction{part};
         } else {
-            return error(
-                "unknown action '" + EchoInput(verb) +
-                "' (press, background, relaunch, clock, notify, choose, client, tutorial, ad)");
+            return error("unknown action '" + EchoInput(verb) +
+                         "' (press, background, relaunch, clock, notify, choose, client, "
+                         "tutorial, ad, consent)");
         }
         std::string extra;
         if (!std::holds_alternative<ClockSetAction>(timed.action) && (in >> extra)) {
@@ -249,6 +257,7 @@ std::string Describe(const Action& action) {
         std::string operator()(const AdAction& a) const {
             return std::string("ad ") + AdAnswerName(a.answer);
         }
+        std::string operator()(const ConsentAction& a) const { return "consent " + a.part; }
         std::string operator()(const NotifyAction& a) const {
             std::string text =
                 "notify " + std::string(Dovrak::Engine::Core::NotificationName(a.notification));

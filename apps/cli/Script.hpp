@@ -18,6 +18,10 @@
 //                                            closed early, or -- for the next one shown --
 //                                            failing to display); with none on screen the
 //                                            answer waits for the next ad shown
+//   <seconds> consent confirm|consent|validate|policy
+//                                            tap a part of the open consent screen (the
+//                                            two sliders, the validate button, the
+//                                            privacy-policy link)
 //
 // Times are seconds of play since the start, in any order; actions at the
 // same time run in the order written. Times, background durations and clock
@@ -80,8 +84,12 @@ struct AdAction {
     Platform::AdAnswer answer;
 };
 
+struct ConsentAction {
+    std::string part;  // "confirm", "consent", "validate" or "policy"
+};
+
 using Action = std::variant<PressAction, BackgroundAction, RelaunchAction, ClockMoveAction,
-                            ClockSetAction, NotifyAction, NotifyIntAction, AdAction>;
+                            ClockSetAction, NotifyAction, NotifyIntAction, AdAction, ConsentAction>;
 
 struct TimedAction {
     double at = 0;

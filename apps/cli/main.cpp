@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     runCommand->add_option("--services", run.services,
                            "File of service keys (default: services.json in the data folder)");
+    runCommand->add_option("--locale", run.locale,
+                           "The device locale's region, such as DE (default: none)");
 
     Brawnex::Cli::SimCommandOptions sim;
     CLI::App* simCommand =
@@ -75,6 +77,8 @@ int main(int argc, char** argv) {
     shotCommand->add_option("--data-dir", shot.run.dataDir, "Folder for the save and preferences")
         ->capture_default_str();
     shotCommand->add_option("--seed", shot.run.seed, "Seed of the random source");
+    shotCommand->add_option("--locale", shot.run.locale,
+                            "The device locale's region, such as DE (default: none)");
     shotCommand
         ->add_option("--layout", shot.layout,
                      "Draw this UI layout file instead of the game's screens")

@@ -1,18 +1,26 @@
-// brawnex: boots the same main scene as the headless driver, puts the game's
-// screens on it and plays it in a window, with the system clock and real time.
+// brawnex: runs the loading scene (consent, app tracking, the cloud suite),
+// then the same main scene as the headless driver with the game's screens on
+// it, in a window, with the system clock and real time.
 #include <signal.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <iostream>
 
+#include "game/scenes/LoadingScene.hpp"
 #include "game/scenes/MainScene.hpp"
 #include "game/views/PlayScreen.hpp"
 #include "platform/cloud/LocalRemoteConfigService.hpp"
 #include "platform/core/DataFolderLock.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/core/Runtime.hpp"
+#include "platform/core/services/Locale.hpp"
+#include "platform/net/HttpClient.hpp"
+#include "platform/net/HttpWebGet.hpp"
 #include "platform/sdl/DesktopApp.hpp"
 #include "platform/sdl/SdlAudio.hpp"
+#include "platform/sdl/SdlLocale.hpp"
+#include "platform/sdl/SdlUrl.hpp"
 #include "platform/sdl/TestAd.hpp"
 
 namespace {
@@ -43,6 +51,7 @@ int main(int argc, char** argv) {
     std::optional<std::filesystem::path> assets;
     std::uint64_t seed = 0;
     std::optional<std::filesystem::path> servicesFile;
+    std::optional<std::string> locale;
     Platform::DesktopOptions window;
     cli.add_option("--data-dir", dataDir, "Folder for the save and preferences");
     cli.add_option("--assets", assets, "Folder of scene data (default: the build's assets)")
@@ -50,6 +59,8 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", seed, "Seed of the random source");
     cli.add_option("--services", servicesFile,
                    "File of service keys (default: services.json in the data folder)");
+    cli.add_option("--locale", locale,
+                   "The device locale's region, such as DE (default: the desktop's)");
     cli.add_option("--width", window.width, "Window width")->capture_default_str();
     cli.add_option("--height", window.height, "Window height")->capture_default_str();
     cli.add_option("--fps", window.maxFps, "Frame-rate cap, 1 to 1000")
@@ -99,18 +110,60 @@ int main(int argc, char** argv) {
     const auto adNetwork = std::make_shared<Platform::SimulatedAdNetwork>(
         runtime.GetMainThreadQueue(), runtime.GetTime(), Platform::ForAPerson(*adConfig), seed);
     sceneOptions.adNetwork = adNetwork;
-    const auto scene = Brawnex::Scripts::SetupRelated::BuildMainScene(runtime, sceneOptions);
-    if (!scene.error.empty()) {
-        std::cerr << "brawnex: the scene data cannot be loaded: " << scene.error << "\n";
+    namespace Setup = Brawnex::Scripts::SetupRelated;
+    auto settings =
+        Brawnex::Scripts::LoadingSceneRelated::LoadLaunchSettings(sceneOptions.assetsFolder);
+    if (!settings) {
+        std::cerr << "brawnex: the scene data cannot be loaded: " << settings.error().Text()
+                  << "\n";
         return 2;
     }
-    if (const auto built = Brawnex::Scripts::ViewRelated::BuildPlayScreen(
-            runtime, *runtime.GetScene(), sceneOptions.assetsFolder);
-        !built) {
-        std::cerr << "brawnex: the screens cannot be built: " << built.error().Text() << "\n";
+    Platform::HttpClientOptions httpOptions;
+    httpOptions.maxBodyBytes = settings->maxBodyBytes;
+    httpOptions.maxRedirects = settings->maxRedirects;
+    Platform::HttpClient http(runtime.GetMainThreadQueue(), httpOptions);
+
+    // The loading scene first; it asks for the main scene when the launch is through.
+    Setup::LoadingSceneOptions launch;
+    launch.assetsFolder = sceneOptions.assetsFolder;
+    launch.remoteConfig = sceneOptions.remoteConfig;
+    launch.credentials = sceneOptions.credentials;
+    launch.localeRegion =
+        locale ? Platform::RegionFromOption(*locale) : Platform::SdlLocaleRegion();
+    if (locale && launch.localeRegion.empty()) {
+        Platform::Log::Warning("--locale " + *locale +
+                               " names no region; the launch has no country");
     }
-    Platform::BringAdsToFront(*runtime.GetScene(),
-                              Brawnex::Scripts::SetupRelated::kAdComplianceNoticeObject, adNetwork);
+    launch.webGet = Platform::HttpWebGet(http);
+    launch.urlOpener = std::make_shared<Platform::SdlUrlOpener>();
+    launch.shareSheet = std::make_shared<Platform::SdlClipboardShare>();
+    launch.settings = std::move(settings).value();
+    Setup::LoadingScene loading = Setup::BuildLoadingScene(runtime, launch);
+    if (!loading.error.empty()) {
+        std::cerr << "brawnex: the scene data cannot be loaded: " << loading.error << "\n";
+        return 2;
+    }
+    bool switched = false;
+    window.afterFrame = [&] {
+        if (switched || !loading.ReadyToSwitch()) {
+            return;
+        }
+        switched = true;
+        const auto scene = Setup::SwitchToMainScene(runtime, sceneOptions);
+        loading = {};
+        if (!scene.error.empty()) {
+            Platform::Log::Error("brawnex: the scene data cannot be loaded: " + scene.error);
+            return;
+        }
+        if (const auto built = Brawnex::Scripts::ViewRelated::BuildPlayScreen(
+                runtime, *runtime.GetScene(), sceneOptions.assetsFolder);
+            !built) {
+            Platform::Log::Error("brawnex: the screens cannot be built: " + built.error().Text());
+        }
+        Platform::BringAdsToFront(*runtime.GetScene(),
+                                  Brawnex::Scripts::SetupRelated::kAdComplianceNoticeObject,
+                                  adNetwork);
+    };
     std::cout << "brawnex: data in " << runtime.GetStorage().PersistentDataPath() << std::endl;
     QuitOnTerminationSignals();
     window.quitRequested = &quitRequested;

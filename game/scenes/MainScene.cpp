@@ -53,14 +53,15 @@
 #include "game/data/TuningLoader.hpp"
 #include "game/data/TutorialData.hpp"
 #include "game/data/UiElementsHolder.hpp"
-#include "game/monetisation/RRVController.hpp"
-#include "game/monetisation/RRVData.hpp"
-#include "game/monetisation/RRVTuning.hpp"
+#include "game/launch/ServerLoaderView.hpp"
 #include "game/monetisation/AdController.hpp"
 #include "game/monetisation/AdMediationProvider.hpp"
 #include "game/monetisation/ComplianceController.hpp"
 #include "game/monetisation/ComplianceNoticeView.hpp"
 #include "game/monetisation/InterstitialController.hpp"
+#include "game/monetisation/RRVController.hpp"
+#include "game/monetisation/RRVData.hpp"
+#include "game/monetisation/RRVTuning.hpp"
 #include "game/views/ReadyMuscleBuildingView.hpp"
 #include "game/views/UiController.hpp"
 #include "idle_engine/IdleCommonData.hpp"
@@ -288,6 +289,9 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
     uiController.readyMuscleBuildingView =
         &scene.CreateObject("ReadyMuscleBuilding")
              .AddComponent<Brawnex::Scripts::ViewRelated::ReadyMuscleBuildingView>();
+    // The label the UI controller shows while remote values are fetched.
+    app.uiElementsHolder->loadingServerFetch =
+        &Brawnex::Scripts::LoadingSceneRelated::ComposeServerFetchLabel(scene, assetsFolder);
     Platform::SceneObject& gameplayElements = scene.CreateObject("Gameplay");
     gameplay.exerciseOrderElement = &gameplayElements.CreateChild("ExerciseOrder")
                                          .AddComponent<Controllers::ExerciseOrderElement>();

@@ -67,6 +67,7 @@ public:
     Storage& GetStorage() { return storage_; }
     const Storage& GetStorage() const { return storage_; }
     Preferences& GetPreferences() { return preferences_; }
+    const Preferences& GetPreferences() const { return preferences_; }
     MainThreadQueue& GetMainThreadQueue() { return queue_; }
     RoutineScheduler& GetRoutines() { return routines_; }
     AudioDevice& GetAudio() const { return *audio_; }

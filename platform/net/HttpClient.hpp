@@ -29,6 +29,8 @@ struct HttpClientOptions {
     // Bodies longer than this end the transfer with an error.
     static constexpr std::size_t kDefaultMaxBodyBytes = std::size_t{8} * 1024 * 1024;
     std::size_t maxBodyBytes = kDefaultMaxBodyBytes;
+    // Redirects followed before the transfer fails (a loop ends here).
+    long maxRedirects = 5;
     // Transfers that run at once, each on its own thread, started when first needed.
     std::size_t workers = 2;
     // Requests that may wait for a free thread; one more fails at once.

@@ -94,6 +94,9 @@ public:
             const double dt = static_cast<double>(now - last) / frequency;
             last = now;
             runtime_.Frame(dt);
+            if (options_.afterFrame) {
+                options_.afterFrame();
+            }
             played += dt;
             ++frames;
             if (options_.quitAfterSeconds > 0 && played >= options_.quitAfterSeconds) {

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,8 @@ struct DesktopOptions {
     // Set (by a signal handler, say): the window closes as if its close box
     // was pressed, so the game goes to the background and saves. Read once a frame.
     const volatile std::sig_atomic_t* quitRequested = nullptr;
+    // Run after every frame, between frames: where the app may replace the scene.
+    std::function<void()> afterFrame;
 };
 
 // Runs until the window is closed; returns the process exit code (1 when SDL

@@ -9,11 +9,16 @@ file(REMOVE_RECURSE "${OUT_DIR}")
 file(MAKE_DIRECTORY "${OUT_DIR}")
 
 set(differing "")
-foreach(layout play_screen muscle_screen)
-  set(script "${SOURCE_DIR}/scripts/ui/${layout}_layout.py")
+# "layout" or "layout=script" when one script writes several layouts.
+foreach(entry play_screen muscle_screen loading=launch consent_gdpr=launch consent_ccpa=launch
+              loading_fetch=launch)
+  string(REPLACE "=" ";" parts "${entry}")
+  list(GET parts 0 layout)
+  list(GET parts -1 writer)
+  set(script "${SOURCE_DIR}/scripts/ui/${writer}_layout.py")
   execute_process(COMMAND "${PYTHON}" "${script}" "${OUT_DIR}" RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "scripts/ui/${layout}_layout.py failed (${rc})")
+    message(FATAL_ERROR "scripts/ui/${writer}_layout.py failed (${rc})")
   endif()
   execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files
                           "${OUT_DIR}/${layout}.json" "${SOURCE_DIR}/assets/ui/${layout}.json"
@@ -21,7 +26,7 @@ foreach(layout play_screen muscle_screen)
   if(same EQUAL 0)
     message(STATUS "assets/ui/${layout}.json is what its script writes")
   else()
-    message(SEND_ERROR "assets/ui/${layout}.json differs from what scripts/ui/${layout}_layout.py "
+    message(SEND_ERROR "assets/ui/${layout}.json differs from what scripts/ui/${writer}_layout.py "
                        "writes (${OUT_DIR}/${layout}.json): edit the script, run it and commit both")
     list(APPEND differing "assets/ui/${layout}.json")
   endif()
