@@ -389,10 +389,16 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err,
     }
     start = std::chrono::floor<std::chrono::seconds>(start);
 
-    // Held until the run ends, so no other game writes this folder's save meanwhile.
+    // Held until the run ends, so no other game writes this folder's save
+    // meanwhile. An empty folder is a fresh private one that the runtime makes
+    // with mkdtemp: nobody else can hold it, and locking "" would lock a file
+    // of the working directory that every such run shares.
     std::string lockError;
-    const auto lock = Platform::DataFolderLock::Acquire(options.dataDir, lockError);
-    if (!lock) {
+    std::unique_ptr<Platform::DataFolderLock> lock;
+    if (!options.dataDir.empty()) {
+        lock = Platform::DataFolderLock::Acquire(options.dataDir, lockError);
+    }
+    if (!options.dataDir.empty() && !lock) {
         err << "run: " << lockError << "\n";
         return 3;
     }
