@@ -219,6 +219,9 @@ private:
     void Do(const ClockSetAction& a) { game_->SetClock(a.time); }
     void Do(const NotifyAction& a) { game_->Notify(a.notification, a.ints); }
     void Do(const NotifyIntAction& a) { game_->NotifyInt(a.notification, a.value); }
+    void Do(const TriviaAnswerAction& a) {
+        out_ << "    trivia: " << game_->AnswerTrivia(a.answer) << "\n";
+    }
 
     const RunOptions& options_;
     std::ostream& out_;

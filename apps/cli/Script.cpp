@@ -176,10 +176,19 @@ Platform::Result<std::vector<TimedAction>> ParseScript(const std::string& text) 
             timed.action =
                 NotifyIntAction{Dovrak::Engine::Core::Notification::TutorialButtonPressed, *step,
                                 "tutorial " + name};
+        } else if (verb == "trivia") {
+            std::string answer;
+            in >> answer;
+            if (answer != "right" && answer != "wrong" && answer != "1" && answer != "2" &&
+                answer != "3") {
+                return error("trivia needs right, wrong, 1, 2 or 3, not '" + EchoInput(answer) +
+                             "'");
+            }
+            timed.action = TriviaAnswerAction{answer};
         } else {
             return error(
                 "unknown action '" + EchoInput(verb) +
-                "' (press, background, relaunch, clock, notify, choose, client, tutorial)");
+                "' (press, background, relaunch, clock, notify, choose, client, tutorial, trivia)");
         }
         std::string extra;
         if (!std::holds_alternative<ClockSetAction>(timed.action) && (in >> extra)) {
@@ -214,6 +223,7 @@ std::string Describe(const Action& action) {
             return "clock set " + Dovrak::IdleGameEngine::DateTimeUtility::ToDateText(a.time);
         }
         std::string operator()(const NotifyIntAction& a) const { return a.label; }
+        std::string operator()(const TriviaAnswerAction& a) const { return "trivia " + a.answer; }
         std::string operator()(const NotifyAction& a) const {
             std::string text =
                 "notify " + std::string(Dovrak::Engine::Core::NotificationName(a.notification));

@@ -14,6 +14,9 @@
 //                                            BlackMale, BlackFemale), as the client pop-up does
 //   <seconds> client <client type>           switch to another client
 //   <seconds> tutorial <TutorialType name>   press a tutorial button of that step
+//   <seconds> trivia right|wrong|1|2|3       answer the trivia question on offer: its
+//                                            correct answer, a wrong one, or answer 1 to 3
+//                                            as the sheet lists them
 //
 // Times are seconds of play since the start, in any order; actions at the
 // same time run in the order written. Times, background durations and clock
@@ -70,8 +73,13 @@ struct NotifyIntAction {
     std::string label;
 };
 
+// The pick in the trivia question panel.
+struct TriviaAnswerAction {
+    std::string answer;  // "right", "wrong", or "1" to "3"
+};
+
 using Action = std::variant<PressAction, BackgroundAction, RelaunchAction, ClockMoveAction,
-                            ClockSetAction, NotifyAction, NotifyIntAction>;
+                            ClockSetAction, NotifyAction, NotifyIntAction, TriviaAnswerAction>;
 
 struct TimedAction {
     double at = 0;

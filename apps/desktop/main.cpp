@@ -11,6 +11,7 @@
 #include "platform/cloud/LocalRemoteConfigService.hpp"
 #include "platform/core/DataFolderLock.hpp"
 #include "platform/core/Runtime.hpp"
+#include "platform/net/HttpTextDownloader.hpp"
 #include "platform/sdl/DesktopApp.hpp"
 #include "platform/sdl/SdlAudio.hpp"
 
@@ -82,6 +83,8 @@ int main(int argc, char** argv) {
     remote.dataFolder = runtime.GetStorage().Folder();
     sceneOptions.remoteConfig =
         std::make_shared<Platform::LocalRemoteConfigService>(runtime.GetMainThreadQueue(), remote);
+    sceneOptions.downloader =
+        std::make_shared<Platform::HttpTextDownloader>(runtime.GetMainThreadQueue());
     sceneOptions.credentials =
         std::make_shared<const Platform::ServiceCredentials>(Platform::ServiceCredentials::Load(
             runtime.GetStorage().Files(),

@@ -48,10 +48,12 @@
 #include "game/data/ObjectiveData.hpp"
 #include "game/data/RRVData.hpp"
 #include "game/data/SoundBank.hpp"
+#include "game/data/TriviaAssets.hpp"
 #include "game/data/TriviaData.hpp"
 #include "game/data/TuningLoader.hpp"
 #include "game/data/TutorialData.hpp"
 #include "game/data/UiElementsHolder.hpp"
+#include "game/launch/DownloadAndPopulateCSV.hpp"
 #include "game/views/ReadyMuscleBuildingView.hpp"
 #include "game/views/UiController.hpp"
 #include "idle_engine/IdleCommonData.hpp"
@@ -192,6 +194,7 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
     std::string error;
     std::vector<Controllers::RCValueDefault> rcDefaults;
     Editable::HapticPulses hapticPulses{};
+    Data::TriviaAssets trivia;
     if (!Passed(Data::LoadLevelCommonTuning(assetsFolder, *app.GetLevelData()), error) ||
         !Passed(Data::LoadIdleAssets(assetsFolder, *app.GetIdleData(), *app.GetIdleHolderData()),
                 error) ||
@@ -209,7 +212,8 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
         !Passed(Data::CheckUnlockPrices(*app.GetLevelData(), *app.GetIdleData()), error) ||
         !Passed(Data::CheckExerciseOrder(*app.GetLevelData(), *app.GetIdleData()), error) ||
         !Passed(Data::CheckCurrentLevel(*app.GetLevelData(), *app.GetIdleData()), error) ||
-        !Passed(Data::CheckObjectivePools(*app.GetObjectiveData(), *app.GetIdleData()), error)) {
+        !Passed(Data::CheckObjectivePools(*app.GetObjectiveData(), *app.GetIdleData()), error) ||
+        !Passed(Keep(Data::LoadTriviaAssets(assetsFolder), trivia), error)) {
         return {&app, app.GetNotificationCenter(), error};
     }
 
@@ -236,6 +240,16 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
         controllers, "RemoteConfigController", app);
     remoteConfig.rcDefaultValues = std::move(rcDefaults);
     remoteConfig.remoteConfigService = options.remoteConfig;
+    // Hears the download or local-copy choice the remote values make.
+    auto& triviaSheet =
+        AddController<Brawnex::Scripts::LoadingSceneRelated::DownloadAndPopulateCSV>(
+            controllers, "DownloadAndPopulateCSV", app);
+    triviaSheet.fileName = trivia.fileName;
+    triviaSheet.builtInCsv = std::move(trivia.builtInCsv);
+    triviaSheet.downloadTimeout = trivia.downloadTimeout;
+    triviaSheet.maxDownloadBytes = trivia.maxDownloadBytes;
+    triviaSheet.downloader = options.downloader;
+    app.GetTriviaData()->questionSO = std::move(trivia.questionSet);
     // Before the main controller, so it hears GameLoaded before the chain runs on.
     AddController<TutorialRelated::TutorialController>(controllers, "TutorialController", app);
     AddController<Controllers::MainController>(controllers, "MainController", app);
