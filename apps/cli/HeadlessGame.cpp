@@ -227,9 +227,13 @@ std::string HeadlessGame::AnswerTrivia(const std::string& answer) {
     const bool right = pick == question->answerIndex;
     Dovrak::Engine::Core::NotificationParam param(Dovrak::Engine::Core::Mode::boolData);
     param.boolData.Add(right);
-    const std::string told = "\"" + question->question + "\" answered \"" +
-                             question->answers[static_cast<std::size_t>(pick)] + "\" (" +
-                             (right ? "right" : "wrong") + ")";
+    const std::string told =
+        "\"" + question->question + "\" answered \"" +
+        question->answers[static_cast<std::size_t>(pick)] + "\" (" +
+        (right ? "right, gift " +
+                     Dovrak::IdleGameEngine::IdleCurrency(data->triviaReward).ToShortString("#.##")
+               : std::string("wrong")) +
+        ")";
     app->Notify(Notification::AnsweredQuestion, &param);
     return told;
 }

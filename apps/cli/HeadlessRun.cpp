@@ -220,7 +220,8 @@ private:
     void Do(const NotifyAction& a) { game_->Notify(a.notification, a.ints); }
     void Do(const NotifyIntAction& a) { game_->NotifyInt(a.notification, a.value); }
     void Do(const TriviaAnswerAction& a) {
-        out_ << "    trivia: " << game_->AnswerTrivia(a.answer) << "\n";
+        const std::string answered = game_->AnswerTrivia(a.answer);
+        out_ << "    trivia: " << answered << "\n";
     }
 
     const RunOptions& options_;
