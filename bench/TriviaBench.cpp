@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/data/TriviaData.hpp"
+#include "game/data/TriviaQuestions.hpp"
 
 namespace {
 

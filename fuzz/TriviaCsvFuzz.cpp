@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "game/data/ReadCsv.hpp"
-#include "game/data/TriviaData.hpp"
+#include "game/data/TriviaQuestions.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -3,10 +3,7 @@
 
 #include <cstdint>
 #include <string>
-#include <tuple>
 #include <vector>
-
-#include "engine/core/JsonRecord.hpp"
 
 namespace Brawnex::Scripts::Data {
 
@@ -21,16 +18,5 @@ struct QuestionData {
 struct QuestionSet {
     std::vector<QuestionData> questions;
 };
-
-constexpr auto JsonFieldsOf(const QuestionData*) {
-    using Dovrak::Engine::Core::JsonField;
-    return std::make_tuple(JsonField("question", &QuestionData::question),
-                           JsonField("correctAnswer", &QuestionData::correctAnswer),
-                           JsonField("answers", &QuestionData::answers),
-                           JsonField("answerIndex", &QuestionData::answerIndex));
-}
-constexpr auto JsonFieldsOf(const QuestionSet*) {
-    return std::make_tuple(Dovrak::Engine::Core::JsonField("questions", &QuestionSet::questions));
-}
 
 }  // namespace Brawnex::Scripts::Data

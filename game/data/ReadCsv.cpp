@@ -1,8 +1,8 @@
 #include "game/data/ReadCsv.hpp"
 
-#include <optional>
-
-#include "platform/core/Storage.hpp"
+#include <fstream>
+#include <iterator>
+#include <system_error>
 
 namespace Brawnex::Scripts::Data {
 namespace {
@@ -58,14 +58,21 @@ std::vector<Line> ReadCsv::ReadFromText(std::string_view text) {
 }
 
 Platform::Result<std::vector<Line>> ReadCsv::ReadFromCsv(const std::filesystem::path& path) {
-    if (!Platform::Storage::Exists(path)) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
         return Platform::Error{path.generic_string(), "no such file"};
     }
-    const std::optional<std::string> text = Platform::Storage::ReadAllText(path);
-    if (!text) {
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || size > kReadLimit) {
+        return Platform::Error{path.generic_string(), "cannot be read (larger than " +
+                                                          std::to_string(kReadLimit) + " bytes?)"};
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
         return Platform::Error{path.generic_string(), "cannot be read"};
     }
-    return ReadFromText(*text);
+    return ReadFromText(text);
 }
 
 }  // namespace Brawnex::Scripts::Data

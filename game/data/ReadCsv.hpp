@@ -4,6 +4,7 @@
 // are, so UTF-8 text passes through untouched.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -27,10 +28,14 @@ struct Line {
 
 class ReadCsv {
 public:
+    // Far above any sheet the game has.
+    static constexpr std::size_t kReadLimit = std::size_t{16} << 20;
+
     // A line ends at "\n", "\r\n" or a lone "\r"; a UTF-8 byte-order mark at
     // the start is not part of the first field.
     static std::vector<Line> ReadFromText(std::string_view text);
-    // The file at `path` on the real disk (authoring tools), or an error naming it.
+    // The regular file at `path` of at most kReadLimit bytes, on the real disk
+    // (authoring tools), or an error naming it.
     static Platform::Result<std::vector<Line>> ReadFromCsv(const std::filesystem::path& path);
 };
 

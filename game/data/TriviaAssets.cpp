@@ -2,7 +2,8 @@
 
 #include <exception>
 
-#include "game/data/TriviaData.hpp"
+#include "engine/core/JsonRecord.hpp"
+#include "game/data/TriviaQuestions.hpp"
 #include "game/data/TuningLoader.hpp"
 #include "platform/core/Storage.hpp"
 
@@ -32,6 +33,21 @@ struct TriviaSettings {
     std::int64_t downloadTimeoutSeconds = 0;
     std::int64_t maxDownloadBytes = 0;
 };
+
+}  // namespace
+
+constexpr auto JsonFieldsOf(const QuestionData*) {
+    using Dovrak::Engine::Core::JsonField;
+    return std::make_tuple(JsonField("question", &QuestionData::question),
+                           JsonField("correctAnswer", &QuestionData::correctAnswer),
+                           JsonField("answers", &QuestionData::answers),
+                           JsonField("answerIndex", &QuestionData::answerIndex));
+}
+constexpr auto JsonFieldsOf(const QuestionSet*) {
+    return std::make_tuple(Dovrak::Engine::Core::JsonField("questions", &QuestionSet::questions));
+}
+
+namespace {
 
 constexpr auto JsonFieldsOf(const TriviaSettings*) {
     using Dovrak::Engine::Core::JsonField;

@@ -108,6 +108,18 @@ TEST_F(TriviaTest, ARightAnswerPaysTheGiftAndOpensTheWonPopUp) {
     EXPECT_TRUE(CountdownRuns());
 }
 
+TEST_F(TriviaTest, TheVideoAddsTheRestOfTheMultipliedGift) {
+    WaitForOffer();
+    Answer(true);
+    Frames(20);
+    ASSERT_TRUE(Delivered(Notification::TriviaWon));
+    const IdleCurrency before = Stamina();
+    scene.app->Notify(Notification::RewardMultiplyForTrivia);
+    const IdleCurrency added = Stamina() - before;
+    EXPECT_EQ(IdleCurrency::Compare(added, Level().triviaReward * (Level().triviaMultiplier - 1)),
+              0);
+}
+
 TEST_F(TriviaTest, AnIndexTheListNoLongerHasIsNotOfferedAndTheNextCountdownStarts) {
     // The sheet was replaced by a shorter one while the countdown ran.
     auto* trivia = scene.app->GetTriviaData();

@@ -2,12 +2,15 @@
 // which answer index, and which are left out and why.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "game/data/ReadCsv.hpp"
 #include "game/data/TriviaAssets.hpp"
 #include "game/data/TriviaData.hpp"
+#include "platform/core/Storage.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
@@ -139,6 +142,48 @@ TEST(TriviaAssetsTest, TheGamesOwnSheetSetAndQuotesPassTheirRules) {
         EXPECT_EQ(q.quote.find('"'), std::string::npos) << q.quote;
     }
 }
+
+struct RefusedCase {
+    const char* name;
+    const char* file;  // under trivia/
+    const char* text;
+    const char* fault;
+};
+
+class TriviaAssetsRefusalTest : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(TriviaAssetsRefusalTest, RefusesWhatTheGameCouldNotPlay) {
+    const auto folder = TestSupport::MakeTestFolder("trivia-assets");
+    std::filesystem::copy(std::filesystem::path(BRAWNEX_TEST_ASSETS_DIR) / "trivia",
+                          folder / "trivia", std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(
+        Platform::Storage::WriteAllText(folder / "trivia" / GetParam().file, GetParam().text));
+    const auto loaded = Brawnex::Scripts::Data::LoadTriviaAssets(folder);
+    TestSupport::RemoveTestFolder(folder);
+    ASSERT_FALSE(loaded.ok());
+    EXPECT_NE(loaded.error().Text().find(GetParam().file), std::string::npos)
+        << loaded.error().Text();
+    EXPECT_NE(loaded.error().Text().find(GetParam().fault), std::string::npos)
+        << loaded.error().Text();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TriviaAssetsRefusalTest,
+    ::testing::Values(
+        RefusedCase{"SheetWithoutQuestions", "trivia.csv", "n,q,c,a,b,d\n1,Q?,x,a,b,c\n",
+                    "holds no question"},
+        RefusedCase{"SetWithAWrongIndex", "questions.json",
+                    R"({"questions":[{"question":"Q?","correctAnswer":"a",)"
+                    R"("answers":["a","b","c"],"answerIndex":2}]})",
+                    "questions[0].answerIndex"},
+        RefusedCase{"EmptySet", "questions.json", R"({"questions":[]})", "at least one"},
+        RefusedCase{"SheetNameWithAPath", "trivia.json",
+                    R"({"fileName":"../trivia","downloadTimeoutSeconds":10,"maxDownloadBytes":1})",
+                    "fileName"},
+        RefusedCase{"NoTimeOut", "trivia.json",
+                    R"({"fileName":"trivia","downloadTimeoutSeconds":0,"maxDownloadBytes":1})",
+                    "downloadTimeoutSeconds"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct SetCase {
     const char* name;
