@@ -21,13 +21,76 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+// The lower-case letter of `c` for the alphabets trivia sheets are written
+// in (ASCII, Latin-1, Latin Extended-A, Greek, Cyrillic); `c` itself otherwise.
+char32_t Lower(char32_t c) {
+    if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) ||
+        (c >= 0x391 && c <= 0x3AB && c != 0x3A2) || (c >= 0x410 && c <= 0x42F)) {
+        return c + 0x20;
+    }
+    if (c >= 0x400 && c <= 0x40F) {
+        return c + 0x50;
+    }
+    if (c == 0x178) {
+        return 0xFF;
+    }
+    // Latin Extended-A pairs: upper case even, except in two runs where it is odd.
+    const bool oddRun = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+    const bool evenRun = (c >= 0x100 && c <= 0x137 && c != 0x130) || (c >= 0x14A && c <= 0x177);
+    if ((evenRun && c % 2 == 0) || (oddRun && c % 2 == 1)) {
+        return c + 1;
+    }
+    return c;
+}
+
+// The next code point of UTF-8 text at `i`, moving `i` past it. A byte that
+// starts no well-formed sequence stands for itself, marked so it equals only itself.
+char32_t NextCodePoint(std::string_view text, std::size_t& i) {
+    const auto byte = [&text](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char first = byte(i);
+    constexpr char32_t kRawByte = 0x80000000;
+    std::size_t length = 0;
+    char32_t code = 0;
+    if (first < 0x80) {
+        ++i;
+        return first;
+    } else if ((first & 0xE0) == 0xC0) {
+        length = 2;
+        code = first & 0x1F;
+    } else if ((first & 0xF0) == 0xE0) {
+        length = 3;
+        code = first & 0x0F;
+    } else if ((first & 0xF8) == 0xF0) {
+        length = 4;
+        code = first & 0x07;
+    } else {
+        ++i;
+        return kRawByte | first;
+    }
+    if (i + length > text.size()) {
+        ++i;
+        return kRawByte | first;
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) {
+            ++i;
+            return kRawByte | first;
+        }
+        code = (code << 6) | (byte(i + k) & 0x3F);
+    }
+    i += length;
+    return code;
 }
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return Lower(x) == Lower(y); });
+    std::size_t i = 0;
+    std::size_t k = 0;
+    while (i < a.size() && k < b.size()) {
+        if (Lower(NextCodePoint(a, i)) != Lower(NextCodePoint(b, k))) {
+            return false;
+        }
+    }
+    return i == a.size() && k == b.size();
 }
 
 std::string LineTag(const Line& line) {

@@ -29,7 +29,8 @@ struct QuestionsRead {
 
 // The questions of a sheet's lines: the question as written, the correct
 // answer and the three answers trimmed of white space; `answerIndex` is the
-// first answer equal to the correct one ignoring the case of ASCII letters.
+// first answer equal to the correct one ignoring letter case (of the Latin,
+// Greek and Cyrillic letters; UTF-8 text).
 // A line too short for the columns, or whose correct answer matches none of
 // its answers, is left out with the reason.
 QuestionsRead ReadQuestions(const std::vector<Line>& lines, const QuestionColumns& columns = {});

@@ -85,10 +85,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "n,q,c,a,b,d\r\n1,Q?,b,a,b,c\r\n2,R?,c,a,b,c\r3,S?,a,a,b,c",
                   {"Q?|b|a|b|c|1", "R?|c|a|b|c|2", "S?|a|a|b|c|0"},
                   {}},
-        SheetCase{"Utf8PassesThroughAndAsciiCaseFolds",
-                  "\xEF\xBB\xBF" + kHeader + "1,Qué músculo?,Glúteo,Bíceps,GLúTEO,Tríceps\n",
-                  {"Qué músculo?|Glúteo|Bíceps|GLúTEO|Tríceps|1"},
+        SheetCase{"Utf8PassesThroughAndItsLettersFoldCase",
+                  "\xEF\xBB\xBF" + kHeader +
+                      "1,Qué músculo?,Glúteo,Bíceps,GLÚTEO,Tríceps\n"
+                      "2,Какая мышца?,пресс,Бицепс,ПРЕСС,Трицепс\n"
+                      "3,Welcher?,Żebra ŁYDKA,ŻEBRA łydka,Bauch,Rücken\n"
+                      "4,Raw bytes?,\xC3,\xC3\xA9,\xC3,x\n",
+                  {"Qué músculo?|Glúteo|Bíceps|GLÚTEO|Tríceps|1",
+                   "Какая мышца?|пресс|Бицепс|ПРЕСС|Трицепс|1",
+                   "Welcher?|Żebra ŁYDKA|ŻEBRA łydka|Bauch|Rücken|0",
+                   "Raw bytes?|\xC3|\xC3\xA9|\xC3|x|1"},
                   {}},
+        SheetCase{"DifferentLettersStayDifferent",
+                  kHeader + "1,Q?,É,E,é,e\n2,R?,ß,SS,ss,x\n",
+                  {"Q?|É|E|é|e|1"},
+                  {"line 3: the correct answer"}},
         SheetCase{
             "ExtraFieldsAreIgnored", kHeader + "1,Q?,c,a,b,c,note,more\n", {"Q?|c|a|b|c|2"}, {}},
         SheetCase{"QuestionIsKeptAsWrittenAnswersTrimmed",
