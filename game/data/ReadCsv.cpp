@@ -1,5 +1,6 @@
 #include "game/data/ReadCsv.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -9,6 +10,7 @@ namespace {
 
 std::vector<Word> Split(std::string_view line) {
     std::vector<Word> words;
+    words.reserve(static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 1);
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = line.find(',', start);

@@ -86,7 +86,15 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     std::size_t i = 0;
     std::size_t k = 0;
     while (i < a.size() && k < b.size()) {
-        if (Lower(NextCodePoint(a, i)) != Lower(NextCodePoint(b, k))) {
+        const auto x = static_cast<unsigned char>(a[i]);
+        const auto y = static_cast<unsigned char>(b[k]);
+        if (x < 0x80 && y < 0x80) {  // most sheets are ASCII: no decoding
+            if (Lower(x) != Lower(y)) {
+                return false;
+            }
+            ++i;
+            ++k;
+        } else if (Lower(NextCodePoint(a, i)) != Lower(NextCodePoint(b, k))) {
             return false;
         }
     }
@@ -109,6 +117,7 @@ QuestionsRead ReadQuestions(const std::vector<Line>& lines, const QuestionColumn
         lowest < 0 ? SIZE_MAX
                    : static_cast<std::size_t>(*std::max_element(used.begin(), used.end())) + 1;
     QuestionsRead read;
+    read.questions.reserve(lines.size());
     for (const Line& line : lines) {
         if (line.index < columns.startingIndex) {
             continue;
