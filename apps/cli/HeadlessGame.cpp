@@ -10,16 +10,20 @@
 #include "engine/core/NotificationCenter.hpp"
 #include "engine/core/NotificationParam.hpp"
 #include "engine/editable/ButtonScript.hpp"
+#include "game/controllers/TriviaElement.hpp"
+#include "game/data/TriviaData.hpp"
 #include "game/launch/GDPR3Element.hpp"
 #include "game/launch/GDPRView.hpp"
 #include "game/launch/PrivacyLaw.hpp"
 #include "idle_engine/ExerciseCatalogue.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "idle_engine/IdleHolderData.hpp"
+#include "idle_engine/UpdateElement.hpp"
 #include "platform/cloud/LocalRemoteConfigService.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/services/Locale.hpp"
 #include "platform/net/HttpClient.hpp"
+#include "platform/net/HttpTextDownloader.hpp"
 #include "platform/net/HttpWebGet.hpp"
 
 namespace Brawnex::Cli {
@@ -85,6 +89,8 @@ bool HeadlessGame::Boot(std::string& error) {
     remote.answerReadinessOnWorkerThread = false;
     sceneOptions_.remoteConfig =
         std::make_shared<Platform::LocalRemoteConfigService>(runtime_.GetMainThreadQueue(), remote);
+    sceneOptions_.downloader =
+        std::make_shared<Platform::HttpTextDownloader>(runtime_.GetMainThreadQueue());
     sceneOptions_.credentials =
         std::make_shared<const Platform::ServiceCredentials>(Platform::ServiceCredentials::Load(
             runtime_.GetStorage().Files(),
@@ -309,6 +315,48 @@ void HeadlessGame::PressTutorial(Scripts::Data::TutorialType step) {
 void HeadlessGame::ChooseClient(Dovrak::IdleGameEngine::IdleLevelClientType client, bool first) {
     NotifyInt(first ? Notification::ChooseClientInitially : Notification::ClientSelected,
               static_cast<std::int32_t>(client));
+}
+
+std::string HeadlessGame::AnswerTrivia(const std::string& answer) {
+    auto* app = scene_.app;
+    auto* trivia = app != nullptr ? app->GetTriviaData() : nullptr;
+    if (trivia == nullptr) {
+        return "no trivia in this scene";
+    }
+    auto* data = app->GetLevelData();
+    const auto* updater = app->GetUpdater();
+    if (!data->isTriviaSet ||
+        (updater != nullptr &&
+         updater->DoesIdExist(Scripts::ControllerRelated::TriviaElement::kTimerId))) {
+        return "no question on offer (" +
+               std::to_string(static_cast<int>(data->currentTriviaTime)) +
+               " s of the countdown left)";
+    }
+    // The panel shows the question the offer named.
+    const Scripts::Data::QuestionData* question = trivia->GetQuestion(data->triviaIndex);
+    if (question == nullptr) {
+        return "no question " + std::to_string(data->triviaIndex);
+    }
+    std::int32_t pick = 0;
+    if (answer == "right") {
+        pick = question->answerIndex;
+    } else if (answer == "wrong") {
+        pick = (question->answerIndex + 1) % 3;
+    } else {
+        pick = answer.front() - '1';
+    }
+    const bool right = pick == question->answerIndex;
+    Dovrak::Engine::Core::NotificationParam param(Dovrak::Engine::Core::Mode::boolData);
+    param.boolData.Add(right);
+    const std::string told =
+        "\"" + question->question + "\" answered \"" +
+        question->answers[static_cast<std::size_t>(pick)] + "\" (" +
+        (right ? "right, gift " +
+                     Dovrak::IdleGameEngine::IdleCurrency(data->triviaReward).ToShortString("#.##")
+               : std::string("wrong")) +
+        ")";
+    app->Notify(Notification::AnsweredQuestion, &param);
+    return told;
 }
 
 void HeadlessGame::Background(double seconds) {

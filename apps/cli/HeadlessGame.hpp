@@ -98,6 +98,10 @@ public:
     void PressTutorial(Scripts::Data::TutorialType step);
     // The choice in the client pop-up (first choice, or a switch later).
     void ChooseClient(Dovrak::IdleGameEngine::IdleLevelClientType client, bool first);
+    // A pick in the trivia panel, as its answer buttons make it: "right",
+    // "wrong", or "1" to "3" (the sheet's order). What was answered, or why
+    // nothing was (no question on offer).
+    std::string AnswerTrivia(const std::string& answer);
     // The app goes to the background, the wall clock moves on, the app comes back.
     void Background(double seconds);
     void MoveClock(double seconds);

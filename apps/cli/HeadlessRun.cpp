@@ -314,6 +314,10 @@ private:
             out_ << "    ignored: " << why << "\n";
         }
     }
+    void Do(const TriviaAnswerAction& a) {
+        const std::string answered = game_->AnswerTrivia(a.answer);
+        out_ << "    trivia: " << answered << "\n";
+    }
 
     const RunOptions& options_;
     std::ostream& out_;

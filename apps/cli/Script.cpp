@@ -216,10 +216,19 @@ Platform::Result<std::vector<TimedAction>> ParseScript(const std::string& text) 
                              EchoInput(part) + "'");
             }
             timed.action = ConsentAction{part};
+        } else if (verb == "trivia") {
+            std::string answer;
+            in >> answer;
+            if (answer != "right" && answer != "wrong" && answer != "1" && answer != "2" &&
+                answer != "3") {
+                return error("trivia needs right, wrong, 1, 2 or 3, not '" + EchoInput(answer) +
+                             "'");
+            }
+            timed.action = TriviaAnswerAction{answer};
         } else {
             return error("unknown action '" + EchoInput(verb) +
                          "' (press, background, relaunch, clock, notify, choose, client, "
-                         "tutorial, ad, consent)");
+                         "tutorial, ad, consent, trivia)");
         }
         std::string extra;
         if (!std::holds_alternative<ClockSetAction>(timed.action) && (in >> extra)) {
@@ -258,6 +267,7 @@ std::string Describe(const Action& action) {
             return std::string("ad ") + AdAnswerName(a.answer);
         }
         std::string operator()(const ConsentAction& a) const { return "consent " + a.part; }
+        std::string operator()(const TriviaAnswerAction& a) const { return "trivia " + a.answer; }
         std::string operator()(const NotifyAction& a) const {
             std::string text =
                 "notify " + std::string(Dovrak::Engine::Core::NotificationName(a.notification));

@@ -22,6 +22,9 @@
 //                                            tap a part of the open consent screen (the
 //                                            two sliders, the validate button, the
 //                                            privacy-policy link)
+//   <seconds> trivia right|wrong|1|2|3       answer the trivia question on offer: its
+//                                            correct answer, a wrong one, or answer 1 to 3
+//                                            as the sheet lists them
 //
 // Times are seconds of play since the start, in any order; actions at the
 // same time run in the order written. Times, background durations and clock
@@ -88,8 +91,14 @@ struct ConsentAction {
     std::string part;  // "confirm", "consent", "validate" or "policy"
 };
 
-using Action = std::variant<PressAction, BackgroundAction, RelaunchAction, ClockMoveAction,
-                            ClockSetAction, NotifyAction, NotifyIntAction, AdAction, ConsentAction>;
+// The pick in the trivia question panel.
+struct TriviaAnswerAction {
+    std::string answer;  // "right", "wrong", or "1" to "3"
+};
+
+using Action =
+    std::variant<PressAction, BackgroundAction, RelaunchAction, ClockMoveAction, ClockSetAction,
+                 NotifyAction, NotifyIntAction, AdAction, ConsentAction, TriviaAnswerAction>;
 
 struct TimedAction {
     double at = 0;

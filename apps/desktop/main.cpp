@@ -16,6 +16,7 @@
 #include "platform/core/Runtime.hpp"
 #include "platform/core/services/Locale.hpp"
 #include "platform/net/HttpClient.hpp"
+#include "platform/net/HttpTextDownloader.hpp"
 #include "platform/net/HttpWebGet.hpp"
 #include "platform/sdl/DesktopApp.hpp"
 #include "platform/sdl/SdlAudio.hpp"
@@ -94,6 +95,8 @@ int main(int argc, char** argv) {
     remote.dataFolder = runtime.GetStorage().Folder();
     sceneOptions.remoteConfig =
         std::make_shared<Platform::LocalRemoteConfigService>(runtime.GetMainThreadQueue(), remote);
+    sceneOptions.downloader =
+        std::make_shared<Platform::HttpTextDownloader>(runtime.GetMainThreadQueue());
     sceneOptions.credentials =
         std::make_shared<const Platform::ServiceCredentials>(Platform::ServiceCredentials::Load(
             runtime.GetStorage().Files(),

@@ -12,7 +12,6 @@
 #include "game/controllers/ExerciseOrderElement.hpp"
 #include "game/controllers/RateUsElement.hpp"
 #include "game/controllers/TriviaElement.hpp"
-#include "game/data/TriviaData.hpp"
 #include "game/data/TutorialData.hpp"
 #include "idle_engine/ExerciseCatalogue.hpp"
 #include "idle_engine/IdleCommonData.hpp"
@@ -358,59 +357,6 @@ void GameplayController::OnSequentialTutorialFinished(Param) {
     ResetRRV();
 }
 
-void GameplayController::OnAnsweredQuestion(Param param) {
-    if (TriviaElement* trivia = triviaElement.Get(); trivia != nullptr && param != nullptr) {
-        trivia->HandleAnswer(param->boolData[0]);
-    }
-}
-
-void GameplayController::OnStartTriviaTimer(Param) {
-    if (TriviaElement* trivia = triviaElement.Get()) {
-        trivia->SetUpTrivia();
-    }
-}
-
-void GameplayController::OnTriviaTimerComplete(Param) {
-    auto* data = App()->GetLevelData();
-    if (const IdleCurrency* rate = Rate()) {
-        data->triviaReward = *rate * data->secondsForTriviaReward;
-    }
-    if (TriviaElement* trivia = triviaElement.Get()) {
-        trivia->SetUpTriviaView();
-    }
-}
-
-void GameplayController::OnAnsweredCorrect(Param) {
-    AnsweredTrivia(true);
-}
-
-void GameplayController::OnAnsweredWrong(Param) {
-    AnsweredTrivia(false);
-}
-
-void GameplayController::AnsweredTrivia(bool correct) {
-    auto* app = App();
-    NotificationParam question(Mode::stringData);
-    question.stringData.Add(app->GetTriviaData()->currentQuestion.question);
-    app->Notify(correct ? Notification::TriviaAnsweredCorrect : Notification::TriviaAnsweredWrong,
-                &question);
-    WaitAndShowResult(correct);
-}
-
-void GameplayController::OnRewardMultiplyForTrivia(Param) {
-    auto* data = App()->GetLevelData();
-    if (IdleCurrency* currency = Currency()) {
-        *currency = *currency + data->triviaReward * (data->triviaMultiplier - 1);
-    }
-}
-
-void GameplayController::OnTriviaDataFetched(Param) {
-    App()->GetLevelData()->isTriviaSet = true;
-    if (IsReady()) {
-        App()->Notify(Notification::StartTriviaTimer);
-    }
-}
-
 void GameplayController::OnRateUsClicked(Param) {
     // Rated for good: no prompt is shown again, and this one closes (it
     // would otherwise stay counted open and hold back interstitials).
@@ -419,10 +365,6 @@ void GameplayController::OnRateUsClicked(Param) {
     if (RateUsElement* rating = rateUs.Get()) {
         rating->RateUs();
     }
-}
-
-void GameplayController::OnTriviaOver(Param) {
-    App()->Notify(Notification::StartTriviaTimer);
 }
 
 void GameplayController::StartNewGame() {
@@ -608,24 +550,6 @@ void GameplayController::WaitAndCollapseExercise() {
 Platform::Routine GameplayController::CollapseAfterWait() {
     co_await Platform::WaitForSeconds{0.2f};
     App()->Notify(Notification::CollapseExercise);
-}
-
-void GameplayController::WaitAndShowResult(bool result) {
-    StartRoutine(ShowResultAfterWait(result));
-}
-
-Platform::Routine GameplayController::ShowResultAfterWait(bool result) {
-    co_await Platform::WaitForSeconds{0.5f};
-    if (result) {
-        if (IdleCurrency* currency = Currency()) {
-            *currency = *currency + App()->GetLevelData()->triviaReward;
-        }
-        App()->Notify(Notification::TriviaComplete);
-        App()->Notify(Notification::TriviaWon);
-    } else {
-        App()->Notify(Notification::TriviaComplete);
-        App()->Notify(Notification::StartTriviaTimer);
-    }
 }
 
 }  // namespace Brawnex::Scripts::ControllerRelated

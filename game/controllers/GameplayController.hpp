@@ -106,7 +106,7 @@ public:
 private:
     using Param = const Dovrak::Engine::Core::NotificationParam*;
 
-    // Handlers of the start of play, the tutorial waits, rewards, cheat and trivia.
+    // Handlers of the start of play, the tutorial waits, rewards and cheat.
     void OnSecondTick(Param);
     void OnUnitsUpdated(Param);
     void OnPlayGame(Param);
@@ -127,6 +127,8 @@ private:
     void OnHydrationTutorialComplete(Param);
     void OnMuscleIntroductionComplete(Param);
     void OnSequentialTutorialFinished(Param);
+    void OnRateUsClicked(Param);
+    // The trivia handlers: countdown, offer, answer and gift (GameplayTrivia.cpp).
     void OnAnsweredQuestion(Param param);
     void OnStartTriviaTimer(Param);
     void OnTriviaTimerComplete(Param);
@@ -134,7 +136,6 @@ private:
     void OnAnsweredWrong(Param);
     void OnRewardMultiplyForTrivia(Param);
     void OnTriviaDataFetched(Param);
-    void OnRateUsClicked(Param);
     void OnTriviaOver(Param);
     void AnsweredTrivia(bool correct);
     // A button of an exercise selects it; a lock button of one closes the panel.

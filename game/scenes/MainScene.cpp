@@ -49,10 +49,12 @@
 #include "game/data/MusicData.hpp"
 #include "game/data/ObjectiveData.hpp"
 #include "game/data/SoundBank.hpp"
+#include "game/data/TriviaAssets.hpp"
 #include "game/data/TriviaData.hpp"
 #include "game/data/TuningLoader.hpp"
 #include "game/data/TutorialData.hpp"
 #include "game/data/UiElementsHolder.hpp"
+#include "game/launch/DownloadAndPopulateCSV.hpp"
 #include "game/launch/ServerLoaderView.hpp"
 #include "game/monetisation/AdController.hpp"
 #include "game/monetisation/AdMediationProvider.hpp"
@@ -202,6 +204,7 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
     std::string error;
     std::vector<Controllers::RCValueDefault> rcDefaults;
     Editable::HapticPulses hapticPulses{};
+    Data::TriviaAssets trivia;
     if (!Passed(Data::LoadLevelCommonTuning(assetsFolder, *app.GetLevelData()), error) ||
         !Passed(Data::LoadIdleAssets(assetsFolder, *app.GetIdleData(), *app.GetIdleHolderData()),
                 error) ||
@@ -223,7 +226,8 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
         !Passed(Data::CheckCurrentLevel(*app.GetLevelData(), *app.GetIdleData()), error) ||
         !Passed(Controllers::CheckRatingPopUpTuning(*app.GetLevelData(), *app.GetIdleData()),
                 error) ||
-        !Passed(Data::CheckObjectivePools(*app.GetObjectiveData(), *app.GetIdleData()), error)) {
+        !Passed(Data::CheckObjectivePools(*app.GetObjectiveData(), *app.GetIdleData()), error) ||
+        !Passed(Keep(Data::LoadTriviaAssets(assetsFolder), trivia), error)) {
         return {&app, app.GetNotificationCenter(), error};
     }
 
@@ -250,6 +254,16 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
         controllers, "RemoteConfigController", app);
     remoteConfig.rcDefaultValues = std::move(rcDefaults);
     remoteConfig.remoteConfigService = options.remoteConfig;
+    // Hears the download or local-copy choice the remote values make.
+    auto& triviaSheet =
+        AddController<Brawnex::Scripts::LoadingSceneRelated::DownloadAndPopulateCSV>(
+            controllers, "DownloadAndPopulateCSV", app);
+    triviaSheet.fileName = trivia.fileName;
+    triviaSheet.builtInCsv = std::move(trivia.builtInCsv);
+    triviaSheet.downloadTimeout = trivia.downloadTimeout;
+    triviaSheet.maxDownloadBytes = trivia.maxDownloadBytes;
+    triviaSheet.downloader = options.downloader;
+    app.GetTriviaData()->questionSO = std::move(trivia.questionSet);
     // Before the main controller, so it hears GameLoaded before the chain runs on.
     AddController<TutorialRelated::TutorialController>(controllers, "TutorialController", app);
     // Before the main controller too: the launch gap is the one held before remote values.

@@ -10,6 +10,7 @@
 #include "platform/core/Runtime.hpp"
 #include "platform/core/services/AdNetwork.hpp"
 #include "platform/core/services/ServiceCredentials.hpp"
+#include "platform/core/services/TextDownloader.hpp"
 
 namespace Dovrak::Engine::Core {
 class ApplicationGame;
@@ -36,6 +37,8 @@ struct MainScene {
 struct MainSceneOptions {
     std::filesystem::path assetsFolder = DefaultAssets();
     std::shared_ptr<Platform::RemoteConfigService> remoteConfig;
+    // Web downloads (the trivia sheet); without it the local copy serves.
+    std::shared_ptr<Platform::TextDownloader> downloader;
     // The keys of the outside services; a service whose key is missing stays off.
     std::shared_ptr<const Platform::ServiceCredentials> credentials =
         std::make_shared<const Platform::ServiceCredentials>();

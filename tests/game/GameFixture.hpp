@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,8 +55,12 @@ protected:
         // A cloud suite that answers at once and brings no remote values, so
         // the chain reaches PlayGame on the first frame with the authored defaults.
         remoteConfig = std::make_shared<Platform::FakeRemoteConfigService>();
+        remoteConfig->remoteValues = remoteValues;
         Brawnex::Scripts::SetupRelated::MainSceneOptions sceneOptions;
         sceneOptions.remoteConfig = remoteConfig;
+        if (makeDownloader) {
+            sceneOptions.downloader = makeDownloader(*runtime);
+        }
         scene = Brawnex::Scripts::SetupRelated::BuildMainScene(*runtime, sceneOptions);
         ASSERT_TRUE(scene.error.empty()) << scene.error;
         scene.notificationCenter->SetDeliveryObserver(
@@ -88,6 +93,9 @@ protected:
     std::vector<std::string> debugLog;
     Dovrak::Utilities::D::Sink previousDebugSink;
     std::shared_ptr<Platform::FakeRemoteConfigService> remoteConfig;
+    Platform::RemoteConfigMap remoteValues;  // what the next Build's fetch brings
+    // Web downloads of the next Build, made with its runtime; none when empty.
+    std::function<std::shared_ptr<Platform::TextDownloader>(Platform::Runtime&)> makeDownloader;
     std::unique_ptr<Platform::Runtime> runtime;
     Brawnex::Scripts::SetupRelated::MainScene scene;
     std::vector<Dovrak::Engine::Core::Notification> delivered;

@@ -73,6 +73,20 @@ TEST(Script, AdActionsCarryTheirAnswer) {
     EXPECT_EQ(Describe(actions[1].action), "ad skip");
 }
 
+TEST(Script, TriviaTakesRightWrongOrAnAnswerNumber) {
+    const auto parsed = ParseScript("1 trivia right\n2 trivia wrong\n3 trivia 3\n");
+    ASSERT_TRUE(parsed.ok()) << parsed.error().Text();
+    const char* expected[] = {"right", "wrong", "3"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto* action = std::get_if<TriviaAnswerAction>(&parsed.value()[i].action);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->answer, expected[i]);
+    }
+    for (const char* bad : {"1 trivia\n", "1 trivia 0\n", "1 trivia 4\n", "1 trivia right now\n"}) {
+        EXPECT_FALSE(ParseScript(bad).ok()) << bad;
+    }
+}
+
 TEST(Script, NotifyCarriesTheIntegersWrittenAfterTheName) {
     const auto parsed = ParseScript("1 notify ClaimAccessory 5\n2 notify UpdateLogic -1 0\n");
     ASSERT_TRUE(parsed.ok()) << parsed.error().Text();
