@@ -12,6 +12,7 @@
 #include "idle_engine/ExerciseCatalogue.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "idle_engine/IdleHolderData.hpp"
+#include "platform/cloud/FileAnalyticsSink.hpp"
 #include "platform/cloud/LocalRemoteConfigService.hpp"
 
 namespace Brawnex::Cli {
@@ -81,6 +82,12 @@ bool HeadlessGame::Boot(std::string& error) {
             options_.servicesFile.value_or(runtime_.GetStorage().Folder() /
                                            std::string(Platform::ServiceCredentials::kFileName)),
             Platform::ServiceCredentials::ProcessEnvironment()));
+    // Analytics events are appended to analytics/ in the data folder, by the sink's own thread.
+    Platform::FileAnalyticsSinkOptions analytics;
+    analytics.folder =
+        runtime_.GetStorage().Folder() / std::string(Platform::FileAnalyticsSink::kFolderName);
+    sceneOptions.analytics =
+        std::make_shared<Platform::FileAnalyticsSink>(runtime_.GetClockPtr(), std::move(analytics));
     scene_ = Scripts::SetupRelated::BuildMainScene(runtime_, sceneOptions);
     if (!scene_.error.empty()) {
         error = scene_.error;

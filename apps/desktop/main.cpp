@@ -8,6 +8,7 @@
 
 #include "game/scenes/MainScene.hpp"
 #include "game/views/PlayScreen.hpp"
+#include "platform/cloud/FileAnalyticsSink.hpp"
 #include "platform/cloud/LocalRemoteConfigService.hpp"
 #include "platform/core/DataFolderLock.hpp"
 #include "platform/core/Runtime.hpp"
@@ -88,6 +89,11 @@ int main(int argc, char** argv) {
             servicesFile.value_or(runtime.GetStorage().Folder() /
                                   std::string(Platform::ServiceCredentials::kFileName)),
             Platform::ServiceCredentials::ProcessEnvironment()));
+    Platform::FileAnalyticsSinkOptions analytics;
+    analytics.folder =
+        runtime.GetStorage().Folder() / std::string(Platform::FileAnalyticsSink::kFolderName);
+    sceneOptions.analytics =
+        std::make_shared<Platform::FileAnalyticsSink>(runtime.GetClockPtr(), std::move(analytics));
     const auto scene = Brawnex::Scripts::SetupRelated::BuildMainScene(runtime, sceneOptions);
     if (!scene.error.empty()) {
         std::cerr << "brawnex: the scene data cannot be loaded: " << scene.error << "\n";

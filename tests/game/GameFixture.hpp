@@ -56,6 +56,10 @@ protected:
         remoteConfig = std::make_shared<Platform::FakeRemoteConfigService>();
         Brawnex::Scripts::SetupRelated::MainSceneOptions sceneOptions;
         sceneOptions.remoteConfig = remoteConfig;
+        sceneOptions.analytics = analytics;
+        if (credentials != nullptr) {
+            sceneOptions.credentials = credentials;
+        }
         scene = Brawnex::Scripts::SetupRelated::BuildMainScene(*runtime, sceneOptions);
         ASSERT_TRUE(scene.error.empty()) << scene.error;
         scene.notificationCenter->SetDeliveryObserver(
@@ -88,6 +92,8 @@ protected:
     std::vector<std::string> debugLog;
     Dovrak::Utilities::D::Sink previousDebugSink;
     std::shared_ptr<Platform::FakeRemoteConfigService> remoteConfig;
+    std::shared_ptr<Platform::AnalyticsSink> analytics;               // none when empty
+    std::shared_ptr<const Platform::ServiceCredentials> credentials;  // none when empty
     std::unique_ptr<Platform::Runtime> runtime;
     Brawnex::Scripts::SetupRelated::MainScene scene;
     std::vector<Dovrak::Engine::Core::Notification> delivered;
