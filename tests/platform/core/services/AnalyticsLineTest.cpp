@@ -59,6 +59,16 @@ TEST(AnalyticsLine, AnyTextStaysOneLine) {
     }
 }
 
+TEST(AnalyticsLine, MembersItDoesNotKnowAreSkipped) {
+    const auto line = Platform::ReadAnalyticsLine(
+        R"({"v":2,"time":"t","extra":{"a":[1,{"b":null}]},"run":"r","service":"A","name":"n",)"
+        R"("params":[{"key":"k","note":[true],"int":-3}],"tail":[]})");
+    ASSERT_TRUE(line.ok()) << line.error().Text();
+    EXPECT_EQ(*line,
+              (AnalyticsLine{
+                  "t", "r", {AnalyticsService::Attribution, "n", {}, {{"k", std::int64_t{-3}}}}}));
+}
+
 TEST(AnalyticsLine, BrokenUtf8AndNonFiniteNumbersStillMakeALine) {
     const AnalyticsLine line{"t",
                              "r",
@@ -96,7 +106,13 @@ TEST(AnalyticsLine, RefusesLinesThatAreNotEvents) {
          "\"int\" is not an integer"},
         {R"({"time":"t","run":"r","service":"C","name":"n","params":[{"key":"k","float":"1"}]})",
          "\"float\" is not a number"},
-        {R"({"time":"t","run":"r","service":"C","name":"n","params":[[[[[1]]]]]})", "not JSON"},
+        {R"({"time":"t","run":"r","service":"C","name":"n","params":[[1]]})",
+         "params[0]: not an object"},
+        {R"({"time":"t","run":"r","service":"C","name":"n","params":[{"key":"k","int":[1]}]})",
+         "\"int\" is not an integer"},
+        {R"({"time":"t","run":"r","service":"C","name":"n","extra":[[[[1]]]],"params":[]})",
+         "not JSON: nested deeper"},
+        {R"({"time":"t","run":"r","service":"C","name":"n","params":[]} trailing)", "not JSON"},
     };
     for (const auto& [text, why] : rows) {
         SCOPED_TRACE(text);
