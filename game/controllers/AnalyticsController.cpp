@@ -88,44 +88,54 @@ Platform::AnalyticsParam Text(std::string key, std::string value) {
 Dovrak::Engine::Core::HandlerTable AnalyticsController::Handlers() const {
     using C = AnalyticsController;
     using N = Notification;
+    using Dovrak::Engine::Core::ExpandRows;
     using Dovrak::Engine::Core::Handle;
     using Dovrak::Engine::Core::TypedHandlerRow;
     using Row = std::array<TypedHandlerRow<C>, 1>;
-    static constexpr auto kRows = Dovrak::Engine::Core::JoinHandlerRows<C>(
-        Dovrak::Engine::Core::HandlerList<C>({
-            {N::RewardVideoSeenAnalytics, Handle<&C::OnRewardVideoSeen>},
-            {N::RRVSeenAnalytics, Handle<&C::OnRRVSeen>},
-            {N::InterstitialSeenAnalytics, Handle<&C::OnInterstitialSeen>},
-            {N::ExerciseUnlockedAnalytics, Handle<&C::OnExerciseUnlocked>},
-            {N::WeightMilestoneAnalytics, Handle<&C::OnWeightMilestone>},
-            {N::OfflineWeightAnalytics, Handle<&C::OnOfflineWeight>},
-            {N::HardCurrencyAnalytics, Handle<&C::OnHardCurrency>},
-            {N::TimeTravelAnalytics, Handle<&C::OnTimeTravel>},
-            {N::ObjectiveCompleted, Handle<&C::OnObjectiveCompleted>},
-        }),
-        Dovrak::Engine::Core::ExpandRows<C, Catalogue::kPlainEvents.size()>([]<std::size_t I>() {
-            return Row{{{Catalogue::kPlainEvents[I].notification, Handle<&C::OnPlainEvent<I>>}}};
-        }),
-        Dovrak::Engine::Core::ExpandRows<C,
-                                         Catalogue::kAccessoryEvents.size()>([]<std::size_t I>() {
-            return Row{{{Catalogue::kAccessoryEvents[I].notification, Handle<&C::OnAccessory<I>>}}};
-        }),
-        Dovrak::Engine::Core::ExpandRows<C, Catalogue::kDailyRewardClaims.size()>(
-            []<std::size_t I>() {
-                return Row{{{Catalogue::kDailyRewardClaims[I].notification,
-                             Handle<&C::OnDailyReward<I>>}}};
-            }),
-        Dovrak::Engine::Core::ExpandRows<C, Catalogue::kPanelEvents.size()>([]<std::size_t I>() {
-            return Row{{{Catalogue::kPanelEvents[I].notification, Handle<&C::OnPanel<I>>}}};
-        }),
-        Dovrak::Engine::Core::ExpandRows<C, Catalogue::kTriviaAnswers.size()>([]<std::size_t I>() {
-            return Row{
-                {{Catalogue::kTriviaAnswers[I].notification, Handle<&C::OnTriviaAnswer<I>>}}};
-        }),
-        Dovrak::Engine::Core::ExpandRows<C,
-                                         Catalogue::kPurchaseOutcomes.size()>([]<std::size_t I>() {
-            return Row{{{Catalogue::kPurchaseOutcomes[I].notification, Handle<&C::OnPurchase<I>>}}};
-        }));
+    static constexpr auto kWritten = Dovrak::Engine::Core::HandlerList<C>({
+        {N::RewardVideoSeenAnalytics, Handle<&C::OnRewardVideoSeen>},
+        {N::RRVSeenAnalytics, Handle<&C::OnRRVSeen>},
+        {N::InterstitialSeenAnalytics, Handle<&C::OnInterstitialSeen>},
+        {N::ExerciseUnlockedAnalytics, Handle<&C::OnExerciseUnlocked>},
+        {N::WeightMilestoneAnalytics, Handle<&C::OnWeightMilestone>},
+        {N::OfflineWeightAnalytics, Handle<&C::OnOfflineWeight>},
+        {N::HardCurrencyAnalytics, Handle<&C::OnHardCurrency>},
+        {N::TimeTravelAnalytics, Handle<&C::OnTimeTravel>},
+        {N::ObjectiveCompleted, Handle<&C::OnObjectiveCompleted>},
+    });
+    // One handler per row of each table, named by the row's notification.
+    static constexpr auto kPlain =
+        ExpandRows<C, Catalogue::kPlainEvents.size()>([]<std::size_t I>() {
+            constexpr N n = Catalogue::kPlainEvents[I].notification;
+            return Row{{{n, Handle<&C::OnPlainEvent<I>>}}};
+        });
+    static constexpr auto kAccessories =
+        ExpandRows<C, Catalogue::kAccessoryEvents.size()>([]<std::size_t I>() {
+            constexpr N n = Catalogue::kAccessoryEvents[I].notification;
+            return Row{{{n, Handle<&C::OnAccessory<I>>}}};
+        });
+    static constexpr auto kClaims =
+        ExpandRows<C, Catalogue::kDailyRewardClaims.size()>([]<std::size_t I>() {
+            constexpr N n = Catalogue::kDailyRewardClaims[I].notification;
+            return Row{{{n, Handle<&C::OnDailyReward<I>>}}};
+        });
+    static constexpr auto kPanels =
+        ExpandRows<C, Catalogue::kPanelEvents.size()>([]<std::size_t I>() {
+            constexpr N n = Catalogue::kPanelEvents[I].notification;
+            return Row{{{n, Handle<&C::OnPanel<I>>}}};
+        });
+    static constexpr auto kTrivia =
+        ExpandRows<C, Catalogue::kTriviaAnswers.size()>([]<std::size_t I>() {
+            constexpr N n = Catalogue::kTriviaAnswers[I].notification;
+            return Row{{{n, Handle<&C::OnTriviaAnswer<I>>}}};
+        });
+    static constexpr auto kPurchases =
+        ExpandRows<C, Catalogue::kPurchaseOutcomes.size()>([]<std::size_t I>() {
+            constexpr N n = Catalogue::kPurchaseOutcomes[I].notification;
+            return Row{{{n, Handle<&C::OnPurchase<I>>}}};
+        });
+    static constexpr auto kRows = Dovrak::Engine::Core::JoinHandlerRows(
+        kWritten, kPlain, kAccessories, kClaims, kPanels, kTrivia, kPurchases);
     return kRows.Table();
 }
 
