@@ -19,6 +19,7 @@
 #include "idle_engine/IdleCommonData.hpp"
 #include "idle_engine/IdleHolderData.hpp"
 #include "idle_engine/UpdateElement.hpp"
+#include "platform/cloud/FileAnalyticsSink.hpp"
 #include "platform/cloud/LocalRemoteConfigService.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/services/Locale.hpp"
@@ -97,6 +98,12 @@ bool HeadlessGame::Boot(std::string& error) {
             options_.servicesFile.value_or(runtime_.GetStorage().Folder() /
                                            std::string(Platform::ServiceCredentials::kFileName)),
             Platform::ServiceCredentials::ProcessEnvironment()));
+    // Analytics events are appended to analytics/ in the data folder, by the sink's own thread.
+    Platform::FileAnalyticsSinkOptions analytics;
+    analytics.folder =
+        runtime_.GetStorage().Folder() / std::string(Platform::FileAnalyticsSink::kFolderName);
+    sceneOptions_.analytics =
+        std::make_shared<Platform::FileAnalyticsSink>(runtime_.GetClockPtr(), std::move(analytics));
     // The ad network answers as "ads.json" of the assets says; its draws are
     // its own, seeded from the run's seed.
     const auto adConfig = Platform::LoadSimulatedAdConfig(sceneOptions_.assetsFolder);

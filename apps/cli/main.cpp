@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "apps/cli/AnalyticsCommand.hpp"
 #include "apps/cli/AudioCommand.hpp"
 #include "apps/cli/HeadlessRun.hpp"
 #include "apps/cli/NotificationsCommand.hpp"
@@ -135,6 +136,15 @@ int main(int argc, char** argv) {
                               "Write random test keys of the right shapes");
     servicesCommand->add_flag("--force", services.force, "With --init-test: replace the file");
 
+    Brawnex::Cli::AnalyticsOptions analytics;
+    CLI::App* analyticsCommand = cli.add_subcommand(
+        "analytics", "List or count the analytics events written into a data folder");
+    analyticsCommand->add_option("--data-dir", analytics.dataDir, "Folder of the game's data")
+        ->capture_default_str();
+    analyticsCommand->add_option("--name", analytics.name, "Only the events of this name");
+    analyticsCommand->add_flag("--summary", analytics.summary,
+                               "Counts per name and service, placement and reward_type");
+
     CLI11_PARSE(cli, argc, argv);
 
     // Run the chosen command.
@@ -149,6 +159,9 @@ int main(int argc, char** argv) {
     }
     if (servicesCommand->parsed()) {
         return Brawnex::Cli::RunServices(services, std::cout, std::cerr);
+    }
+    if (analyticsCommand->parsed()) {
+        return Brawnex::Cli::RunAnalytics(analytics, std::cout, std::cerr);
     }
     if (audioCommand->parsed()) {
         return Brawnex::Cli::RunAudio(audio, std::cout, std::cerr);

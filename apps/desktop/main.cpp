@@ -10,6 +10,7 @@
 #include "game/scenes/LoadingScene.hpp"
 #include "game/scenes/MainScene.hpp"
 #include "game/views/PlayScreen.hpp"
+#include "platform/cloud/FileAnalyticsSink.hpp"
 #include "platform/cloud/LocalRemoteConfigService.hpp"
 #include "platform/core/DataFolderLock.hpp"
 #include "platform/core/Log.hpp"
@@ -103,6 +104,11 @@ int main(int argc, char** argv) {
             servicesFile.value_or(runtime.GetStorage().Folder() /
                                   std::string(Platform::ServiceCredentials::kFileName)),
             Platform::ServiceCredentials::ProcessEnvironment()));
+    Platform::FileAnalyticsSinkOptions analytics;
+    analytics.folder =
+        runtime.GetStorage().Folder() / std::string(Platform::FileAnalyticsSink::kFolderName);
+    sceneOptions.analytics =
+        std::make_shared<Platform::FileAnalyticsSink>(runtime.GetClockPtr(), std::move(analytics));
     // Ads from the simulated network, answered by the person at the window.
     const auto adConfig = Platform::LoadSimulatedAdConfig(sceneOptions.assetsFolder);
     if (!adConfig) {

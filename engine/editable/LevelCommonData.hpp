@@ -27,6 +27,7 @@
 #include "idle_engine/IdleCurrency.hpp"
 #include "idle_engine/IdleEnums.hpp"
 #include "platform/core/Math.hpp"
+#include "platform/core/services/PurchaseRecord.hpp"
 
 namespace Dovrak::Engine::Editable {
 
@@ -164,7 +165,7 @@ public:
     // Store products
     std::vector<Data::IapValueInfo> iaps;    // not used
     Data::InAppPurchaseData currentProduct;  // copy of the store product being bought
-    Data::PurchaseEventArgs args;            // the store event of the purchase being processed
+    Platform::PurchaseRecord args;           // the store's record of the last completed purchase
 
     // Hydration and recovery
     IdleCurrency hydrationCurrency;  // price of a hydration drink (fat burning), computed from the

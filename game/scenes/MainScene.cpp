@@ -16,6 +16,7 @@
 #include "engine/editable/ToggleHandler.hpp"
 #include "game/controllers/AccessoriesController.hpp"
 #include "game/controllers/ActivationController.hpp"
+#include "game/controllers/AnalyticsController.hpp"
 #include "game/controllers/BodyScoreController.hpp"
 #include "game/controllers/DailyRewardsController.hpp"
 #include "game/controllers/ExerciseOrderElement.hpp"
@@ -297,6 +298,10 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
     AddController<Brawnex::Scripts::ViewRelated::ComplianceNoticeView>(controllers,
                                                                        "ComplianceNoticeView", app)
         .BuildNotice(scene.CreateObject(kAdComplianceNoticeObject));
+    auto& analytics =
+        AddController<Controllers::AnalyticsController>(controllers, "AnalyticsController", app);
+    analytics.sink = options.analytics;
+    analytics.credentials = options.credentials;
     auto& uiController = AddController<Brawnex::Scripts::ViewRelated::UiController>(
         controllers, "UiController", app);
     // The passage to the muscle game plays with or without a screen to show it on.

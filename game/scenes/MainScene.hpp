@@ -9,6 +9,7 @@
 #include "platform/core/RemoteConfigService.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/core/services/AdNetwork.hpp"
+#include "platform/core/services/AnalyticsSink.hpp"
 #include "platform/core/services/ServiceCredentials.hpp"
 #include "platform/core/services/TextDownloader.hpp"
 
@@ -44,6 +45,8 @@ struct MainSceneOptions {
         std::make_shared<const Platform::ServiceCredentials>();
     // The ad network; none: ads stay off (a rewarded video asked for finds none).
     std::shared_ptr<Platform::AdNetwork> adNetwork;
+    // Where the analytics services' events go; null: nowhere.
+    std::shared_ptr<Platform::AnalyticsSink> analytics;
 };
 
 // Builds the main scene into a new scene of the runtime, loads its scene data

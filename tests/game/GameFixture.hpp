@@ -58,6 +58,10 @@ protected:
         remoteConfig->remoteValues = remoteValues;
         Brawnex::Scripts::SetupRelated::MainSceneOptions sceneOptions;
         sceneOptions.remoteConfig = remoteConfig;
+        sceneOptions.analytics = analytics;
+        if (credentials != nullptr) {
+            sceneOptions.credentials = credentials;
+        }
         if (makeDownloader) {
             sceneOptions.downloader = makeDownloader(*runtime);
         }
@@ -96,6 +100,8 @@ protected:
     Platform::RemoteConfigMap remoteValues;  // what the next Build's fetch brings
     // Web downloads of the next Build, made with its runtime; none when empty.
     std::function<std::shared_ptr<Platform::TextDownloader>(Platform::Runtime&)> makeDownloader;
+    std::shared_ptr<Platform::AnalyticsSink> analytics;               // none when empty
+    std::shared_ptr<const Platform::ServiceCredentials> credentials;  // none when empty
     std::unique_ptr<Platform::Runtime> runtime;
     Brawnex::Scripts::SetupRelated::MainScene scene;
     std::vector<Dovrak::Engine::Core::Notification> delivered;
