@@ -133,12 +133,12 @@ TEST_P(EveryPlacement, AWatchedVideoSendsItsCompletionOnceAndClearsThePurpose) {
     Watch(true);
 
     const bool rrv = row.placement == P::ClaimRRV;
-    const N analytics = rrv ? N::RRVSeenAnalytics : N::RewardVideoSeenAnalytics;
+    const N seenEvent = rrv ? N::RRVSeenAnalytics : N::RewardVideoSeenAnalytics;
     std::vector<N> expected;
     if (row.completion != N::None) {
         expected.push_back(row.completion);
     }
-    expected.push_back(analytics);
+    expected.push_back(seenEvent);
     EXPECT_EQ(SentByTheClose(), expected);
     if (row.completion != N::None) {
         EXPECT_EQ(Count(row.completion), 1U);
@@ -151,8 +151,8 @@ TEST_P(EveryPlacement, AWatchedVideoSendsItsCompletionOnceAndClearsThePurpose) {
                       std::vector<std::int32_t>{static_cast<std::int32_t>(kAccessory)});
         }
     }
-    // The analytics still see where the video was offered.
-    const Sent* seenEvent = Find(analytics);
+    // The seenEvent still see where the video was offered.
+    const Sent* seenEvent = Find(seenEvent);
     ASSERT_NE(seenEvent, nullptr);
     EXPECT_EQ(seenEvent->placementThen, row.placement);
     EXPECT_EQ(Level().NumberOfRewardedVideoSeen(), seen + 1);
