@@ -21,6 +21,7 @@
 #include "platform/core/Runtime.hpp"
 #include "platform/core/audio/Haptics.hpp"
 #include "platform/core/audio/RecordingAudio.hpp"
+#include "platform/core/services/SandboxStore.hpp"
 
 namespace Dovrak::Engine::Core {
 class NotificationParam;
@@ -100,6 +101,8 @@ public:
     // happens (run --trace) and not kept.
     Platform::RecordingAudio& GetAudio() { return *audio_; }
     Platform::RecordingHaptics& GetHaptics() { return *haptics_; }
+    // The sandbox store the game buys from (set up by Boot).
+    Platform::SandboxStore* Store() const { return store_.get(); }
 
 private:
     HeadlessGameOptions options_;
@@ -107,6 +110,7 @@ private:
     std::shared_ptr<Platform::RecordingAudio> audio_;
     std::shared_ptr<Platform::RecordingHaptics> haptics_;
     Platform::Runtime runtime_;
+    std::shared_ptr<Platform::SandboxStore> store_;
     Scripts::SetupRelated::MainScene scene_;
     Platform::Ref<Platform::Button> pressButton_;
     Platform::Ref<Dovrak::Engine::Editable::ButtonScript> pressScript_;

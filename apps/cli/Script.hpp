@@ -14,6 +14,13 @@
 //                                            BlackMale, BlackFemale), as the client pop-up does
 //   <seconds> client <client type>           switch to another client
 //   <seconds> tutorial <TutorialType name>   press a tutorial button of that step
+//   <seconds> store buy|cancel|fail          answer the purchase the sandbox store holds
+//   <seconds> store answer buy|cancel|fail|wait
+//                                            how the store answers purchases from now on
+//                                            (wait: hold each for one of the three above)
+//   <seconds> store restore answer|fail|unanswered
+//                                            how the store answers restores from now on
+//   <seconds> store latency <seconds>        every answer comes that much later
 //
 // Times are seconds of play since the start, in any order; actions at the
 // same time run in the order written. Times, background durations and clock
@@ -70,8 +77,16 @@ struct NotifyIntAction {
     std::string label;
 };
 
+// An answer or a setting of the sandbox store: `what` is buy, cancel, fail,
+// answer, restore or latency; `value` the setting's name, `seconds` the latency.
+struct StoreAction {
+    std::string what;
+    std::string value;
+    double seconds = 0;
+};
+
 using Action = std::variant<PressAction, BackgroundAction, RelaunchAction, ClockMoveAction,
-                            ClockSetAction, NotifyAction, NotifyIntAction>;
+                            ClockSetAction, NotifyAction, NotifyIntAction, StoreAction>;
 
 struct TimedAction {
     double at = 0;

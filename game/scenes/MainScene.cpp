@@ -52,6 +52,8 @@
 #include "game/data/TuningLoader.hpp"
 #include "game/data/TutorialData.hpp"
 #include "game/data/UiElementsHolder.hpp"
+#include "game/monetisation/PurchaseController.hpp"
+#include "game/monetisation/PurchaseNonConsumableIap.hpp"
 #include "game/views/ReadyMuscleBuildingView.hpp"
 #include "game/views/UiController.hpp"
 #include "idle_engine/IdleCommonData.hpp"
@@ -251,6 +253,11 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
     AddController<Controllers::DailyRewardsController>(controllers, "DailyRewardsController", app);
     AddController<Controllers::MusicController>(controllers, "MusicController", app);
     AddController<Controllers::AccessoriesController>(controllers, "AccessoriesController", app);
+    AddController<Brawnex::Scripts::Monetisation::PurchaseController>(controllers,
+                                                                      "PurchaseController", app)
+        .purchaseService = options.purchases;
+    AddController<Brawnex::Scripts::Monetisation::PurchaseNonConsumableIap>(
+        controllers, "PurchaseNonConsumableIap", app);
     auto& uiController = AddController<Brawnex::Scripts::ViewRelated::UiController>(
         controllers, "UiController", app);
     // The passage to the muscle game plays with or without a screen to show it on.

@@ -8,6 +8,7 @@
 
 #include "platform/core/RemoteConfigService.hpp"
 #include "platform/core/Runtime.hpp"
+#include "platform/core/services/PurchaseService.hpp"
 #include "platform/core/services/ServiceCredentials.hpp"
 
 namespace Dovrak::Engine::Core {
@@ -34,6 +35,8 @@ struct MainSceneOptions {
     // The keys of the outside services; a service whose key is missing stays off.
     std::shared_ptr<const Platform::ServiceCredentials> credentials =
         std::make_shared<const Platform::ServiceCredentials>();
+    // The in-app purchase package; null runs the game without a store.
+    std::shared_ptr<Platform::PurchaseService> purchases;
 };
 
 // Builds the main scene into a new scene of the runtime, loads its scene data

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +57,9 @@ protected:
         remoteConfig = std::make_shared<Platform::FakeRemoteConfigService>();
         Brawnex::Scripts::SetupRelated::MainSceneOptions sceneOptions;
         sceneOptions.remoteConfig = remoteConfig;
+        if (makePurchases) {
+            sceneOptions.purchases = makePurchases(*runtime);
+        }
         scene = Brawnex::Scripts::SetupRelated::BuildMainScene(*runtime, sceneOptions);
         ASSERT_TRUE(scene.error.empty()) << scene.error;
         scene.notificationCenter->SetDeliveryObserver(
@@ -88,6 +92,8 @@ protected:
     std::vector<std::string> debugLog;
     Dovrak::Utilities::D::Sink previousDebugSink;
     std::shared_ptr<Platform::FakeRemoteConfigService> remoteConfig;
+    // The purchase package of the next Build(), made on its runtime; none when empty.
+    std::function<std::shared_ptr<Platform::PurchaseService>(Platform::Runtime&)> makePurchases;
     std::unique_ptr<Platform::Runtime> runtime;
     Brawnex::Scripts::SetupRelated::MainScene scene;
     std::vector<Dovrak::Engine::Core::Notification> delivered;

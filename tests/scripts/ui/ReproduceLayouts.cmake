@@ -9,7 +9,7 @@ file(REMOVE_RECURSE "${OUT_DIR}")
 file(MAKE_DIRECTORY "${OUT_DIR}")
 
 set(differing "")
-foreach(layout play_screen muscle_screen)
+foreach(layout play_screen muscle_screen store)
   set(script "${SOURCE_DIR}/scripts/ui/${layout}_layout.py")
   execute_process(COMMAND "${PYTHON}" "${script}" "${OUT_DIR}" RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
