@@ -26,12 +26,12 @@ public:
     // Real seconds of the opening animation; OnStoreShow runs when it ends.
     static constexpr float kOpeningSeconds = 0.3f;
 
-    ObjRefs bgs;                         // the pop-up and its backdrop
-    ObjRef store;                        // the panel that scales in ("out")
-    ObjRef contentHolder;                // the scrolled list
+    ObjRefs bgs;           // the pop-up and its backdrop
+    ObjRef store;          // the panel that scales in ("out")
+    ObjRef contentHolder;  // the scrolled list
     Platform::Ref<Platform::ScrollView> scrollRect;
-    ObjRef freeDiamondsValue;            // "+5"
-    ObjRef storeAnimation;               // the "more below" hint
+    ObjRef freeDiamondsValue;  // "+5"
+    ObjRef storeAnimation;     // the "more below" hint
     ObjRef storeAnimationOriginalPosition;
     ObjRef balance;
 

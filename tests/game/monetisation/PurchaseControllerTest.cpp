@@ -7,11 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
-#include "GameFixture.hpp"
 #include "engine/core/SaveLoadController.hpp"
+#include "game/GameFixture.hpp"
 #include "game/data/SaveGame.hpp"
 #include "platform/core/Storage.hpp"
 #include "platform/core/services/SandboxStore.hpp"
@@ -19,8 +20,8 @@
 namespace {
 
 using Dovrak::Engine::Core::Notification;
-using Dovrak::IdleGameEngine::IdleCurrency;
 using Dovrak::Engine::Editable::LevelCommonData;
+using Dovrak::IdleGameEngine::IdleCurrency;
 using Answer = Platform::SandboxStoreOptions::Answer;
 using RestoreAnswer = Platform::SandboxStoreOptions::RestoreAnswer;
 
@@ -28,13 +29,14 @@ class Purchases : public TestSupport::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        makePurchases = [this](Platform::Runtime& runtime) {
+        makePurchases = [this](Platform::Runtime& on) {
             Platform::SandboxStoreOptions options = storeOptions;
-            options.catalogFile = std::filesystem::path(BRAWNEX_TEST_ASSETS) / "store_products.json";
+            options.catalogFile =
+                std::filesystem::path(BRAWNEX_TEST_ASSETS) / "store_products.json";
             options.ledgerFile = LedgerPath();
             store = std::make_shared<Platform::SandboxStore>(
-                runtime.GetMainThreadQueue(), runtime.GetStorage(),
-                [&runtime] { return runtime.GetTime().unscaledTime; }, options);
+                on.GetMainThreadQueue(), on.GetStorage(),
+                [&on] { return on.GetTime().unscaledTime; }, options);
             return store;
         };
     }
@@ -58,6 +60,11 @@ protected:
         EXPECT_TRUE(record.ok()) << (record ? "" : record.error().Text());
         return record ? *record : Brawnex::Scripts::Data::SaveGame{};
     }
+    // A new save: the record and its backup gone, the store's ledger kept.
+    void RemoveSave() const {
+        std::filesystem::remove(SavePath());
+        std::filesystem::remove(SavePath().string() + ".bak");
+    }
     static std::string Read(const std::filesystem::path& path) {
         return Platform::Storage::ReadAllText(path).value_or("");
     }
@@ -73,7 +80,7 @@ struct ProductRow {
     Notification buy;
     IdleCurrency LevelCommonData::*diamonds;  // null: a permanent item
     Notification popUp;
-    bool (LevelCommonData::*owned)() const;  // null: a diamond pack
+    bool (LevelCommonData::*owned)() const = nullptr;  // null: a diamond pack
 };
 
 class EveryProduct : public Purchases, public ::testing::WithParamInterface<ProductRow> {};
@@ -135,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Notification::PerpetualEnergyShow, &L::IsEnergyTapperPerpetual},
         ProductRow{"ptpower", Notification::PerpetualBuyPower, nullptr,
                    Notification::PerpetualPowerShow, &L::IsPowerTapperPerpetual}),
-    [](const auto& info) { return std::string(info.param.id); });
+    [](const auto& p) { return std::string(p.param.id); });
 
 // ---------- failures ----------
 
@@ -165,19 +172,28 @@ TEST_P(FailedBuy, GrantsNothingAndShowsThePurchaseFailed) {
     EXPECT_FALSE(std::filesystem::exists(LedgerPath())) << "nothing is booked";
 }
 
+std::string AnswerName(const ::testing::TestParamInfo<Answer>& p) {
+    switch (p.param) {
+        case Answer::Cancel:
+            return "Cancel";
+        case Answer::Fail:
+            return "Fail";
+        case Answer::Wait:
+            return "WaitThenCancel";
+        case Answer::Buy:
+            break;
+    }
+    return "Buy";
+}
+
 INSTANTIATE_TEST_SUITE_P(Store, FailedBuy,
-                         ::testing::Values(Answer::Cancel, Answer::Fail, Answer::Wait),
-                         [](const auto& info) {
-                             constexpr const char* kNames[] = {"Buy", "Cancel", "Fail", "Wait"};
-                             return std::string(kNames[static_cast<int>(info.param)]);
-                         });
+                         ::testing::Values(Answer::Cancel, Answer::Fail, Answer::Wait), AnswerName);
 
 TEST_F(Purchases, AStartFailureIsOnlyLogged) {
     storeOptions.failInitialise = true;
     Boot();
-    EXPECT_TRUE(std::any_of(debugLog.begin(), debugLog.end(), [](const std::string& m) {
-        return m.starts_with("Error occured ");
-    }));
+    EXPECT_TRUE(std::any_of(debugLog.begin(), debugLog.end(),
+                            [](const std::string& m) { return m.starts_with("Error occured "); }));
     EXPECT_FALSE(Delivered(Notification::PurchaseNonConsumable));
 }
 
@@ -206,13 +222,23 @@ TEST_F(Purchases, AProcessKilledRightAfterAPurchaseKeepsTheDiamonds) {
     Boot();
     IdleCurrency expected = Level().Diamonds();
     expected += Level().diamond3;
+    // What is on disk when the purchase's answer has run, before the frame
+    // goes on: a kill there must not lose what was paid for.
+    std::optional<IdleCurrency> onDisk;
+    scene.notificationCenter->SetDeliveryObserver(
+        [this, &onDisk](Notification n, const Dovrak::Engine::Core::NotificationParam*, int) {
+            if (n == Notification::HideLoading && !onDisk) {
+                onDisk = SavedRecord().diamonds;
+            }
+        });
     Send(Notification::Diamonds3);
     Frames(1);
     ASSERT_EQ(Level().Diamonds(), expected);
+    ASSERT_TRUE(onDisk.has_value());
+    EXPECT_EQ(*onDisk, expected);
     // No trip to the background: the runtime ends as a killed process does.
     scene = {};
     runtime.reset();
-    EXPECT_EQ(SavedRecord().diamonds, expected);
     Boot();
     EXPECT_EQ(Level().Diamonds(), expected);
 }
@@ -223,7 +249,7 @@ TEST_F(Purchases, AnItemOwnedAtStartSetsItsFlagWithoutAPopUp) {
     Boot();
     Send(Notification::PerpetualBuySpeed);
     Frames(1);
-    std::filesystem::remove(SavePath());  // a new save, the store still knows
+    RemoveSave();  // the store still knows
     Boot();
     EXPECT_TRUE(Level().IsSpeedTapperPerpetual());
     EXPECT_TRUE(Delivered(Notification::PurchaseNonConsumable));
@@ -235,8 +261,7 @@ TEST_F(Purchases, RestoringRemoveAdsSetsItSilentlyAndSavesAtOnce) {
     Boot();
     Send(Notification::RemoveAds);
     Frames(1);
-    std::filesystem::remove(SavePath());
-    storeOptions.answer = Answer::Buy;
+    RemoveSave();
     Boot();
     // Start-up acknowledged it already; a restore on a fresh save does again.
     Level().SetAdsInactive(false);

@@ -1,8 +1,6 @@
 // The sandbox store on its own: a product list that names what is wrong,
 // receipts in the layout analytics decodes, answers posted to the main
 // thread and a ledger replaced, read back and set aside when broken.
-#include "platform/core/services/SandboxStore.hpp"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +10,7 @@
 
 #include "platform/core/MainThreadQueue.hpp"
 #include "platform/core/Storage.hpp"
+#include "platform/core/services/SandboxStore.hpp"
 #include "support/TempFolder.hpp"
 
 namespace {
@@ -40,40 +39,39 @@ constexpr const char* kOne =
 
 INSTANTIATE_TEST_SUITE_P(
     Sandbox, BadCatalog,
-    ::testing::Values(
-        CatalogRow{"NotJson", "{", ""},
-        CatalogRow{"NoProducts", R"({"store": "S", "products": []})", "products"},
-        CatalogRow{"Twice",
-                   R"({"store": "S", "products": [
+    ::testing::Values(CatalogRow{"NotJson", "{", ""},
+                      CatalogRow{"NoProducts", R"({"store": "S", "products": []})", "products"},
+                      CatalogRow{"Twice",
+                                 R"({"store": "S", "products": [
                      {"id": "d1", "kind": "consumable", "price": 1, "priceText": "$1", "currency": "USD"},
                      {"id": "d1", "kind": "consumable", "price": 1, "priceText": "$1", "currency": "USD"}]})",
-                   "products[1].id"},
-        CatalogRow{"Kind",
-                   R"({"store": "S", "products": [
+                                 "products[1].id"},
+                      CatalogRow{"Kind",
+                                 R"({"store": "S", "products": [
                      {"id": "d1", "kind": "gift", "price": 1, "priceText": "$1", "currency": "USD"}]})",
-                   "products[0].kind"},
-        CatalogRow{"NegativePrice",
-                   R"({"store": "S", "products": [
+                                 "products[0].kind"},
+                      CatalogRow{"NegativePrice",
+                                 R"({"store": "S", "products": [
                      {"id": "d1", "kind": "consumable", "price": -1, "priceText": "$1", "currency": "USD"}]})",
-                   "products[0].price"},
-        CatalogRow{"Currency",
-                   R"({"store": "S", "products": [
+                                 "products[0].price"},
+                      CatalogRow{"Currency",
+                                 R"({"store": "S", "products": [
                      {"id": "d1", "kind": "consumable", "price": 1, "priceText": "$1", "currency": "Dollars"}]})",
-                   "products[0].currency"},
-        CatalogRow{"MissingPriceText",
-                   R"({"store": "S", "products": [
+                                 "products[0].currency"},
+                      CatalogRow{"MissingPriceText",
+                                 R"({"store": "S", "products": [
                      {"id": "d1", "kind": "consumable", "price": 1, "currency": "USD"}]})",
-                   "products[0].priceText"},
-        CatalogRow{"UnknownKey",
-                   R"({"store": "S", "products": [
+                                 "products[0].priceText"},
+                      CatalogRow{"UnknownKey",
+                                 R"({"store": "S", "products": [
                      {"id": "d1", "kind": "consumable", "price": 1, "priceText": "$1", "currency": "USD",
                       "colour": "red"}]})",
-                   "products[0].colour"}),
-    [](const auto& info) { return std::string(info.param.name); });
+                                 "products[0].colour"}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(SandboxCatalog, TheAuthoredListHoldsTheFourteenProducts) {
-    const auto catalog = Platform::LoadSandboxCatalog(
-        std::filesystem::path(BRAWNEX_TEST_ASSETS) / "store_products.json");
+    const auto catalog = Platform::LoadSandboxCatalog(std::filesystem::path(BRAWNEX_TEST_ASSETS) /
+                                                      "store_products.json");
     ASSERT_TRUE(catalog.ok()) << catalog.error().Text();
     ASSERT_EQ(catalog->products.size(), 14u);
     EXPECT_EQ(catalog->products[2].productName, "d3");
@@ -113,8 +111,8 @@ protected:
     void TearDown() override { TestSupport::RemoveTestFolder(folder); }
 
     Platform::SandboxStore& Make() {
-        store = std::make_unique<Platform::SandboxStore>(queue, *storage, [this] { return now; },
-                                                         options);
+        store = std::make_unique<Platform::SandboxStore>(
+            queue, *storage, [this] { return now; }, options);
         store->Initialise([this](PurchaseResult r, const std::string& m, const auto& products) {
             started = r;
             message = m;
@@ -127,12 +125,12 @@ protected:
         return *store;
     }
     void Buy(std::size_t position) {
-        store->Buy(position, [this](PurchaseResult r, const std::string&,
-                                    const Platform::StoreProduct&,
-                                    const Platform::PurchaseRecord& record) {
-            bought = r;
-            transaction = record.transactionId;
-        });
+        store->Buy(position,
+                   [this](PurchaseResult r, const std::string&, const Platform::StoreProduct&,
+                          const Platform::PurchaseRecord& record) {
+                       bought = r;
+                       transaction = record.transactionId;
+                   });
     }
 
     std::filesystem::path folder;
@@ -198,9 +196,8 @@ TEST(SandboxConfig, NamesTheKeyAndChangesNothingOnAnError) {
         R"({"answer": "wait", "restore": "unanswered", "latencySeconds": 3})", "s.json", options));
     EXPECT_EQ(options.answer, Platform::SandboxStoreOptions::Answer::Wait);
     EXPECT_EQ(options.latencySeconds, 3);
-    const auto refused =
-        Platform::ApplySandboxStoreConfig(R"({"answer": "buy", "latencySeconds": -1})", "s.json",
-                                          options);
+    const auto refused = Platform::ApplySandboxStoreConfig(
+        R"({"answer": "buy", "latencySeconds": -1})", "s.json", options);
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(refused.error().Text(), "s.json: latencySeconds: not a number from 0 to 86400");
     EXPECT_EQ(options.answer, Platform::SandboxStoreOptions::Answer::Wait);
