@@ -13,8 +13,6 @@
 #include "idle_engine/IdleCommonData.hpp"
 #include "idle_engine/IdleHolderData.hpp"
 #include "platform/cloud/LocalRemoteConfigService.hpp"
-#include "platform/core/Log.hpp"
-#include "platform/core/Time.hpp"
 
 namespace Brawnex::Cli {
 namespace {
@@ -39,32 +37,6 @@ std::optional<Dovrak::IdleGameEngine::IdleUnitType> UpgradeOfButton(
             return exercise == nullptr ? std::nullopt : std::optional(exercise->type);
         }
     }
-}
-
-}  // namespace
-
-namespace {
-
-// Products from the assets, the ledger and the settings ("sandbox_store.json",
-// optional) in the data folder; answers at once and buys unless told otherwise.
-std::shared_ptr<Platform::SandboxStore> MakeSandboxStore(Platform::Runtime& runtime,
-                                                         const std::filesystem::path& assets) {
-    const Platform::Storage& storage = runtime.GetStorage();
-    Platform::SandboxStoreOptions options;
-    options.catalogFile = assets / "store_products.json";
-    options.ledgerFile = storage.Folder() / std::string(Platform::SandboxLedger::kFileName);
-    const auto config =
-        storage.Folder() / std::string(Platform::SandboxStoreOptions::kConfigFileName);
-    if (const Platform::FileRead read = storage.Read(config);
-        read.status == Platform::FileRead::Status::Read) {
-        if (auto applied = Platform::ApplySandboxStoreConfig(read.text, config.string(), options);
-            !applied) {
-            Platform::Log::Error(applied.error().Text() + "; the sandbox store keeps its defaults");
-        }
-    }
-    return std::make_shared<Platform::SandboxStore>(
-        runtime.GetMainThreadQueue(), storage,
-        [&runtime] { return runtime.GetTime().unscaledTime; }, std::move(options));
 }
 
 }  // namespace
@@ -109,7 +81,9 @@ bool HeadlessGame::Boot(std::string& error) {
             options_.servicesFile.value_or(runtime_.GetStorage().Folder() /
                                            std::string(Platform::ServiceCredentials::kFileName)),
             Platform::ServiceCredentials::ProcessEnvironment()));
-    store_ = MakeSandboxStore(runtime_, sceneOptions.assetsFolder);
+    // Answers at once and buys, unless the data folder's settings say otherwise.
+    store_ =
+        Platform::MakeSandboxStore(runtime_, sceneOptions.assetsFolder / "store_products.json");
     sceneOptions.purchases = store_;
     scene_ = Scripts::SetupRelated::BuildMainScene(runtime_, sceneOptions);
     if (!scene_.error.empty()) {

@@ -11,7 +11,9 @@
 #include "platform/cloud/LocalRemoteConfigService.hpp"
 #include "platform/core/DataFolderLock.hpp"
 #include "platform/core/Runtime.hpp"
+#include "platform/core/services/SandboxStore.hpp"
 #include "platform/sdl/DesktopApp.hpp"
+#include "platform/sdl/SandboxPurchaseDialog.hpp"
 #include "platform/sdl/SdlAudio.hpp"
 
 namespace {
@@ -88,6 +90,11 @@ int main(int argc, char** argv) {
             servicesFile.value_or(runtime.GetStorage().Folder() /
                                   std::string(Platform::ServiceCredentials::kFileName)),
             Platform::ServiceCredentials::ProcessEnvironment()));
+    // Purchases go to the sandbox store, each asked in its dialog.
+    const auto store =
+        Platform::MakeSandboxStore(runtime, sceneOptions.assetsFolder / "store_products.json");
+    Platform::AttachSandboxPurchaseDialog(store, runtime.GetMainThreadQueue());
+    sceneOptions.purchases = store;
     const auto scene = Brawnex::Scripts::SetupRelated::BuildMainScene(runtime, sceneOptions);
     if (!scene.error.empty()) {
         std::cerr << "brawnex: the scene data cannot be loaded: " << scene.error << "\n";

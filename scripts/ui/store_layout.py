@@ -84,8 +84,8 @@ content = node("Content", (0, 0, ROW_W, 3600), [
 ])
 
 # The hint that there is more below: it bobs at the bottom of the list's window.
-hint_place = node("HintPlace", (450, 1440, 100, 60))
-hint = node("Hint", (450, 1440, 100, 60), [
+hint_place = node("HintPlace", (450, 1520, 100, 60))
+hint = node("Hint", (450, 1520, 100, 60), [
     label("Arrow", (0, 0, 100, 60), "\u25BC", 52, color=GOLD, bold=True)],
     tweens=pulse("out", 0.85, 1.15, 0.5))
 
@@ -101,7 +101,7 @@ store = node("Store", (0, 0, 1080, 1920), [
         node("Scroll", (30, 150, ROW_W, 1360), [content],
              scroll={"vertical": True, "content": "Content"}),
         hint_place, hint,
-        node("Note", (40, 1540, 920, 120), text=txt(
+        node("Note", (40, 1590, 920, 100), text=txt(
             "Purchases go through the sandbox store: nothing is charged.", 32, MUTED, wrap=True)),
     ], image=img(PANEL, "rounded", 48, gradient=PANEL_DARK), scale=0, tweens=entrance()),
 ], active=False)

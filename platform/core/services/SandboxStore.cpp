@@ -9,6 +9,7 @@
 #include "platform/core/JsonText.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/MainThreadQueue.hpp"
+#include "platform/core/Runtime.hpp"
 #include "platform/core/Storage.hpp"
 
 namespace Platform {
@@ -376,6 +377,25 @@ void SandboxStore::Restore(ProductDone perProduct, RestoreFailed failed) {
             perProduct(PurchaseResult::Success, "restored", product, record);
         });
     }
+}
+
+std::shared_ptr<SandboxStore> MakeSandboxStore(Runtime& runtime,
+                                               const std::filesystem::path& catalogFile,
+                                               SandboxStoreOptions::Answer answer) {
+    const Storage& storage = runtime.GetStorage();
+    SandboxStoreOptions options;
+    options.catalogFile = catalogFile;
+    options.ledgerFile = storage.Folder() / std::string(SandboxLedger::kFileName);
+    options.answer = answer;
+    const auto config = storage.Folder() / std::string(SandboxStoreOptions::kConfigFileName);
+    if (const FileRead read = storage.Read(config); read.status == FileRead::Status::Read) {
+        if (auto applied = ApplySandboxStoreConfig(read.text, config.string(), options); !applied) {
+            Log::Error(applied.error().Text() + "; the sandbox store keeps its defaults");
+        }
+    }
+    return std::make_shared<SandboxStore>(
+        runtime.GetMainThreadQueue(), storage,
+        [&runtime] { return runtime.GetTime().unscaledTime; }, std::move(options));
 }
 
 }  // namespace Platform

@@ -31,6 +31,7 @@
 namespace Platform {
 
 class MainThreadQueue;
+class Runtime;
 class Storage;
 
 struct SandboxStoreOptions {
@@ -113,5 +114,12 @@ private:
     std::optional<Pending> awaiting_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // posted tasks check it
 };
+
+// The store of the game on `runtime`: products from `catalogFile`, the ledger
+// in the data folder, answering `answer` unless the data folder's
+// "sandbox_store.json" says otherwise (a bad one is logged and ignored).
+std::shared_ptr<SandboxStore> MakeSandboxStore(
+    Runtime& runtime, const std::filesystem::path& catalogFile,
+    SandboxStoreOptions::Answer answer = SandboxStoreOptions::Answer::Buy);
 
 }  // namespace Platform
