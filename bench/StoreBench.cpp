@@ -12,11 +12,22 @@
 
 namespace {
 
+// A fresh data folder, removed when the game that used it has gone.
+struct BenchFolder {
+    explicit BenchFolder(const char* name) : path(std::filesystem::temp_directory_path() / name) {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    ~BenchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::filesystem::path path;
+};
+
 void BM_PressToCreditedAndSaved(benchmark::State& state) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / "brawnex-store-bench";
-    std::filesystem::remove_all(folder);
-    Brawnex::Cli::HeadlessGame game({.dataDir = folder});
+    const BenchFolder folder("brawnex-store-bench");
+    Brawnex::Cli::HeadlessGame game({.dataDir = folder.path});
     if (std::string error; !game.Boot(error)) {
         state.SkipWithError(error.c_str());
         return;
@@ -34,16 +45,13 @@ void BM_PressToCreditedAndSaved(benchmark::State& state) {
             break;
         }
     }
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_PressToCreditedAndSaved)->Unit(benchmark::kMillisecond);
 
 // The same frame without a purchase, to tell the purchase from the frame.
 void BM_FrameWithoutPurchase(benchmark::State& state) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / "brawnex-store-bench-frame";
-    std::filesystem::remove_all(folder);
-    Brawnex::Cli::HeadlessGame game({.dataDir = folder});
+    const BenchFolder folder("brawnex-store-bench-frame");
+    Brawnex::Cli::HeadlessGame game({.dataDir = folder.path});
     if (std::string error; !game.Boot(error)) {
         state.SkipWithError(error.c_str());
         return;
@@ -51,7 +59,6 @@ void BM_FrameWithoutPurchase(benchmark::State& state) {
     for (auto _ : state) {
         game.Frame(1.0 / 30);
     }
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_FrameWithoutPurchase)->Unit(benchmark::kMillisecond);
 
