@@ -5,9 +5,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
+#include "platform/core/FaultInjectingFileSystem.hpp"
 #include "platform/core/MainThreadQueue.hpp"
 #include "platform/core/Storage.hpp"
 #include "platform/core/services/SandboxStore.hpp"
@@ -188,6 +191,29 @@ TEST_F(SandboxStoreTest, AnUnreadableLedgerIsSetAsideAndTheStartFails) {
     EXPECT_NE(message.find("set aside"), std::string::npos) << message;
     EXPECT_TRUE(std::filesystem::exists(options.ledgerFile.string() + ".broken-1"));
     EXPECT_FALSE(std::filesystem::exists(options.ledgerFile));
+}
+
+TEST(SandboxStoreOnAFailingDisk, APurchaseThatCannotBeBookedFailsAndChargesNothing) {
+    auto disk = std::make_shared<Platform::FaultInjectingFileSystem>();
+    Platform::Storage storage("/data", disk);
+    Platform::MainThreadQueue queue;
+    Platform::SandboxStoreOptions options;
+    options.catalogFile = std::filesystem::path(BRAWNEX_TEST_ASSETS) / "store_products.json";
+    options.ledgerFile = "/data/ledger.json";
+    Platform::SandboxStore store(
+        queue, storage, [] { return 0.0; }, options);
+    store.Initialise([](PurchaseResult, const std::string&, const auto&) {});
+    queue.Drain();
+    disk->Arm({Platform::FaultKind::Fail, 1});  // the disk is full
+    std::optional<PurchaseResult> answer;
+    store.Buy(7, [&answer](PurchaseResult r, const std::string&, const Platform::StoreProduct&,
+                           const Platform::PurchaseRecord&) { answer = r; });
+    queue.Drain();
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(*answer, PurchaseResult::Failure);
+    EXPECT_FALSE(store.Products()[7].active) << "removeads is not owned";
+    EXPECT_TRUE(store.Ledger().purchases.empty());
+    EXPECT_FALSE(disk->Text("/data/ledger.json").has_value());
 }
 
 TEST(SandboxConfig, NamesTheKeyAndChangesNothingOnAnError) {
