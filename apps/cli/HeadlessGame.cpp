@@ -115,6 +115,10 @@ bool HeadlessGame::Boot(std::string& error) {
         runtime_.GetMainThreadQueue(), runtime_.GetTime(), *adConfig, options_.seed);
     sceneOptions_.adNetwork = adNetwork_;
 
+    // Answers at once and buys, unless the data folder's settings say otherwise.
+    store_ =
+        Platform::MakeSandboxStore(runtime_, sceneOptions_.assetsFolder / "store_products.json");
+    sceneOptions_.purchases = store_;
     auto settings = Scripts::LoadingSceneRelated::LoadLaunchSettings(sceneOptions_.assetsFolder);
     if (!settings) {
         error = settings.error().Text();

@@ -22,6 +22,7 @@
 #include "platform/core/Runtime.hpp"
 #include "platform/core/audio/Haptics.hpp"
 #include "platform/core/audio/RecordingAudio.hpp"
+#include "platform/core/services/SandboxStore.hpp"
 #include "platform/core/services/SimulatedAdNetwork.hpp"
 
 namespace Dovrak::Engine::Core {
@@ -130,6 +131,8 @@ public:
     // happens (run --trace) and not kept.
     Platform::RecordingAudio& GetAudio() { return *audio_; }
     Platform::RecordingHaptics& GetHaptics() { return *haptics_; }
+    // The sandbox store the game buys from (set up by Boot).
+    Platform::SandboxStore* Store() const { return store_.get(); }
 
 private:
     bool SwitchToMain(std::string& error);
@@ -144,6 +147,7 @@ private:
     std::unique_ptr<Platform::HttpClient> http_;
     Scripts::SetupRelated::MainSceneOptions sceneOptions_;
     Scripts::SetupRelated::LoadingScene loading_;
+    std::shared_ptr<Platform::SandboxStore> store_;
     Scripts::SetupRelated::MainScene scene_;
     std::uint64_t bootFrames_ = 0;
     double bootSeconds_ = 0;

@@ -177,7 +177,9 @@ public:
              << std::setprecision(0) << level->weekPercentage * 100 << "%"
              << " hydration=" << (muscle ? level->energyValue : level->hydrationValue)
              << " tutorial=" << static_cast<int>(data->LastTutorialFinished())
-             << (data->IsSequentialTutorialsOver() ? "(sequence over)" : "") << " tappers=";
+             << (data->IsSequentialTutorialsOver() ? "(sequence over)" : "")
+             << " diamonds=" << text(data->Diamonds()) << " owned=" << Entitlements(*data)
+             << " tappers=";
         // Supplies in list order; a cooling tapper shows its seconds.
         constexpr const char* kTapperNames[] = {"none", "speed", "stamina", "energy", "power"};
         for (const auto& tapper : level->tapperData) {
@@ -218,6 +220,23 @@ public:
                    std::to_string(data.currentRRVWaitTimer) + "s)";
         }
         return " offer=none";
+    }
+
+    // The permanent items the save holds, or "none".
+    static std::string Entitlements(const Dovrak::Engine::Editable::LevelCommonData& data) {
+        std::string owned;
+        for (const auto& [has, name] : {std::pair{data.AdsInactive(), "removeads"},
+                                        std::pair{data.IsDehydrationPerpetual(), "hydration"},
+                                        std::pair{data.IsWeightLossPerpetual(), "noweightgain"},
+                                        std::pair{data.IsStaminaTapperPerpetual(), "ptstamina"},
+                                        std::pair{data.IsSpeedTapperPerpetual(), "ptspeed"},
+                                        std::pair{data.IsEnergyTapperPerpetual(), "ptenergy"},
+                                        std::pair{data.IsPowerTapperPerpetual(), "ptpower"}}) {
+            if (has) {
+                owned += (owned.empty() ? "" : ",") + std::string(name);
+            }
+        }
+        return owned.empty() ? "none" : owned;
     }
 
     // What the offline pop-up would show for the absence just measured.
@@ -317,6 +336,20 @@ private:
     void Do(const TriviaAnswerAction& a) {
         const std::string answered = game_->AnswerTrivia(a.answer);
         out_ << "    trivia: " << answered << "\n";
+    }
+    void Do(const StoreAction& a) {
+        Platform::SandboxStore* store = game_->Store();
+        if (store == nullptr) {
+            out_ << "    store: the game has no sandbox store\n";
+        } else if (a.what == "answer") {
+            store->Options().answer = *Platform::SandboxAnswerFromName(a.value);
+        } else if (a.what == "restore") {
+            store->Options().restore = *Platform::SandboxRestoreAnswerFromName(a.value);
+        } else if (a.what == "latency") {
+            store->Options().latencySeconds = a.seconds;
+        } else if (!store->Answer(*Platform::SandboxAnswerFromName(a.what))) {
+            out_ << "    store: no purchase waits for an answer\n";
+        }
     }
 
     const RunOptions& options_;

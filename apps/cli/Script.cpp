@@ -9,6 +9,7 @@
 #include "game/data/TutorialElement.hpp"
 #include "idle_engine/DateTimeUtility.hpp"
 #include "idle_engine/IdleEnums.hpp"
+#include "platform/core/services/SandboxStore.hpp"
 
 namespace Brawnex::Cli {
 namespace {
@@ -225,10 +226,38 @@ Platform::Result<std::vector<TimedAction>> ParseScript(const std::string& text) 
                              "'");
             }
             timed.action = TriviaAnswerAction{answer};
+        } else if (verb == "store") {
+            StoreAction store;
+            in >> store.what;
+            if (store.what == "answer" || store.what == "restore") {
+                in >> store.value;
+                const bool known =
+                    store.what == "answer"
+                        ? Platform::SandboxAnswerFromName(store.value).has_value()
+                        : Platform::SandboxRestoreAnswerFromName(store.value).has_value();
+                if (!known) {
+                    return error("store " + store.what + " needs " +
+                                 (store.what == "answer" ? "buy, cancel, fail or wait"
+                                                         : "answer, fail or unanswered") +
+                                 ", not '" + EchoInput(store.value) + "'");
+                }
+            } else if (store.what == "latency") {
+                std::string word;
+                const auto seconds = (in >> word) ? ParseSeconds(word) : std::nullopt;
+                if (!seconds || *seconds < 0 || *seconds > 86400) {
+                    return error("store latency needs seconds from 0 to 86400, not '" +
+                                 EchoInput(word) + "'");
+                }
+                store.seconds = *seconds;
+            } else if (store.what != "buy" && store.what != "cancel" && store.what != "fail") {
+                return error("unknown store action '" + EchoInput(store.what) +
+                             "' (buy, cancel, fail, answer, restore, latency)");
+            }
+            timed.action = std::move(store);
         } else {
             return error("unknown action '" + EchoInput(verb) +
                          "' (press, background, relaunch, clock, notify, choose, client, "
-                         "tutorial, ad, consent, trivia)");
+                         "tutorial, ad, consent, trivia, store)");
         }
         std::string extra;
         if (!std::holds_alternative<ClockSetAction>(timed.action) && (in >> extra)) {
@@ -268,6 +297,14 @@ std::string Describe(const Action& action) {
         }
         std::string operator()(const ConsentAction& a) const { return "consent " + a.part; }
         std::string operator()(const TriviaAnswerAction& a) const { return "trivia " + a.answer; }
+        std::string operator()(const StoreAction& a) const {
+            if (a.what == "latency") {
+                std::ostringstream s;
+                s << "store latency " << a.seconds << " s";
+                return s.str();
+            }
+            return "store " + a.what + (a.value.empty() ? "" : " " + a.value);
+        }
         std::string operator()(const NotifyAction& a) const {
             std::string text =
                 "notify " + std::string(Dovrak::Engine::Core::NotificationName(a.notification));

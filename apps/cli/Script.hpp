@@ -25,6 +25,13 @@
 //   <seconds> trivia right|wrong|1|2|3       answer the trivia question on offer: its
 //                                            correct answer, a wrong one, or answer 1 to 3
 //                                            as the sheet lists them
+//   <seconds> store buy|cancel|fail          answer the purchase the sandbox store holds
+//   <seconds> store answer buy|cancel|fail|wait
+//                                            how the store answers purchases from now on
+//                                            (wait: hold each for one of the three above)
+//   <seconds> store restore answer|fail|unanswered
+//                                            how the store answers restores from now on
+//   <seconds> store latency <seconds>        every answer comes that much later
 //
 // Times are seconds of play since the start, in any order; actions at the
 // same time run in the order written. Times, background durations and clock
@@ -96,9 +103,17 @@ struct TriviaAnswerAction {
     std::string answer;  // "right", "wrong", or "1" to "3"
 };
 
-using Action =
-    std::variant<PressAction, BackgroundAction, RelaunchAction, ClockMoveAction, ClockSetAction,
-                 NotifyAction, NotifyIntAction, AdAction, ConsentAction, TriviaAnswerAction>;
+// An answer or a setting of the sandbox store: `what` is buy, cancel, fail,
+// answer, restore or latency; `value` the setting's name, `seconds` the latency.
+struct StoreAction {
+    std::string what;
+    std::string value;
+    double seconds = 0;
+};
+
+using Action = std::variant<PressAction, BackgroundAction, RelaunchAction, ClockMoveAction,
+                            ClockSetAction, NotifyAction, NotifyIntAction, AdAction, ConsentAction,
+                            TriviaAnswerAction, StoreAction>;
 
 struct TimedAction {
     double at = 0;

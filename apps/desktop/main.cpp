@@ -16,10 +16,12 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/core/services/Locale.hpp"
+#include "platform/core/services/SandboxStore.hpp"
 #include "platform/net/HttpClient.hpp"
 #include "platform/net/HttpTextDownloader.hpp"
 #include "platform/net/HttpWebGet.hpp"
 #include "platform/sdl/DesktopApp.hpp"
+#include "platform/sdl/SandboxPurchaseDialog.hpp"
 #include "platform/sdl/SdlAudio.hpp"
 #include "platform/sdl/SdlLocale.hpp"
 #include "platform/sdl/SdlUrl.hpp"
@@ -104,6 +106,11 @@ int main(int argc, char** argv) {
             servicesFile.value_or(runtime.GetStorage().Folder() /
                                   std::string(Platform::ServiceCredentials::kFileName)),
             Platform::ServiceCredentials::ProcessEnvironment()));
+    // Purchases go to the sandbox store, each asked in its dialog.
+    const auto store =
+        Platform::MakeSandboxStore(runtime, sceneOptions.assetsFolder / "store_products.json");
+    Platform::AttachSandboxPurchaseDialog(store, runtime.GetMainThreadQueue());
+    sceneOptions.purchases = store;
     Platform::FileAnalyticsSinkOptions analytics;
     analytics.folder =
         runtime.GetStorage().Folder() / std::string(Platform::FileAnalyticsSink::kFolderName);

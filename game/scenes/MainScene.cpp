@@ -62,6 +62,8 @@
 #include "game/monetisation/ComplianceController.hpp"
 #include "game/monetisation/ComplianceNoticeView.hpp"
 #include "game/monetisation/InterstitialController.hpp"
+#include "game/monetisation/PurchaseController.hpp"
+#include "game/monetisation/PurchaseNonConsumableIap.hpp"
 #include "game/monetisation/RRVController.hpp"
 #include "game/monetisation/RRVData.hpp"
 #include "game/monetisation/RRVTuning.hpp"
@@ -302,6 +304,11 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
         AddController<Controllers::AnalyticsController>(controllers, "AnalyticsController", app);
     analytics.sink = options.analytics;
     analytics.credentials = options.credentials;
+    AddController<Brawnex::Scripts::Monetisation::PurchaseController>(controllers,
+                                                                      "PurchaseController", app)
+        .purchaseService = options.purchases;
+    AddController<Brawnex::Scripts::Monetisation::PurchaseNonConsumableIap>(
+        controllers, "PurchaseNonConsumableIap", app);
     auto& uiController = AddController<Brawnex::Scripts::ViewRelated::UiController>(
         controllers, "UiController", app);
     // The passage to the muscle game plays with or without a screen to show it on.

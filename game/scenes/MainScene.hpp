@@ -10,6 +10,7 @@
 #include "platform/core/Runtime.hpp"
 #include "platform/core/services/AdNetwork.hpp"
 #include "platform/core/services/AnalyticsSink.hpp"
+#include "platform/core/services/PurchaseService.hpp"
 #include "platform/core/services/ServiceCredentials.hpp"
 #include "platform/core/services/TextDownloader.hpp"
 
@@ -47,6 +48,8 @@ struct MainSceneOptions {
     std::shared_ptr<Platform::AdNetwork> adNetwork;
     // Where the analytics services' events go; null: nowhere.
     std::shared_ptr<Platform::AnalyticsSink> analytics;
+    // The in-app purchase package; null runs the game without a store.
+    std::shared_ptr<Platform::PurchaseService> purchases;
 };
 
 // Builds the main scene into a new scene of the runtime, loads its scene data

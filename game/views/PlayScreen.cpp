@@ -16,6 +16,7 @@
 #include "game/data/UiElementsHolder.hpp"
 #include "game/views/MuscleScreen.hpp"
 #include "game/views/PlayScreenBindings.hpp"
+#include "game/views/StoreView.hpp"
 #include "game/views/TutorialButtonScript.hpp"
 #include "idle_engine/IdleEnums.hpp"
 #include "platform/core/Button.hpp"
@@ -127,6 +128,10 @@ Platform::Result<void> BuildPlayScreen(Platform::Runtime& /*runtime*/, Platform:
         Platform::Log::Error(layout.string() + ": buttons with no button type: " + unknownButtons);
     }
     BindPlayScreen(*app, *result.value());
+    if (const std::string store = BuildStore(*app, *result.value(), assetsFolder, hooks);
+        !store.empty()) {
+        Platform::Log::Error(store);
+    }
     // Without its layout the muscle game still plays, on the fat-burning screen's pop-ups.
     if (const std::string muscle = BuildMuscleScreen(*app, *result.value(), assetsFolder, hooks);
         !muscle.empty()) {

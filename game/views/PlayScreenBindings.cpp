@@ -357,9 +357,6 @@ void BindPlayScreen(Dovrak::Engine::Core::ApplicationGame& app, Platform::SceneO
     auto& timeMachine = AddView<TimeMachineView>(b, "PopUps");
     timeMachine.Bind(b);
     app.controllers->emplace_back(&timeMachine);
-    auto& storeNote = AddView<StoreNoteView>(b, "PopUps");
-    storeNote.Bind(b);
-    app.controllers->emplace_back(&storeNote);
     auto& feedback = AddView<FeedbackView>(b, "Feedback");
     feedback.Bind(b);
     app.controllers->emplace_back(&feedback);

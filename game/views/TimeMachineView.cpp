@@ -63,28 +63,4 @@ void TimeMachineView::Bind(const ViewBinder& b) {
     }
 }
 
-Dovrak::Engine::Core::HandlerTable StoreNoteView::Handlers() const {
-    using C = StoreNoteView;
-    static constexpr auto kRows = Dovrak::Engine::Core::HandlerRows<C>({
-        {Notification::StoreOpen, Handle<&C::OnOpen>},
-        {Notification::StoreClose, Handle<&C::OnClose>},
-    });
-    return kRows;
-}
-
-void StoreNoteView::OnOpen(Param) {
-    Dovrak::IdleGameEngine::IdleCurrency diamonds = App()->GetLevelData()->Diamonds();
-    SetText(balance, diamonds.ToShortString("#.##"));
-    Dovrak::Engine::Core::Show(popUp.Get());
-}
-
-void StoreNoteView::OnClose(Param) {
-    Dovrak::Engine::Core::Hide(popUp.Get());
-}
-
-void StoreNoteView::Bind(const ViewBinder& b) {
-    popUp = b.Object("PopUps/Store");
-    balance = b.Object("PopUps/Store/Panel/Balance");
-}
-
 }  // namespace Brawnex::Scripts::ViewRelated

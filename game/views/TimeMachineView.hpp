@@ -1,6 +1,6 @@
 // The time machine: its button on the gym wall opens the tiers of time travel
 // for diamonds (how long, what it costs); a tier goes on to the time-travel
-// offer, which asks before anything is paid. And the diamond chip's note.
+// offer, which asks before anything is paid.
 #pragma once
 
 #include <vector>
@@ -29,22 +29,6 @@ private:
     using Param = const Dovrak::Engine::Core::NotificationParam*;
     void OnOpen(Param) { Show(); }
     void OnClose(Param) { Hide(); }
-};
-
-// The diamond chip's pop-up until the store exists: the balance, what
-// diamonds buy here, and that the shop comes with purchases.
-class StoreNoteView : public Dovrak::Engine::Core::Controller {
-public:
-    ObjRef popUp;
-    ObjRef balance;
-
-    Dovrak::Engine::Core::HandlerTable Handlers() const override;
-    void Bind(const ViewBinder& binder);
-
-private:
-    using Param = const Dovrak::Engine::Core::NotificationParam*;
-    void OnOpen(Param);
-    void OnClose(Param);
 };
 
 }  // namespace Brawnex::Scripts::ViewRelated

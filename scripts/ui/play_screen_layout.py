@@ -557,17 +557,8 @@ def time_tier(i):
 
 
 popups = node("PopUps", (0, 0, 1080, 1920), [
-    # The store's place: the balance and what diamonds buy. It and the time machine open
-    # from the top bar and the gym without the growing entrance of the other pop-ups.
-    popup("Store", 760, [
-        close_button("StoreClose"),
-        icon("Gem", (390, 150, 120, 120), "diamond", CYAN),
-        label("Balance", (50, 280, 800, 80), "0", 56, bold=True, fit=True),
-        node("Body", (60, 370, 780, 200), text=txt(
-            "Spend diamonds on the time machine and on a tapper's rest. The diamond shop opens "
-            "with purchases, which the game does not have yet.", 36, MUTED, wrap=True)),
-        ok_button("Ok", "StoreClose", y=600),
-    ], title="DIAMONDS", title_color=CYAN, title_w=700, y=560, grow=False, close="StoreClose"),
+    # The time machine opens from the gym without the growing entrance of the other pop-ups;
+    # the store (store_layout.py) is built under these pop-ups.
     popup("TimeMachine", 960, [
         close_button("StoreClose"),
     ] + [time_tier(i) for i in range(1, 5)] + [

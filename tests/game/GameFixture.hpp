@@ -65,6 +65,9 @@ protected:
         if (makeDownloader) {
             sceneOptions.downloader = makeDownloader(*runtime);
         }
+        if (makePurchases) {
+            sceneOptions.purchases = makePurchases(*runtime);
+        }
         scene = Brawnex::Scripts::SetupRelated::BuildMainScene(*runtime, sceneOptions);
         ASSERT_TRUE(scene.error.empty()) << scene.error;
         scene.notificationCenter->SetDeliveryObserver(
@@ -102,6 +105,8 @@ protected:
     std::function<std::shared_ptr<Platform::TextDownloader>(Platform::Runtime&)> makeDownloader;
     std::shared_ptr<Platform::AnalyticsSink> analytics;               // none when empty
     std::shared_ptr<const Platform::ServiceCredentials> credentials;  // none when empty
+    // The purchase package of the next Build(), made on its runtime; none when empty.
+    std::function<std::shared_ptr<Platform::PurchaseService>(Platform::Runtime&)> makePurchases;
     std::unique_ptr<Platform::Runtime> runtime;
     Brawnex::Scripts::SetupRelated::MainScene scene;
     std::vector<Dovrak::Engine::Core::Notification> delivered;

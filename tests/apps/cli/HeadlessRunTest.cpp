@@ -61,6 +61,24 @@ TEST_F(HeadlessRunTest, FiveSecondsTraceShowsFiveTicksAndTheFramesBetween) {
     EXPECT_NE(text.find("clock=12/23/2026 09:00:05"), std::string::npos);
 }
 
+TEST_F(HeadlessRunTest, TheStoreIsAnsweredByTheScriptAndTheProgressLineShowsWhatWasBought) {
+    options.seconds = 8;
+    options.progressEvery = 8;
+    options.script = WriteScript(
+        "1 press Diamond3\n2 press RemoveAds\n3 store answer wait\n4 press Diamond1\n"
+        "5 store cancel\n6 store cancel\n");
+    ASSERT_EQ(Run(), 0) << err.str();
+    const std::string text = out.str();
+    EXPECT_NE(text.find("diamonds=1.25K owned=removeads"), std::string::npos) << text;
+    EXPECT_NE(text.find("store: no purchase waits for an answer"), std::string::npos)
+        << "the second cancel finds nothing to answer";
+    std::ifstream ledger(options.dataDir / "sandbox_ledger.json");
+    const auto book = nlohmann::json::parse(ledger);
+    EXPECT_EQ(book["owned"], nlohmann::json::array({"removeads"}));
+    ASSERT_EQ(book["purchases"].size(), 2u) << "the cancelled one is not booked";
+    EXPECT_EQ(book["purchases"][0]["productId"], "d3");
+}
+
 TEST_F(HeadlessRunTest, ScriptMovesTheClockAndTheBackground) {
     options.seconds = 3;
     options.progressEvery = 1;

@@ -87,6 +87,29 @@ TEST(Script, TriviaTakesRightWrongOrAnAnswerNumber) {
     }
 }
 
+TEST(Script, StoreActionsAnswerAndSetTheSandboxStore) {
+    const auto parsed = ParseScript(
+        "1 store buy\n2 store answer wait\n3 store restore unanswered\n4 store latency 70\n");
+    ASSERT_TRUE(parsed.ok()) << parsed.error().Text();
+    const auto& actions = parsed.value();
+    ASSERT_EQ(actions.size(), 4u);
+    for (const auto& timed : actions) {
+        ASSERT_NE(std::get_if<StoreAction>(&timed.action), nullptr);
+    }
+    EXPECT_EQ(Describe(actions[1].action), "store answer wait");
+    EXPECT_EQ(std::get<StoreAction>(actions[3].action).seconds, 70);
+    for (const auto& [bad, says] :
+         {std::pair{"1 store refund\n", "unknown store action 'refund'"},
+          std::pair{"1 store answer maybe\n", "buy, cancel, fail or wait, not 'maybe'"},
+          std::pair{"1 store restore later\n", "answer, fail or unanswered"},
+          std::pair{"1 store latency -1\n", "from 0 to 86400"},
+          std::pair{"1 store buy now\n", "unexpected 'now'"}}) {
+        const auto refused = ParseScript(bad);
+        ASSERT_FALSE(refused.ok()) << bad;
+        EXPECT_NE(refused.error().Text().find(says), std::string::npos) << refused.error().Text();
+    }
+}
+
 TEST(Script, NotifyCarriesTheIntegersWrittenAfterTheName) {
     const auto parsed = ParseScript("1 notify ClaimAccessory 5\n2 notify UpdateLogic -1 0\n");
     ASSERT_TRUE(parsed.ok()) << parsed.error().Text();

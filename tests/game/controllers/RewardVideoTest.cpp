@@ -151,10 +151,10 @@ TEST_P(EveryPlacement, AWatchedVideoSendsItsCompletionOnceAndClearsThePurpose) {
                       std::vector<std::int32_t>{static_cast<std::int32_t>(kAccessory)});
         }
     }
-    // The seenEvent still see where the video was offered.
-    const Sent* seenEvent = Find(seenEvent);
-    ASSERT_NE(seenEvent, nullptr);
-    EXPECT_EQ(seenEvent->placementThen, row.placement);
+    // The analytics still see where the video was offered.
+    const Sent* seenSent = Find(seenEvent);
+    ASSERT_NE(seenSent, nullptr);
+    EXPECT_EQ(seenSent->placementThen, row.placement);
     EXPECT_EQ(Level().NumberOfRewardedVideoSeen(), seen + 1);
     EXPECT_EQ(Level().rvType, RV::None);
     EXPECT_EQ(Level().rvPlacementType, P::None);

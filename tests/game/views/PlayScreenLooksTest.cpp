@@ -442,21 +442,21 @@ namespace {
 using namespace TestSupport;
 using PopUpType = Dovrak::Engine::Editable::DataRelated::PopUpType;
 
-TEST_F(PlayScreenLooks, TheDiamondChipOpensItsNoteWithTheBalance) {
+TEST_F(PlayScreenLooks, TheDiamondChipOpensTheStoreWithTheBalance) {
     ASSERT_TRUE(Press("PopUps/ChooseClient/Panel/ChooseMale"));
     Frames(2);
     Level().SetDiamonds(Dovrak::IdleGameEngine::IdleCurrency(1234));
     ASSERT_TRUE(Press("Top/Diamonds"));
     Frames(2);
     ASSERT_EQ(Level().popUps, std::vector<PopUpType>{PopUpType::Store});
-    EXPECT_TRUE(Object("PopUps/Store")->IsActiveSelf());
-    EXPECT_EQ(Text("PopUps/Store/Panel/Balance"), "1.23K");
+    EXPECT_TRUE(Object("PopUps/StoreLayout/Store")->IsActiveSelf());
+    EXPECT_EQ(Text("PopUps/StoreLayout/Store/Panel/Balance/Value"), "1.23K");
     EXPECT_FALSE(Object("PopUps/TimeMachine")->IsActiveSelf())
         << "the plain store, not the machine";
-    ASSERT_TRUE(Press("PopUps/Store/Panel/Ok"));
+    ASSERT_TRUE(Press("PopUps/StoreLayout/Store/Panel/Close"));
     Frames(2);
     EXPECT_TRUE(Level().popUps.empty());
-    EXPECT_FALSE(Object("PopUps/Store")->IsActiveSelf());
+    EXPECT_FALSE(Object("PopUps/StoreLayout/Store")->IsActiveSelf());
 }
 
 }  // namespace

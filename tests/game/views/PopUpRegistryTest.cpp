@@ -40,11 +40,27 @@ TEST_P(Registry, FollowsTheRowsNotifications) {
     }
     EXPECT_EQ(Object("Controls")->IsActiveSelf(), row.hiddenGroupShown);
     EXPECT_EQ(Object("Gym/SpeedSelector")->IsActiveSelf(), row.hiddenGroupShown);
-    for (const auto& child : holder->GetChildren()) {
+    const auto check = [&row](const Platform::SceneObject& popUp) {
         const bool expected = std::find_if(row.shown.begin(), row.shown.end(), [&](const char* s) {
-                                  return child->name == s;
+                                  return popUp.name == s;
                               }) != row.shown.end();
-        EXPECT_EQ(child->IsActiveSelf(), expected) << child->name;
+        EXPECT_EQ(popUp.IsActiveSelf(), expected) << popUp.name;
+    };
+    for (const auto& child : holder->GetChildren()) {
+        // The store's layout is a holder of pop-ups, not one.
+        if (child->name == "StoreLayout") {
+            for (const auto& popUp : child->GetChildren()) {
+                if (popUp->name == "StoreNotes") {
+                    for (const auto& note : popUp->GetChildren()) {
+                        check(*note);
+                    }
+                } else {
+                    check(*popUp);
+                }
+            }
+            continue;
+        }
+        check(*child);
     }
     EXPECT_EQ(MissingObjects(), 0);
 }

@@ -11,7 +11,7 @@ file(MAKE_DIRECTORY "${OUT_DIR}")
 set(differing "")
 # "layout" or "layout=script" when one script writes several layouts.
 foreach(entry play_screen muscle_screen loading=launch consent_gdpr=launch consent_ccpa=launch
-              loading_fetch=launch)
+              loading_fetch=launch store)
   string(REPLACE "=" ";" parts "${entry}")
   list(GET parts 0 layout)
   list(GET parts -1 writer)
