@@ -40,8 +40,8 @@ namespace Brawnex::Cli {
 struct HeadlessGameOptions {
     std::uint64_t seed = 0;
     std::filesystem::path dataDir = "brawnex-data";
-    std::optional<std::filesystem::path> assets;  // the build's assets/ when empty
-    Platform::LocalTime start;                    // the wall clock at the first frame
+    std::optional<std::filesystem::path> assets = std::nullopt;  // the build's assets/ when empty
+    Platform::LocalTime start{};  // the wall clock at the first frame
     // What the data folder is written through; the real disk when empty.
     std::shared_ptr<Platform::FileSystem> files = nullptr;
     // The services file; "services.json" in the data folder when empty.
