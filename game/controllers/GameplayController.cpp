@@ -10,6 +10,7 @@
 #include "engine/core/NotificationParam.hpp"
 #include "engine/editable/LevelCommonData.hpp"
 #include "game/controllers/ExerciseOrderElement.hpp"
+#include "game/controllers/GuidedStart.hpp"
 #include "game/controllers/RateUsElement.hpp"
 #include "game/controllers/TriviaElement.hpp"
 #include "game/data/TutorialData.hpp"
@@ -78,18 +79,7 @@ const IdleCurrency* GameplayController::Rate() const {
 }
 
 bool GameplayController::IsReady() const {
-    auto* data = App()->GetLevelData();
-    const Idle::IdleLevel* level = Level();
-    if (level == nullptr) {
-        return false;
-    }
-    switch (level->mode) {
-        case IdleLevelType::FatBurning:
-            return data->IsSequentialTutorialsOver();
-        case IdleLevelType::MuscleBuilding:
-            return data->IsMuscleIntroOver();
-    }
-    return false;
+    return ControllerRelated::IsGuidedStartOver(*App());
 }
 
 Dovrak::Engine::Core::HandlerTable GameplayController::Handlers() const {

@@ -8,6 +8,7 @@
 #include "engine/core/ApplicationGame.hpp"
 #include "engine/core/D.hpp"
 #include "engine/editable/LevelCommonData.hpp"
+#include "game/controllers/GuidedStart.hpp"
 #include "idle_engine/DateTimeUtility.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "idle_engine/UpdateElement.hpp"
@@ -188,20 +189,7 @@ void RatingPopUpController::OnRatingPopUpDataUpdated(Param) {
 }
 
 bool RatingPopUpController::IsGuidedStartOver() const {
-    const LevelCommonData* data = App()->GetLevelData();
-    const Dovrak::IdleGameEngine::IdleCommonData* idle = App()->GetIdleData();
-    const Dovrak::IdleGameEngine::IdleLevel* level =
-        idle == nullptr ? nullptr : idle->GetCurrentLevel();
-    if (level == nullptr) {
-        return false;
-    }
-    switch (level->mode) {
-        case IdleLevelType::FatBurning:
-            return data->IsSequentialTutorialsOver();
-        case IdleLevelType::MuscleBuilding:
-            return data->IsMuscleIntroOver();
-    }
-    return false;
+    return ControllerRelated::IsGuidedStartOver(*App());
 }
 
 void RatingPopUpController::StartPrompt() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/ApplicationGame.hpp"
 #include "engine/editable/LevelCommonData.hpp"
+#include "game/controllers/GuidedStart.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "idle_engine/UpdateElement.hpp"
 #include "platform/core/Runtime.hpp"
@@ -27,18 +28,7 @@ Dovrak::Engine::Core::HandlerTable InterstitialController::Handlers() const {
 }
 
 bool InterstitialController::IsGuidedStartOver() const {
-    const auto* data = App()->GetLevelData();
-    const auto* level = App()->GetIdleData()->GetCurrentLevel();
-    if (level == nullptr) {
-        return false;
-    }
-    switch (level->mode) {
-        case IdleLevelType::FatBurning:
-            return data->IsSequentialTutorialsOver();
-        case IdleLevelType::MuscleBuilding:
-            return data->IsMuscleIntroOver();
-    }
-    return false;
+    return ControllerRelated::IsGuidedStartOver(*App());
 }
 
 void InterstitialController::OnGameLoaded(Param) {

@@ -7,6 +7,7 @@
 #include "engine/core/ApplicationGame.hpp"
 #include "engine/core/D.hpp"
 #include "engine/editable/LevelCommonData.hpp"
+#include "game/controllers/GuidedStart.hpp"
 #include "game/monetisation/RRVData.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "platform/core/Random.hpp"
@@ -54,14 +55,7 @@ std::int32_t RRVController::DrawWait() {
 }
 
 bool RRVController::IsGuidedStartOver() const {
-    auto* app = App();
-    const Idle::IdleLevel* level = app->GetIdleData()->GetCurrentLevel();
-    if (level == nullptr) {
-        return false;
-    }
-    return level->mode == Idle::IdleLevelType::MuscleBuilding
-               ? app->GetLevelData()->IsMuscleIntroOver()
-               : app->GetLevelData()->IsSequentialTutorialsOver();
+    return ControllerRelated::IsGuidedStartOver(*App());
 }
 
 void RRVController::CompleteAndPrepare() {
