@@ -1,7 +1,11 @@
 // The rating prompt as the gameplay rules call it: a tap on "rate us" opens
-// the store page. This is the one place that opens it; until the launch
-// services bring a web-address opener, the call is only logged.
+// the store page. This is the one place that opens it, through what the
+// launch handed over (the store's address and the platform's web opener);
+// without that, the tap is only logged.
 #pragma once
+
+#include <functional>
+#include <utility>
 
 #include "engine/core/D.hpp"
 #include "engine/core/GameElement.hpp"
@@ -10,8 +14,14 @@ namespace Brawnex::Scripts::ControllerRelated {
 
 class RateUsElement : public Dovrak::Engine::Core::GameElement {
 public:
+    std::function<void()> openStorePage;
+
     virtual void RateUs() {
-        Dovrak::Utilities::D::Log("RateUs: the store page would open here (no opener yet)", this);
+        if (!openStorePage) {
+            Dovrak::Utilities::D::Log("RateUs: no store page to open", this);
+            return;
+        }
+        openStorePage();
     }
 };
 

@@ -156,7 +156,17 @@ MainScene SwitchToMainScene(Platform::Runtime& runtime, const MainSceneOptions& 
     const auto* holder =
         loading != nullptr ? loading->FindObjectOfType<Launch::RemoteConfigDataHolder>() : nullptr;
     const bool cloudReady = holder != nullptr && holder->IsRemoteConfigSet();
-    MainScene scene = BuildMainScene(runtime, options);
+    // The kit outlives the loading scene in spirit: the store page it knows
+    // is what "rate us" opens in the game.
+    MainSceneOptions withKit = options;
+    if (const auto* kit =
+            loading != nullptr ? loading->FindObjectOfType<Launch::MobileDevelopingKit>() : nullptr;
+        kit != nullptr && kit->urlOpener && !withKit.openStorePage) {
+        withKit.openStorePage = [opener = kit->urlOpener, url = kit->RateUsUrl()] {
+            opener->Open(url);
+        };
+    }
+    MainScene scene = BuildMainScene(runtime, withKit);
     if (scene.error.empty() && cloudReady) {
         // The suite answered in the loading scene; the game scene need not ask again.
         runtime.GetScene()

@@ -323,6 +323,7 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
                                          .AddComponent<Controllers::ExerciseOrderElement>();
     gameplay.rateUs =
         &gameplayElements.CreateChild("RateUs").AddComponent<Controllers::RateUsElement>();
+    gameplay.rateUs->openStorePage = options.openStorePage;
     gameplay.triviaElement =
         &gameplayElements.CreateChild("Trivia").AddComponent<Controllers::TriviaElement>();
     AddController<Idle::Ticker>(controllers, "Ticker", app);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,9 @@ struct MainSceneOptions {
     // Web downloads (the trivia sheet); without it the local copy serves.
     std::shared_ptr<Platform::TextDownloader> downloader;
     // The keys of the outside services; a service whose key is missing stays off.
+    // Opens the game's page in the store ("rate us"); the launch hands it
+    // over. Empty: a tap on "rate us" is only logged.
+    std::function<void()> openStorePage;
     std::shared_ptr<const Platform::ServiceCredentials> credentials =
         std::make_shared<const Platform::ServiceCredentials>();
     // The ad network; none: ads stay off (a rewarded video asked for finds none).
