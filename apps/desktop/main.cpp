@@ -106,10 +106,9 @@ int main(int argc, char** argv) {
             servicesFile.value_or(runtime.GetStorage().Folder() /
                                   std::string(Platform::ServiceCredentials::kFileName)),
             Platform::ServiceCredentials::ProcessEnvironment()));
-    // Purchases go to the sandbox store, each asked in its dialog.
+    // Purchases go to the sandbox store, each asked in its dialog over the screens.
     const auto store =
         Platform::MakeSandboxStore(runtime, sceneOptions.assetsFolder / "store_products.json");
-    Platform::AttachSandboxPurchaseDialog(store, runtime.GetMainThreadQueue());
     sceneOptions.purchases = store;
     Platform::FileAnalyticsSinkOptions analytics;
     analytics.folder =
@@ -179,6 +178,7 @@ int main(int argc, char** argv) {
         Platform::BringAdsToFront(*runtime.GetScene(),
                                   Brawnex::Scripts::SetupRelated::kAdComplianceNoticeObject,
                                   adNetwork);
+        Platform::AddSandboxPurchaseDialog(*runtime.GetScene(), store);
     };
     std::cout << "brawnex: data in " << runtime.GetStorage().PersistentDataPath() << std::endl;
     QuitOnTerminationSignals();

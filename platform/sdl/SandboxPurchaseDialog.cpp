@@ -1,59 +1,113 @@
 #include "platform/sdl/SandboxPurchaseDialog.hpp"
 
-#include <SDL.h>
-
 #include <string>
 
-#include "platform/core/Log.hpp"
-#include "platform/core/MainThreadQueue.hpp"
-#include "platform/core/services/SandboxStore.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/core/SceneObject.hpp"
+#include "platform/core/view/Image.hpp"
 
 namespace Platform {
 
 namespace {
 
-constexpr int kBuy = 1;
-constexpr int kCancel = 0;
+constexpr Rect kCanvas{0, 0, 1080, 1920};
 
-// Buy or Cancel; a dialog that cannot open counts as Cancel, so nothing is charged.
-int Ask(const StoreProduct& product) {
-    const std::string text = "Buy \"" + product.productName + "\" for " +
-                             product.localizedPriceString +
-                             "?\n\nThis is the sandbox store: nothing is charged.";
-    const SDL_MessageBoxButtonData buttons[] = {
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kCancel, "Cancel"},
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kBuy, "Buy"},
-    };
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,
-                                 nullptr,
-                                 "Sandbox purchase",
-                                 text.c_str(),
-                                 SDL_arraysize(buttons),
-                                 buttons,
-                                 nullptr};
-    int pressed = kCancel;
-    if (SDL_ShowMessageBox(&box, &pressed) != 0) {
-        Log::Error(std::string("the sandbox purchase dialog cannot open: ") + SDL_GetError());
-        return kCancel;
-    }
-    return pressed;
+TextLabel& AddLabel(SceneObject& parent, const char* name, Rect rect, float size, bool bold) {
+    SceneObject& object = parent.CreateChild(name);
+    object.rect = rect;
+    auto& label = object.AddComponent<TextLabel>();
+    label.fontSize = size;
+    label.bold = bold;
+    label.wrap = true;
+    return label;
+}
+
+SceneObject& AddButton(SceneObject& parent, const char* name, Rect rect, Color color) {
+    SceneObject& object = parent.CreateChild(name);
+    object.rect = rect;
+    auto& face = object.AddComponent<Image>();
+    face.shape = ImageShape::RoundedRect;
+    face.cornerRadius = 40;
+    face.color = color;
+    AddLabel(object, "Text", {0, 0, rect.width, rect.height}, 54, true).text = name;
+    return object;
 }
 
 }  // namespace
 
-void AttachSandboxPurchaseDialog(const std::shared_ptr<SandboxStore>& store,
-                                 MainThreadQueue& queue) {
+void SandboxPurchaseView::Build(std::shared_ptr<SandboxStore> store) {
+    store_ = std::move(store);
+    SceneObject& screen = GetSceneObject().CreateChild("Screen");
+    screen.rect = kCanvas;
+    // Dims the game and takes every press meant for it; the game itself runs on.
+    screen.AddComponent<Image>().color = Color{0, 0, 0, 170};
+    screen_ = &screen;
+
+    SceneObject& panel = screen.CreateChild("Panel");
+    panel.rect = {90, 620, 900, 680};
+    auto& card = panel.AddComponent<Image>();
+    card.shape = ImageShape::RoundedRect;
+    card.cornerRadius = 48;
+    card.color = Color{44, 36, 72, 255};
+    card.gradientBottom = Color{24, 18, 42, 255};
+
+    AddLabel(panel, "Title", {40, 40, 820, 110}, 68, true).text = "Sandbox purchase";
+    product_ = &AddLabel(panel, "Product", {40, 170, 820, 90}, 54, true);
+    price_ = &AddLabel(panel, "Price", {40, 260, 820, 90}, 60, false);
+    price_->color = Color{255, 214, 96, 255};
+    TextLabel& note = AddLabel(panel, "Note", {40, 360, 820, 110}, 38, false);
+    note.text = "This is the sandbox store: nothing is charged.";
+    note.color = Color{200, 194, 224, 255};
+
+    cancel_ = AddButton(panel, "Cancel", {40, 510, 400, 130}, Color{255, 255, 255, 50})
+                  .AddComponent<Button>()
+                  .AddListener([this] { Decide(SandboxStoreOptions::Answer::Cancel); });
+    buy_ = AddButton(panel, "Buy", {460, 510, 400, 130}, Color{72, 190, 110, 255})
+               .AddComponent<Button>()
+               .AddListener([this] { Decide(SandboxStoreOptions::Answer::Buy); });
+    screen.SetActive(false);
+}
+
+void SandboxPurchaseView::Update() {
+    Refresh();
+}
+
+void SandboxPurchaseView::Decide(SandboxStoreOptions::Answer answer) {
+    // A second press before the dialog hides finds nothing waiting and does nothing.
+    if (store_ != nullptr && store_->Awaiting() != nullptr) {
+        store_->Answer(answer);
+    }
+    Refresh();
+}
+
+void SandboxPurchaseView::Refresh() {
+    SceneObject* screen = screen_.Get();
+    if (screen == nullptr || store_ == nullptr) {
+        return;
+    }
+    const StoreProduct* awaiting = store_->Awaiting();
+    const bool show = awaiting != nullptr;
+    if (show != screen->IsActiveSelf()) {
+        if (show && GetSceneObject().GetParent() == nullptr) {
+            // Over any top-level object made since the dialog was.
+            GetSceneObject().SetSiblingIndex(GetScene().GetRoots().size() - 1);
+        }
+        screen->SetActive(show);
+    }
+    if (!show) {
+        return;
+    }
+    product_->text = awaiting->productName;
+    price_->text = awaiting->localizedPriceString;
+}
+
+SandboxPurchaseView& AddSandboxPurchaseDialog(Scene& scene, std::shared_ptr<SandboxStore> store) {
     store->Options().answer = SandboxStoreOptions::Answer::Wait;
-    std::weak_ptr<SandboxStore> weak = store;
-    store->onAwaiting = [weak, &queue](const StoreProduct& product) {
-        queue.Post([weak, product] {
-            const int pressed = Ask(product);
-            if (const auto held = weak.lock()) {
-                held->Answer(pressed == kBuy ? SandboxStoreOptions::Answer::Buy
-                                             : SandboxStoreOptions::Answer::Cancel);
-            }
-        });
-    };
+    SceneObject& root = scene.CreateObject(SandboxPurchaseView::kObjectName);
+    root.rect = kCanvas;
+    auto& view = root.AddComponent<SandboxPurchaseView>();
+    view.Build(std::move(store));
+    return view;
 }
 
 }  // namespace Platform
