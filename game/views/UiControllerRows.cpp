@@ -65,6 +65,9 @@ struct ViewPopUp {
     P popUp;
     View H::*view;
 };
+// Spelled out: aggregates deduce their arguments only from C++20 compilers on.
+template <class View>
+ViewPopUp(N, N, P, View H::*) -> ViewPopUp<View>;
 constexpr std::tuple kViewPopUps{
     ViewPopUp{N::ShowChooseClientPopUp, N::HideChooseClientPopUp, P::ChooseClient,
               &H::chooseClientPopUp},
