@@ -209,12 +209,14 @@ void MusicViewHandler::SetUp() {
         if (k % perRow == 0) {
             Platform::SceneObject& row = CopyObject(*rowTemplate, *parent);
             row.SetActive(true);
+            row.name = "Row" + std::to_string(rowList.size());
             row.rect.x = 0;
             row.rect.y = static_cast<float>(rowList.size()) * (rowTemplate->rect.height + gap);
             rowList.emplace_back(&row);
         }
         Platform::SceneObject& card = CopyObject(*cardTemplate, *rowList.back().Get());
         card.SetActive(true);
+        card.name = "Card" + std::to_string(k);
         card.rect.x = static_cast<float>(k % perRow) * (cardTemplate->rect.width + gap);
         card.rect.y = 0;
         MusicElementViewHandler& view = MakeCard(card);
