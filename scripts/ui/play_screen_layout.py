@@ -882,6 +882,8 @@ def music_card():
                                                    bold=True)], image=img(ORANGE, "ellipse")),
         label("Name", (10, 180, w - 20, 56), "TRACK", 36, bold=True, fit=True),
         node("TryClaim", (0, 244, w, 136), [
+            # Under the try button, seen once the track is on trial.
+            label("Trial", (20, 0, w - 40, 60), "ON TRIAL", 34, bold=True, color=BLUE),
             action("Try", (20, 0, w - 40, 60), "TRY", BLUE),
             action("Claim", (20, 72, w - 40, 60), "\u25B6 CLAIM", GOLD, "#3A2A00"),
         ]),
