@@ -938,14 +938,15 @@ def clients_popup():
     ], title="YOUR CLIENTS", close="CloseTrainerPopUp")
 
 
-def music_and_clients_buttons():
+def music_and_clients_buttons(clients=(908, 440, 144, 120), music=(908, 580, 144, 120)):
+    # Both games' gyms open the same pop-ups; by default under the time machine,
+    # right of every machine (the widest reaches x 904).
     def corner(name, rect, kind, glyph, caption):
         return button(name, rect, kind, PANEL, None, radius=30, children=[
             label("Icon", (0, 6, rect[2], 70), glyph, 54, bold=True, color=GOLD),
             label("Caption", (0, 72, rect[2], 40), caption, 28, bold=True, fit=True)])
-    # Under the time machine, right of every machine (the widest reaches x 904).
-    return [corner("Clients", (908, 440, 144, 120), "OpenTrainerPopUp", "\u263A", "CLIENTS"),
-            corner("Music", (908, 580, 144, 120), "MusicButton", "\u266A", "MUSIC")]
+    return [corner("Clients", clients, "OpenTrainerPopUp", "\u263A", "CLIENTS"),
+            corner("Music", music, "MusicButton", "\u266A", "MUSIC")]
 
 
 add_coin_goal(top, "Stamina")
