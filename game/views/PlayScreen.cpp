@@ -14,6 +14,7 @@
 #include "engine/editable/ButtonType.hpp"
 #include "game/data/TuningLoader.hpp"
 #include "game/data/UiElementsHolder.hpp"
+#include "game/views/ClientViews.hpp"
 #include "game/views/MuscleScreen.hpp"
 #include "game/views/PlayScreenBindings.hpp"
 #include "game/views/StoreView.hpp"
@@ -92,17 +93,9 @@ Platform::Result<void> BuildPlayScreen(Platform::Runtime& /*runtime*/, Platform:
         }
         if (const auto client = ClientOfChooser(name)) {
             // The client cards report their choice, then count as the tutorial's press.
-            object.GetComponent<Platform::Button>()
-                ->AddListener([client] {
-                    Dovrak::Engine::Core::NotificationParam param(
-                        Dovrak::Engine::Core::Mode::intData);
-                    param.intData.Add(static_cast<std::int32_t>(*client));
-                    if (auto* hub = Dovrak::Engine::Core::GameElement::App()) {
-                        hub->Notify(Dovrak::Engine::Core::Notification::ChooseClientInitially,
-                                    &param);
-                    }
-                })
-                .Release();  // for the button's life: it reads nothing else
+            auto& chooser = object.AddComponent<ClientChooseClicker>();
+            chooser.clientType = *client;
+            chooser.Listen();
             object.AddComponent<TutorialRelated::TutorialButtonScript>().type =
                 Data::TutorialType::CharacterChoose;
             return;

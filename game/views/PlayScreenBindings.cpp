@@ -12,10 +12,12 @@
 #include "game/views/BodyViews.hpp"
 #include "game/views/BurnRateView.hpp"
 #include "game/views/CharacterStatusView.hpp"
+#include "game/views/ClientViews.hpp"
 #include "game/views/ExerciseViews.hpp"
 #include "game/views/FeedbackView.hpp"
 #include "game/views/FxBindings.hpp"
 #include "game/views/IdleButtonViews.hpp"
+#include "game/views/MusicViews.hpp"
 #include "game/views/PopUpViews.hpp"
 #include "game/views/RewardPopUpViews.hpp"
 #include "game/views/SaveNoticeView.hpp"
@@ -375,6 +377,8 @@ void BindPlayScreen(Dovrak::Engine::Core::ApplicationGame& app, Platform::SceneO
     ui.tapperSectionParent = b.Objects({"Tappers"});
     ui.restOfUI = b.Objects({"Status", "Gym", "Controls"});
     BindPlayScreenEffects(app, b, ui);
+    BindMusicPanel(app, b, ui);
+    BindClientPanel(app, b, ui);
 }
 
 void BindToggleMirror(Platform::SceneObject& layoutSwitch, Platform::SceneObject& toggle) {

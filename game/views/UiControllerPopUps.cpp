@@ -217,6 +217,12 @@ void UiController::ShowPopUpOnTop(PopUpType popUp) {
         case PopUpType::SurePopUp:
             view = ui->surePopUp.Get();
             break;
+        case PopUpType::MusicPopUp:
+            view = ui->musicPopUp.Get();
+            break;
+        case PopUpType::TrainerPopUp:
+            view = ui->clientPanelPopUp.Get();
+            break;
         case PopUpType::BodyScoreSection:
             pick(ui->bodyScorePopUp.Get(), ui->bodyScoreMusclePopUp.Get(), c);
             break;

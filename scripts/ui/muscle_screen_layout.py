@@ -535,6 +535,8 @@ def cheat_corner():
 
 g["add_coin_goal"](top, "Energy")
 gym["children"].append(rep_meter())
+# On the floor right of the rep bar, below the body parts.
+gym["children"] += g["music_and_clients_buttons"]((760, 590, 140, 120), (912, 590, 140, 120))
 screen["children"].append(cheat_corner())
 
 root = node("MuscleScreen", (0, 0, 1080, 1920), [screen, offer, tutorial, popups, passage,

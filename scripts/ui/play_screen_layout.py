@@ -868,8 +868,91 @@ def hidden_gestures():
     ]
 
 
+# ---------- music and clients ----------
+def music_card():
+    # One track: its picture and name, then what the player can do with it.
+    # The view copies it (and the row) once a track, so its presses are "View".
+    w = 260
+
+    def action(name, rect, caption, color, text_color=TEXT):
+        return button(name, rect, "View", color, caption, 36, text_color=text_color, radius=28)
+
+    return node("Card", (0, 0, w, 380), [
+        node("Picture", (55, 20, 150, 150), [label("Glyph", (0, 0, 150, 150), "\u266A", 96,
+                                                   bold=True)], image=img(ORANGE, "ellipse")),
+        label("Name", (10, 180, w - 20, 56), "TRACK", 36, bold=True, fit=True),
+        node("TryClaim", (0, 244, w, 136), [
+            # Under the try button, seen once the track is on trial.
+            label("Trial", (20, 0, w - 40, 60), "ON TRIAL", 34, bold=True, color=BLUE),
+            action("Try", (20, 0, w - 40, 60), "TRY", BLUE),
+            action("Claim", (20, 72, w - 40, 60), "\u25B6 CLAIM", GOLD, "#3A2A00"),
+        ]),
+        node("Select", (0, 244, w, 136), [action("Button", (20, 40, w - 40, 70), "SELECT", GREEN,
+                                                 "#0E2A1A")], active=False),
+        node("Selected", (0, 244, w, 136), [
+            label("Caption", (0, 40, w, 70), "PLAYING", 38, bold=True, color=GREEN),
+        ], active=False),
+    ], image=img(PANEL_DARK, "rounded", 30))
+
+
+def music_popup():
+    return popup("Music", 1040, [
+        body("Body", 130, 60, "Try a track, keep it with a video", 38, MUTED),
+        node("Tracks", (40, 210, 820, 780)),
+        node("Templates", (40, 210, 820, 380), [node("Row", (0, 0, 820, 380)), music_card()],
+             active=False),
+        close_button("CloseMusic"),
+    ], title="GYM MUSIC", close="CloseMusic")
+
+
+def client_card(i, name, shown, glyph, color):
+    # The view puts the price on a locked client and shows who is ready to train.
+    return node(name, (i * 300, 0, 280, 470), [
+        node("Avatar", (50, 30, 180, 180), [label("Glyph", (0, 0, 180, 180), glyph, 110,
+                                                  color=color, bold=True)],
+             image=img(PANEL, "ellipse")),
+        label("Name", (0, 230, 280, 70), shown, 48, bold=True),
+        node("Unlocked", (0, 320, 280, 130), [
+            label("Pick", (20, 30, 240, 70), "TRAIN", 42, bold=True, color=GOLD)]),
+        node("Locked", (0, 320, 280, 130), [
+            icon("Lock", (115, 0, 50, 56), "lock", MUTED),
+            label("Price", (10, 66, 260, 56), "COST : 0", 36, bold=True, color=ORANGE, fit=True),
+        ], active=False),
+    ], image=img(PANEL_DARK, "rounded", 36), button="View")
+
+
+def clients_popup():
+    cards = [client_card(i, n, d, g, c) for i, (n, d, g, c) in enumerate([
+        ("Male", "MAX", "\u2642", BLUE), ("Female", "MIA", "\u2640", "#F472B6"),
+        ("BlackMale", "JAY", "\u2642", GREEN), ("BlackFemale", "ZOE", "\u2640", "#8B5CF6")])]
+    arrow_kw = dict(radius=40)
+    return popup("Clients", 760, [
+        body("Body", 130, 60, "Who trains today?", 40, MUTED),
+        node("Strip", (90, 220, 720, 470), [node("Content", (0, 0, 4 * 300 - 20, 470), cards)],
+             scroll={"vertical": False, "horizontal": True, "clip": True, "content": "Content"}),
+        # The left arrow leads to the far end, the right one back to the start.
+        button("LeftArrow", (818, 400, 72, 110), "View", PANEL, "\u25B6", 44, **arrow_kw),
+        button("RightArrow", (10, 400, 72, 110), "View", PANEL, "\u25C0", 44, active=False,
+               **arrow_kw),
+        close_button("CloseTrainerPopUp"),
+    ], title="YOUR CLIENTS", close="CloseTrainerPopUp")
+
+
+def music_and_clients_buttons(clients=(908, 440, 144, 120), music=(908, 580, 144, 120)):
+    # Both games' gyms open the same pop-ups; by default under the time machine,
+    # right of every machine (the widest reaches x 904).
+    def corner(name, rect, kind, glyph, caption):
+        return button(name, rect, kind, PANEL, None, radius=30, children=[
+            label("Icon", (0, 6, rect[2], 70), glyph, 54, bold=True, color=GOLD),
+            label("Caption", (0, 72, rect[2], 40), caption, 28, bold=True, fit=True)])
+    return [corner("Clients", clients, "OpenTrainerPopUp", "\u263A", "CLIENTS"),
+            corner("Music", music, "MusicButton", "\u266A", "MUSIC")]
+
+
 add_coin_goal(top, "Stamina")
 gym["children"].append(heartbeat())
+gym["children"] += music_and_clients_buttons()
+popups["children"] += [music_popup(), clients_popup()]
 
 root = node("PlayScreen", (0, 0, 1080, 1920),
             [top, status, gym, controls, upgrades, tappers] + hidden_gestures() +

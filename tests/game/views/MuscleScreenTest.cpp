@@ -164,6 +164,26 @@ TEST_F(MuscleScreen, EveryPopUpOfTheMuscleGameHasItsView) {
     EXPECT_EQ(MissingObjects(), 0);
 }
 
+TEST_F(MuscleScreen, TheMuscleGymOpensTheSharedMusicAndClientPopUpsAboveIt) {
+    BootMuscleSave();
+    for (const auto& [button, panel] : {std::pair{"Screen/Gym/Music", "PopUps/Music/Panel"},
+                                        std::pair{"Screen/Gym/Clients", "PopUps/Clients/Panel"}}) {
+        SCOPED_TRACE(button);
+        scene.app->Notify(Notification::CloseAllPopUp);
+        Frames(2);
+        ASSERT_TRUE(PressMuscle(button));
+        Frames(12);
+        EXPECT_TRUE(Object(panel)->IsActiveInHierarchy());
+        // Its close button is what a press at its place reaches, over the muscle screen.
+        const Platform::Rect r = Platform::CanvasRectOf(*Object(std::string(panel) + "/Close"));
+        const auto hit =
+            Platform::HitTest(*runtime->GetScene(), {r.x + r.width / 2, r.y + r.height / 2});
+        ASSERT_NE(hit.object, nullptr);
+        EXPECT_EQ(hit.object, Object(std::string(panel) + "/Close"));
+    }
+    EXPECT_EQ(Level().popUps.size(), 1u);
+}
+
 TEST_F(MuscleScreen, ThePassageByWeightRunsThroughTheScreen) {
     FinishFirstTutorial();
     Level().popUps.clear();
