@@ -41,6 +41,8 @@ class BodyScoreMuscleView;
 class CharacterStatusView;
 class AnimateFlyingObjects;
 class MuscleTapRepView;
+class DailyRewardsViewHolder;
+class DailyRewardsButtonView;
 }  // namespace Brawnex::Scripts::ViewRelated
 
 namespace Brawnex::Scripts::Data {
@@ -70,6 +72,8 @@ public:
     std::vector<Ref<V::CharacterStatusView>> characterStatus;      // each client's own look
     Ref<V::AnimateFlyingObjects> staminaAnimator, energyAnimator;  // the coin bursts
     Ref<V::MuscleTapRepView> muscleTapRepView;
+    Ref<V::DailyRewardsViewHolder> dailyRewardsViewHolder;  // the calendar's cards
+    Ref<V::DailyRewardsButtonView> dailyRewardsButtonView;  // the gift button's reward timer
 
     // Pop-up views; the second of each pair is the muscle-building one
     Ref<V::OfflineSecondsViewer> offlineViewer, offlineMuscleViewer;
@@ -93,6 +97,8 @@ public:
     Ref<V::MiscellaneousPopUpView> muscleTrainingPopUpMale, muscleTrainingPopUpMaleWeight,
         muscleTrainingPopUpFemale, muscleTrainingPopUpFemaleWeight, surePopUp;
     Ref<V::MiscellaneousPopUpView> bodyScorePopUp, bodyScoreMusclePopUp;
+    // The daily-reward calendar, and the note that an earlier day comes first
+    Ref<V::MiscellaneousPopUpView> dailyRewardsPopUp, collectPreviousDayPopUp;
 
     // Plain objects and object groups
     ObjRef weightText;

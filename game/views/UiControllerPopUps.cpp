@@ -209,6 +209,12 @@ void UiController::ShowPopUpOnTop(PopUpType popUp) {
         case PopUpType::RateUsPopUp:
             view = ui->rateUsPopUp.Get();
             break;
+        case PopUpType::DailyRewards:
+            view = ui->dailyRewardsPopUp.Get();
+            break;
+        case PopUpType::CollectPreviousDayReward:
+            view = ui->collectPreviousDayPopUp.Get();
+            break;
         case PopUpType::MuscleTrainingPopUp:
             if (const Idle::IdleLevel* level = app->GetIdleData()->GetCurrentLevel()) {
                 view = MuscleTrainingView(*ui, *level);
