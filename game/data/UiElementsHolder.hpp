@@ -43,6 +43,7 @@ class AnimateFlyingObjects;
 class MuscleTapRepView;
 class DailyRewardsViewHolder;
 class DailyRewardsButtonView;
+class DailyRewardsPopUpView;
 }  // namespace Brawnex::Scripts::ViewRelated
 
 namespace Brawnex::Scripts::Data {
@@ -98,7 +99,8 @@ public:
         muscleTrainingPopUpFemale, muscleTrainingPopUpFemaleWeight, surePopUp;
     Ref<V::MiscellaneousPopUpView> bodyScorePopUp, bodyScoreMusclePopUp;
     // The daily-reward calendar, and the note that an earlier day comes first
-    Ref<V::MiscellaneousPopUpView> dailyRewardsPopUp, collectPreviousDayPopUp;
+    Ref<V::DailyRewardsPopUpView> dailyRewardsPopUp;
+    Ref<V::MiscellaneousPopUpView> collectPreviousDayPopUp;
 
     // Plain objects and object groups
     ObjRef weightText;

@@ -11,7 +11,6 @@
 #include "engine/editable/LevelCommonData.hpp"
 #include "game/data/DailyRewardData.hpp"
 #include "game/data/UiElementsHolder.hpp"
-#include "game/views/PopUpViews.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "platform/core/Button.hpp"
 
@@ -276,6 +275,13 @@ void DailyRewardsViewHolder::Clicked(std::int32_t day, RewardButtonType type) {
     }
 }
 
+void DailyRewardsPopUpView::ShowPopUp() {
+    if (DailyRewardsViewHolder* cards = holder.Get()) {
+        cards->SetUpRewards();
+    }
+    MiscellaneousPopUpView::ShowPopUp();
+}
+
 void DailyRewardsButtonView::UpdateView() {
     for (const ObjRefs* group :
          {&stamina, &speed, &power, &energy, &hydration_Water, &hydration_Energy}) {
@@ -308,7 +314,7 @@ void DailyRewardsButtonView::UpdateView() {
 
 void BindDailyRewards(const ViewBinder& b, Data::UiElementsHolder& ui) {
     const std::string pop = "PopUps/DailyRewards";
-    auto& popUp = AddView<MiscellaneousPopUpView>(b, pop);
+    auto& popUp = AddView<DailyRewardsPopUpView>(b, pop);
     popUp.Bind(b, pop);
     ui.dailyRewardsPopUp = &popUp;
     auto& holder = AddView<DailyRewardsViewHolder>(b, pop + "/Panel/Days");
@@ -319,6 +325,7 @@ void BindDailyRewards(const ViewBinder& b, Data::UiElementsHolder& ui) {
         holder.rewardViews.emplace_back(&card);
     }
     ui.dailyRewardsViewHolder = &holder;
+    popUp.holder = &holder;
 
     const std::string previous = "PopUps/CollectPreviousDay";
     auto& earlier = AddView<MiscellaneousPopUpView>(b, previous);

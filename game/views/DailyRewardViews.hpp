@@ -12,6 +12,7 @@
 #include "engine/core/GameElement.hpp"
 #include "game/data/DayReward.hpp"
 #include "game/data/RewardData.hpp"
+#include "game/views/PopUpViews.hpp"
 #include "game/views/ViewBinder.hpp"
 #include "idle_engine/IdleEnums.hpp"
 #include "platform/core/Subscription.hpp"
@@ -123,6 +124,16 @@ public:
     void SetUpRewards();
     // A press on the card of `day`: the claim notifications.
     void Clicked(std::int32_t day, RewardButtonType type);
+};
+
+// The calendar pop-up. The calendar is evaluated on loading after the first
+// screen set-up has drawn the cards, so they are drawn again as it opens:
+// after a relaunch it shows the late and waiting days, not the last session's.
+class DailyRewardsPopUpView : public MiscellaneousPopUpView {
+public:
+    Platform::Ref<DailyRewardsViewHolder> holder;
+
+    void ShowPopUp() override;
 };
 
 // The gym's gift button: while a timed reward runs, its seconds and what it is.

@@ -15,6 +15,7 @@
 #include "game/data/TutorialData.hpp"
 #include "game/data/UiElementsHolder.hpp"
 #include "game/views/BodyScoreViews.hpp"
+#include "game/views/DailyRewardViews.hpp"
 #include "game/views/ExerciseViews.hpp"
 #include "game/views/PopUpViews.hpp"
 #include "game/views/RewardPopUpViews.hpp"

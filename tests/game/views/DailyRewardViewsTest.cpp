@@ -172,6 +172,17 @@ TEST_F(DailyRewardViewsTest, TheGiftButtonOpensTheCalendarAndItsCrossClosesIt) {
     EXPECT_TRUE(Object("Controls")->IsActiveSelf());
 }
 
+TEST_F(DailyRewardViewsTest, OpeningTheCalendarDrawsTheStatusesOfNow) {
+    // As after a relaunch: the calendar moved on after the cards were last drawn.
+    SetStatuses(std::vector<RewardStatus>(7, RewardStatus::Locked), 0);
+    Days()[0].rewardStatus = RewardStatus::ClaimLate;
+    Days()[1].rewardStatus = RewardStatus::Unlock;
+    EXPECT_EQ(StatusShown(0), "Locked");
+    OpenCalendar();
+    EXPECT_EQ(StatusShown(0), "ClaimLate");
+    EXPECT_EQ(StatusShown(1), "Unlock");
+}
+
 TEST_F(DailyRewardViewsTest, EachCardShowsItsDaysRewardAndNoOtherPicture) {
     struct Expected {
         const char* picture;  // none: the reward has no picture of its own
