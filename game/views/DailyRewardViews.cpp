@@ -332,14 +332,31 @@ void BindDailyRewards(const ViewBinder& b, Data::UiElementsHolder& ui) {
     earlier.Bind(b, previous);
     ui.collectPreviousDayPopUp = &earlier;
 
-    const std::string gift = "Gym/DailyReward";
-    auto& button = AddView<DailyRewardsButtonView>(b, gift);
-    button.rewardTimerElement = b.Objects({gift + "/Timer"});
-    button.rewardTimerSecond = b.Objects({gift + "/Timer/Seconds"});
-    button.stamina = b.Objects({gift + "/Timer/Stamina"});
-    button.speed = b.Objects({gift + "/Timer/Speed"});
-    button.hydration_Water = b.Objects({gift + "/Timer/Water"});
-    ui.dailyRewardsButtonView = &button;
+    BindDailyRewardButton(b, ui, "Gym/DailyReward", false);
+}
+
+void BindDailyRewardButton(const ViewBinder& b, Data::UiElementsHolder& ui, std::string_view path,
+                           bool muscle) {
+    const std::string gift(path);
+    DailyRewardsButtonView* button = ui.dailyRewardsButtonView.Get();
+    if (button == nullptr) {
+        button = &AddView<DailyRewardsButtonView>(b, gift);
+        ui.dailyRewardsButtonView = button;
+    }
+    const auto add = [](ObjRefs& to, const ObjRefs& more) {
+        to.insert(to.end(), more.begin(), more.end());
+    };
+    add(button->rewardTimerElement, b.Objects({gift + "/Timer"}));
+    add(button->rewardTimerSecond, b.Objects({gift + "/Timer/Seconds"}));
+    if (muscle) {
+        add(button->energy, b.Objects({gift + "/Timer/Energy"}));
+        add(button->power, b.Objects({gift + "/Timer/Power"}));
+        add(button->hydration_Energy, b.Objects({gift + "/Timer/Water"}));
+    } else {
+        add(button->stamina, b.Objects({gift + "/Timer/Stamina"}));
+        add(button->speed, b.Objects({gift + "/Timer/Speed"}));
+        add(button->hydration_Water, b.Objects({gift + "/Timer/Water"}));
+    }
 }
 
 }  // namespace Brawnex::Scripts::ViewRelated

@@ -150,5 +150,9 @@ public:
 
 // The calendar pop-up's cards and the gift button of the play screen.
 void BindDailyRewards(const ViewBinder& binder, Data::UiElementsHolder& ui);
+// A game's gift button at `path` joins the one reward-timer view; the muscle
+// game's shows energy, power and the energy gauge's refill.
+void BindDailyRewardButton(const ViewBinder& binder, Data::UiElementsHolder& ui,
+                           std::string_view path, bool muscle);
 
 }  // namespace Brawnex::Scripts::ViewRelated

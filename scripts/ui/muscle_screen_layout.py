@@ -535,6 +535,7 @@ def cheat_corner():
 
 g["add_coin_goal"](top, "Energy")
 gym["children"].append(rep_meter())
+gym["children"].append(g["daily_reward_button"]((884, 556, 168, 186), muscle=True))
 screen["children"].append(cheat_corner())
 
 root = node("MuscleScreen", (0, 0, 1080, 1920), [screen, offer, tutorial, popups, passage,

@@ -953,18 +953,21 @@ def daily_rewards_popups(days=7):
     return [calendar, earlier]
 
 
-def daily_reward_button():
-    # The gift in the gym opens the calendar; below it, the seconds of a running reward.
-    return node("DailyReward", (884, 436, 168, 186), [
+def daily_reward_button(rect=(884, 436, 168, 186), muscle=False):
+    # The gift in the gym opens the calendar; below it, the seconds of a running reward
+    # with what runs: each game's own pictures of it.
+    pictures = ([("Energy", "bolt", GREEN), ("Power", "dumbbell", RED), ("Water", "drop", BLUE)]
+                if muscle else
+                [("Stamina", "bolt", ORANGE), ("Speed", "arrowUp", "#8B5CF6"),
+                 ("Water", "drop", BLUE)])
+    return node("DailyReward", rect, [
         button("Open", (0, 0, 168, 120), "ShowDailyRewardsPopUp", PANEL, None, radius=30,
                children=[icon("Icon", (54, 10, 60, 60), "star", GOLD),
                          label("Caption", (0, 72, 168, 40), "DAILY", 30, bold=True)]),
-        node("Timer", (0, 128, 168, 58), [
-            icon("Stamina", (10, 9, 40, 40), "bolt", ORANGE),
-            icon("Speed", (10, 9, 40, 40), "arrowUp", "#8B5CF6"),
-            icon("Water", (10, 9, 40, 40), "drop", BLUE),
-            label("Seconds", (54, 0, 106, 58), "0", 34, bold=True, fit=True),
-        ], image=img(PANEL_DARK, "rounded", 29), active=False),
+        node("Timer", (0, 128, 168, 58),
+             [icon(n, (10, 9, 40, 40), sprite, color) for n, sprite, color in pictures] +
+             [label("Seconds", (54, 0, 106, 58), "0", 34, bold=True, fit=True)],
+             image=img(PANEL_DARK, "rounded", 29), active=False),
     ])
 
 

@@ -340,6 +340,28 @@ TEST_F(DailyRewardViewsTest, TheGiftButtonCountsDownTheRunningRewardWithItsPictu
             EXPECT_EQ(Text("Gym/DailyReward/Timer/Seconds"), "120");
         }
     }
+    // The muscle game's button shows its own pictures of the same rewards.
+    const auto muscle = [this](const std::string& picture) {
+        const auto* o = Object("MuscleScreen/Screen/Gym/DailyReward/Timer/" + picture);
+        return o != nullptr && o->IsActiveSelf();
+    };
+    Current().mode = IdleLevelType::MuscleBuilding;
+    const std::pair<RewardType, const char*> muscleCases[] = {
+        {RewardType::Speed_Power, "Power"},
+        {RewardType::Stamina_Energy, "Energy"},
+        {RewardType::Hydration, "Water"},
+    };
+    for (const auto& [type, shown] : muscleCases) {
+        Level().isRewardTimerOn = true;
+        Level().rewardType = type;
+        scene.app->Notify(Notification::UpdateRewardView);
+        for (const char* picture : {"Power", "Energy", "Water"}) {
+            EXPECT_EQ(muscle(picture), std::string(shown) == picture) << shown << " " << picture;
+        }
+        EXPECT_FALSE(Object("Gym/DailyReward/Timer/Water")->IsActiveSelf()) << shown;
+    }
+    Current().mode = IdleLevelType::FatBurning;
+
     // The controller counts down each second and the button follows.
     Level().isRewardTimerOn = true;
     Level().currentRewardTimer = 2;
