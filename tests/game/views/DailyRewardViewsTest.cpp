@@ -4,6 +4,7 @@
 // button's running-reward timer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,9 @@ protected:
 
 TEST_F(DailyRewardViewsTest, TheGiftButtonOpensTheCalendarAndItsCrossClosesIt) {
     EXPECT_EQ(MissingObjects(), 0);
+    EXPECT_EQ(Object("PopUps/DailyRewards/Panel/Days")->GetChildren().size(),
+              scene.app->GetDailyRewardsData()->dailyRewardsHolder.size())
+        << "a card for every authored day";
     OpenCalendar();
     EXPECT_EQ(Level().popUps, std::vector<PopUpType>{PopUpType::DailyRewards});
     EXPECT_FALSE(Object("Controls")->IsActiveSelf()) << "hidden while a pop-up is open";
@@ -218,6 +222,17 @@ TEST_F(DailyRewardViewsTest, EachCardShowsItsDaysRewardAndNoOtherPicture) {
             EXPECT_EQ(Text(picture + "/Time"), e.time) << "day " << day;
         }
     }
+}
+
+TEST_F(DailyRewardViewsTest, ADayWhoseRewardIsNotInTheCatalogueShowsOnlyItsStatus) {
+    Days()[6].indexOfReward = 99;
+    SetStatuses(std::vector<RewardStatus>(7, RewardStatus::Claimed), 6);
+    for (const auto& picture : Object(Card(6) + "/Rewards")->GetChildren()) {
+        EXPECT_FALSE(picture->IsActiveSelf()) << picture->name;
+    }
+    EXPECT_EQ(StatusShown(6), "Claimed");
+    EXPECT_TRUE(std::count(debugLog.begin(), debugLog.end(),
+                           "the reward of day 6 is not in the catalogue"));
 }
 
 TEST_F(DailyRewardViewsTest, TheMuscleGameShowsPowerWhereTheGymShowsSpeed) {
