@@ -43,6 +43,9 @@ class AnimateFlyingObjects;
 class MuscleTapRepView;
 class MusicViewHandler;
 class ClientViewHandler;
+class DailyRewardsViewHolder;
+class DailyRewardsButtonView;
+class DailyRewardsPopUpView;
 }  // namespace Brawnex::Scripts::ViewRelated
 
 namespace Brawnex::Scripts::Data {
@@ -74,6 +77,8 @@ public:
     Ref<V::MuscleTapRepView> muscleTapRepView;
     Ref<V::MusicViewHandler> musicViewHandler;
     Ref<V::ClientViewHandler> clientViewHandler;
+    Ref<V::DailyRewardsViewHolder> dailyRewardsViewHolder;  // the calendar's cards
+    Ref<V::DailyRewardsButtonView> dailyRewardsButtonView;  // the gift button's reward timer
 
     // Pop-up views; the second of each pair is the muscle-building one
     Ref<V::OfflineSecondsViewer> offlineViewer, offlineMuscleViewer;
@@ -99,6 +104,9 @@ public:
     Ref<V::MiscellaneousPopUpView> bodyScorePopUp, bodyScoreMusclePopUp;
     Ref<V::MiscellaneousPopUpView> musicPopUp;
     Ref<V::MiscellaneousPopUpView> clientPanelPopUp;  // the trainer pop-up's clients
+    // The daily-reward calendar, and the note that an earlier day comes first
+    Ref<V::DailyRewardsPopUpView> dailyRewardsPopUp;
+    Ref<V::MiscellaneousPopUpView> collectPreviousDayPopUp;
 
     // Plain objects and object groups
     ObjRef weightText;

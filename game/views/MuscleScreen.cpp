@@ -10,6 +10,7 @@
 #include "game/data/TuningLoader.hpp"
 #include "game/data/UiElementsHolder.hpp"
 #include "game/views/BodyScoreViews.hpp"
+#include "game/views/DailyRewardViews.hpp"
 #include "game/views/ExerciseViews.hpp"
 #include "game/views/FxBindings.hpp"
 #include "game/views/IdleButtonViews.hpp"
@@ -401,6 +402,7 @@ void BindMuscleScreen(Dovrak::Engine::Core::ApplicationGame& app, Platform::Scen
     BindGym(b, ui);
     BindUpgrades(app, b);
     BindPopUps(b, ui);
+    BindDailyRewardButton(b, ui, "Screen/Gym/DailyReward", true);
     BindPassage(b, play, root.GetScene());
     BindScreenView(app, b);
     auto& prompts = AddView<MuscleTutorialPromptView>(b, "Tutorial");

@@ -13,6 +13,7 @@
 #include "game/views/BurnRateView.hpp"
 #include "game/views/CharacterStatusView.hpp"
 #include "game/views/ClientViews.hpp"
+#include "game/views/DailyRewardViews.hpp"
 #include "game/views/ExerciseViews.hpp"
 #include "game/views/FeedbackView.hpp"
 #include "game/views/FxBindings.hpp"
@@ -355,6 +356,7 @@ void BindPlayScreen(Dovrak::Engine::Core::ApplicationGame& app, Platform::SceneO
     tappers.Bind(b);
     ui.tapperView = &tappers;
     BindPopUps(b, ui);
+    BindDailyRewards(b, ui);
     AddView<BurnRateView>(b, "Upgrades").Bind(b);
     auto& timeMachine = AddView<TimeMachineView>(b, "PopUps");
     timeMachine.Bind(b);

@@ -144,6 +144,11 @@ private:
     void TopSection(bool raise);
     void OnLowerBottomSection(Param);
     void OnRaiseBottomSection(Param);
+    // The daily-reward views: the gift button's timer, the calendar's cards,
+    // and the note that an earlier day is to be claimed first.
+    void OnUpdateRewardView(Param);
+    void OnUpdateRewardStatus(Param);
+    void OnClaimRewardUnlock(Param);
     void BottomSection(bool lower);
 
     void CloseAllPopUp();

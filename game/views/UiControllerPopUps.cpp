@@ -15,6 +15,7 @@
 #include "game/data/TutorialData.hpp"
 #include "game/data/UiElementsHolder.hpp"
 #include "game/views/BodyScoreViews.hpp"
+#include "game/views/DailyRewardViews.hpp"
 #include "game/views/ExerciseViews.hpp"
 #include "game/views/PopUpViews.hpp"
 #include "game/views/RewardPopUpViews.hpp"
@@ -208,6 +209,12 @@ void UiController::ShowPopUpOnTop(PopUpType popUp) {
             break;
         case PopUpType::RateUsPopUp:
             view = ui->rateUsPopUp.Get();
+            break;
+        case PopUpType::DailyRewards:
+            view = ui->dailyRewardsPopUp.Get();
+            break;
+        case PopUpType::CollectPreviousDayReward:
+            view = ui->collectPreviousDayPopUp.Get();
             break;
         case PopUpType::MuscleTrainingPopUp:
             if (const Idle::IdleLevel* level = app->GetIdleData()->GetCurrentLevel()) {

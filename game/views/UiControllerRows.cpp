@@ -9,6 +9,7 @@
 #include "engine/core/ApplicationGame.hpp"
 #include "engine/core/D.hpp"
 #include "game/data/UiElementsHolder.hpp"
+#include "game/views/DailyRewardViews.hpp"
 #include "game/views/PopUpViews.hpp"
 #include "game/views/UiController.hpp"
 #include "game/views/UpdateScreenElements.hpp"
@@ -49,8 +50,6 @@ constexpr RegistryPopUp kRegistryPopUps[] = {
     {N::NotEnoughPopularityShow, N::NotEnoughPopularityHide, P::NoEnoughPopularity},
     {N::OpenAccessoriesPopUp, N::CloseAccessoriesPopUp, P::Accessories},
     {N::ShowAdComplianceScreen, N::HideAdComplianceScreen, P::AdCompliance},
-    {N::ShowDailyRewardsPopUp, N::HideDailyRewardsPopUp, P::DailyRewards},
-    {N::ShowCollectPreviousDayPopUp, N::HideCollectPreviousDayPopUp, P::CollectPreviousDayReward},
     {N::ShowTriviaQuestion, N::HideTriviaQuestion, P::TriviaView},
     {N::ShowTriviaWon, N::HideTriviaWon, P::TriviaWonView},
     {N::ShowTriviaMax, N::HideTriviaMax, P::TriviaMaxView},
@@ -76,6 +75,10 @@ constexpr std::tuple kViewPopUps{
     ViewPopUp{N::None, N::DiamondsAddedHide, P::DiamondsAdded, &H::diamondsAddedPopUp},
     ViewPopUp{N::None, N::HideWeekCompleted, P::WeekClaimPopUp, &H::claimWeekPopUp},
     ViewPopUp{N::RateUsShow, N::RateUsHide, P::RateUsPopUp, &H::rateUsPopUp},
+    ViewPopUp{N::ShowDailyRewardsPopUp, N::HideDailyRewardsPopUp, P::DailyRewards,
+              &H::dailyRewardsPopUp},
+    ViewPopUp{N::ShowCollectPreviousDayPopUp, N::HideCollectPreviousDayPopUp,
+              P::CollectPreviousDayReward, &H::collectPreviousDayPopUp},
 };
 
 }  // namespace
@@ -96,6 +99,26 @@ void UiController::OnViewPopUp(Param) {
     } else {
         Dovrak::Utilities::D::LogError("the pop-up view to show or hide is null");
     }
+}
+
+void UiController::OnUpdateRewardView(Param) {
+    if (auto* ui = App()->GetUiElements()) {
+        if (DailyRewardsButtonView* button = ui->dailyRewardsButtonView.Get()) {
+            button->UpdateView();
+        }
+    }
+}
+
+void UiController::OnUpdateRewardStatus(Param) {
+    if (auto* ui = App()->GetUiElements()) {
+        if (DailyRewardsViewHolder* cards = ui->dailyRewardsViewHolder.Get()) {
+            cards->SetUpRewards();
+        }
+    }
+}
+
+void UiController::OnClaimRewardUnlock(Param) {
+    App()->Notify(N::ShowCollectPreviousDayPopUp);
 }
 
 template <void (UpdateScreenElements::*Method)()>
@@ -219,6 +242,9 @@ Dovrak::Engine::Core::HandlerTable UiController::Handlers() const {
         {N::LowerTopSection, Handle<&C::OnLowerTopSection>},
         {N::LowerBottomSection, Handle<&C::OnLowerBottomSection>},
         {N::RaiseBottomSection, Handle<&C::OnRaiseBottomSection>},
+        {N::UpdateRewardView, Handle<&C::OnUpdateRewardView>},
+        {N::UpdateRewardStatus, Handle<&C::OnUpdateRewardStatus>},
+        {N::ClaimRewardUnlock, Handle<&C::OnClaimRewardUnlock>},
     });
     static constexpr auto kRows =
         Dovrak::Engine::Core::JoinHandlerRows(kWritten, kLockRows, kRegistryRows, kViewRows);

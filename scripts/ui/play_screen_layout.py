@@ -948,6 +948,113 @@ def music_and_clients_buttons(clients=(908, 440, 144, 120), music=(908, 580, 144
     return [corner("Clients", clients, "OpenTrainerPopUp", "\u263A", "CLIENTS"),
             corner("Music", music, "MusicButton", "\u266A", "MUSIC")]
 
+# ---------- the daily-reward calendar ----------
+# Each card has a picture for every kind of reward (the view shows the one its day
+# drew) and one group of buttons per status; the backdrop does not close it, so a
+# reward is not skipped by a stray press.
+DAY_PICTURES = [
+    ("Hydration", "drop", BLUE), ("Diamond", "diamond", CYAN), ("TimeTravel", "clock", GOLD),
+    ("Speed", "arrowUp", "#8B5CF6"), ("Power", "dumbbell", RED), ("Stamina", "bolt", ORANGE),
+    ("Energy", "bolt", GREEN), ("Popularity", "heart", RED),
+    ("UnlimitedSpeed", "arrowUp", "#8B5CF6"), ("UnlimitedStamina", "bolt", ORANGE),
+    ("UnlimitedEnergy", "bolt", GREEN), ("UnlimitedPower", "dumbbell", RED),
+]
+DAY_W, DAY_H = 250, 380
+
+
+def day_picture(name, sprite, color):
+    # A reward without an amount writes its label instead, over two lines; an
+    # immediate one has no duration to show, an unlimited tapper has it in its label.
+    timed = name in ("Hydration", "Speed", "Power", "Stamina", "Energy")
+    kids = [icon("Icon", (70, 0, 110, 110), sprite, color)]
+    if name.startswith("Unlimited"):
+        kids.append(node("Amount", (10, 114, DAY_W - 20, 120),
+                         text=txt("0", 30, color, bold=True, wrap=True, fit=True)))
+    else:
+        kids.append(label("Amount", (10, 118, DAY_W - 20, 70), "0", 46, bold=True, color=color,
+                          fit=True))
+    if timed:
+        kids.append(label("Time", (10, 190, DAY_W - 20, 50), "s", 34, color=MUTED, fit=True))
+    return node(name, (0, 0, DAY_W, 250), kids, active=False)
+
+
+def day_card(i, x, y):
+    w = DAY_W
+    small = dict(radius=28)
+    return node("Day%d" % (i + 1), (x, y, w, DAY_H), [
+        label("Title", (10, 8, w - 20, 50), "DAY %d" % (i + 1), 38, bold=True, color=GOLD,
+              fit=True),
+        node("Rewards", (0, 62, w, 250), [day_picture(*p) for p in DAY_PICTURES]),
+        node("Claim", (0, 0, w, DAY_H), [
+            button("Button", (20, 296, w - 40, 70), "View", GREEN, "CLAIM", 38,
+                   text_color="#0E2A1A", **small)], active=False),
+        node("ClaimLate", (0, 0, w, DAY_H), [
+            button("Video", (14, 296, 100, 70), "View", ORANGE, None, children=[
+                icon("Play", (30, 15, 40, 40), "play", "#FFFFFF")], **small),
+            button("Diamonds", (124, 296, 112, 70), "View", CYAN, None, children=[
+                icon("Gem", (10, 17, 36, 36), "diamond", DIAMOND_TEXT),
+                label("Price", (48, 0, 60, 70), "10", 34, bold=True, color=DIAMOND_TEXT,
+                      fit=True)], **small)], active=False),
+        node("Unlock", (0, 0, w, DAY_H), [
+            button("Button", (20, 296, w - 40, 70), "View", GREY, "WAIT", 34, **small)],
+            active=False),
+        node("Locked", (0, 0, w, DAY_H), [
+            node("Shade", (0, 0, w, DAY_H), image=img("#0D1522A0", "rounded", 30)),
+            button("Button", (20, 296, w - 40, 70), "View", GREY_DARK, None, children=[
+                icon("Lock", (w // 2 - 20 - 22, 13, 44, 44), "lock", MUTED)], **small)],
+            active=False),
+        node("Claimed", (0, 0, w, DAY_H), [
+            node("Shade", (0, 0, w, DAY_H), image=img("#0D1522A0", "rounded", 30)),
+            node("Badge", (20, 296, w - 40, 70), [
+                icon("Check", (16, 15, 40, 40), "check", GREEN),
+                label("Caption", (60, 0, w - 110, 70), "TAKEN", 32, bold=True, color=GREEN,
+                      fit=True)], image=img(PANEL_DARK, "rounded", 28))], active=False),
+    ], image=img(PANEL_DARK, "rounded", 30))
+
+
+def daily_rewards_popups(days=7):
+    gap, cols = 30, 3
+    cards = []
+    for i in range(days):
+        row, col = divmod(i, cols)
+        in_row = min(cols, days - row * cols)
+        x = (900 - in_row * DAY_W - (in_row - 1) * gap) // 2 + col * (DAY_W + gap)
+        cards.append(day_card(i, x, 150 + row * (DAY_H + gap)))
+    rows = (days + cols - 1) // cols
+    panel_h = 150 + rows * (DAY_H + gap) + 30
+    calendar = popup("DailyRewards", panel_h, [
+        node("Days", (0, 0, 900, panel_h), cards),
+        close_button("HideDailyRewardsPopUp"),
+    ], title="DAILY REWARDS", title_w=720)
+    earlier = popup("CollectPreviousDay", 560, [
+        body("Body", 170, 180, "Claim the earlier day first: it waits with a late claim.", 44),
+        ok_button("Ok", "HideCollectPreviousDayPopUp", y=380),
+    ], title="ONE DAY AT A TIME", close="HideCollectPreviousDayPopUp")
+    return [calendar, earlier]
+
+
+def daily_reward_button(rect=(884, 436, 168, 186), muscle=False):
+    # The gift in the gym opens the calendar; below it, the seconds of a running reward
+    # with what runs: each game's own pictures of it.
+    pictures = ([("Energy", "bolt", GREEN), ("Power", "dumbbell", RED), ("Water", "drop", BLUE)]
+                if muscle else
+                [("Stamina", "bolt", ORANGE), ("Speed", "arrowUp", "#8B5CF6"),
+                 ("Water", "drop", BLUE)])
+    return node("DailyReward", rect, [
+        button("Open", (0, 0, 168, 120), "ShowDailyRewardsPopUp", PANEL, None, radius=30,
+               children=[icon("Icon", (54, 10, 60, 60), "star", GOLD),
+                         label("Caption", (0, 72, 168, 40), "DAILY", 30, bold=True)]),
+        node("Timer", (0, 128, 168, 58),
+             [icon(n, (10, 9, 40, 40), sprite, color) for n, sprite, color in pictures] +
+             [label("Seconds", (54, 0, 106, 58), "0", 34, bold=True, fit=True)],
+             image=img(PANEL_DARK, "rounded", 29), active=False),
+    ])
+
+
+popups["children"][-1:-1] = daily_rewards_popups()
+# Between the rack and the client: the right-hand column holds the time
+# machine, the clients and the music.
+gym["children"].append(daily_reward_button((250, 340, 168, 186)))
 
 add_coin_goal(top, "Stamina")
 gym["children"].append(heartbeat())

@@ -126,6 +126,9 @@ TEST_F(PlayScreen, AShortSessionPlayedThroughTheScreenBuysATreadmillStep) {
     Seconds(1.1);  // the bottom section slides in, the next second refreshes the cards
     EXPECT_TRUE(tutorial->IsTutorialComplete(TutorialType::UpgradeSpeed));
     EXPECT_FALSE(Object("Tutorial/UpgradeSpeed")->IsActiveSelf());
+    // The end of the tutorial brings the first day's reward; the player closes it.
+    EXPECT_TRUE(Object("PopUps/DailyRewards")->IsActiveSelf());
+    ASSERT_TRUE(Press("PopUps/DailyRewards/Panel/Close"));
     Seconds(20);
 
     // The labels show what the state holds.
