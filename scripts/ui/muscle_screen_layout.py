@@ -537,7 +537,8 @@ g["add_coin_goal"](top, "Energy")
 gym["children"].append(rep_meter())
 # On the floor right of the rep bar, below the body parts.
 gym["children"] += g["music_and_clients_buttons"]((760, 590, 140, 120), (912, 590, 140, 120))
-gym["children"].append(g["daily_reward_button"]((884, 556, 168, 186), muscle=True))
+# On the floor left of the rep bar; the music and clients sit right of it.
+gym["children"].append(g["daily_reward_button"]((40, 574, 168, 186), muscle=True))
 screen["children"].append(cheat_corner())
 
 root = node("MuscleScreen", (0, 0, 1080, 1920), [screen, offer, tutorial, popups, passage,
