@@ -41,6 +41,10 @@ class BodyScoreMuscleView;
 class CharacterStatusView;
 class AnimateFlyingObjects;
 class MuscleTapRepView;
+class TriviaHolder;
+class TriviaWonView;
+class TriviaTrainerButtonView;
+class QuoteView;
 }  // namespace Brawnex::Scripts::ViewRelated
 
 namespace Brawnex::Scripts::Data {
@@ -70,6 +74,8 @@ public:
     std::vector<Ref<V::CharacterStatusView>> characterStatus;      // each client's own look
     Ref<V::AnimateFlyingObjects> staminaAnimator, energyAnimator;  // the coin bursts
     Ref<V::MuscleTapRepView> muscleTapRepView;
+    Ref<V::TriviaTrainerButtonView> triviaTrainerButtonView;
+    Ref<V::QuoteView> quoteView;
 
     // Pop-up views; the second of each pair is the muscle-building one
     Ref<V::OfflineSecondsViewer> offlineViewer, offlineMuscleViewer;
@@ -93,6 +99,10 @@ public:
     Ref<V::MiscellaneousPopUpView> muscleTrainingPopUpMale, muscleTrainingPopUpMaleWeight,
         muscleTrainingPopUpFemale, muscleTrainingPopUpFemaleWeight, surePopUp;
     Ref<V::MiscellaneousPopUpView> bodyScorePopUp, bodyScoreMusclePopUp;
+    // Trivia: the question, the prize and the larger prize once its video is watched
+    Ref<V::TriviaHolder> triviaHolderView;
+    Ref<V::TriviaWonView> trivialWinView;
+    Ref<V::MiscellaneousPopUpView> triviaQuestionPopUp, triviaWonPopUp, triviaMaxPopUp;
 
     // Plain objects and object groups
     ObjRef weightText;

@@ -51,9 +51,6 @@ constexpr RegistryPopUp kRegistryPopUps[] = {
     {N::ShowAdComplianceScreen, N::HideAdComplianceScreen, P::AdCompliance},
     {N::ShowDailyRewardsPopUp, N::HideDailyRewardsPopUp, P::DailyRewards},
     {N::ShowCollectPreviousDayPopUp, N::HideCollectPreviousDayPopUp, P::CollectPreviousDayReward},
-    {N::ShowTriviaQuestion, N::HideTriviaQuestion, P::TriviaView},
-    {N::ShowTriviaWon, N::HideTriviaWon, P::TriviaWonView},
-    {N::ShowTriviaMax, N::HideTriviaMax, P::TriviaMaxView},
 };
 
 // A pop-up with a plain show/hide view: counted open while shown. None where
@@ -73,6 +70,10 @@ constexpr std::tuple kViewPopUps{
     ViewPopUp{N::None, N::DiamondsAddedHide, P::DiamondsAdded, &H::diamondsAddedPopUp},
     ViewPopUp{N::None, N::HideWeekCompleted, P::WeekClaimPopUp, &H::claimWeekPopUp},
     ViewPopUp{N::RateUsShow, N::RateUsHide, P::RateUsPopUp, &H::rateUsPopUp},
+    // The question and the prize open with more than their view (UiControllerTrivia.cpp).
+    ViewPopUp{N::None, N::HideTriviaQuestion, P::TriviaView, &H::triviaQuestionPopUp},
+    ViewPopUp{N::None, N::HideTriviaWon, P::TriviaWonView, &H::triviaWonPopUp},
+    ViewPopUp{N::ShowTriviaMax, N::HideTriviaMax, P::TriviaMaxView, &H::triviaMaxPopUp},
 };
 
 }  // namespace
@@ -102,6 +103,17 @@ void UiController::OnLabels(Param) {
             (labels->*Method)();
         }
     }
+}
+
+template <Dovrak::Engine::Core::Notification Then>
+void UiController::OnSend(Param) {
+    App()->Notify(Then);
+}
+
+template <Dovrak::Engine::Core::Notification First, Dovrak::Engine::Core::Notification Then>
+void UiController::OnSendBoth(Param) {
+    App()->Notify(First);
+    App()->Notify(Then);
 }
 
 Dovrak::Engine::Core::HandlerTable UiController::Handlers() const {
@@ -170,6 +182,19 @@ Dovrak::Engine::Core::HandlerTable UiController::Handlers() const {
         {N::StoreOpenTimeMachine, Handle<&C::OnStoreOpenTimeMachine>},
         {N::CloseAllPopUp, Handle<&C::OnCloseAllPopUp>},
 
+        // Trivia.
+        {N::ShowTriviaQuestion, Handle<&C::OnShowTriviaQuestion>},
+        {N::ShowTriviaWon, Handle<&C::OnShowTriviaWon>},
+        {N::SetUpTrivia, Handle<&C::OnSetUpTrivia>},
+        {N::RemoveTriviaButton, Handle<&C::OnRemoveTriviaButton>},
+        {N::TriviaTimerComplete, Handle<&C::OnTriviaTimerComplete>},
+        {N::RewardMultiplyForTrivia, Handle<&C::OnSendBoth<N::HideTriviaWon, N::ShowTriviaMax>>},
+        {N::RewardTriviaRejected,
+         Handle<&C::OnSendBoth<N::HideTriviaWon, N::ShowStaminaAnimation>>},
+        {N::MaxTriviaObtained, Handle<&C::OnSendBoth<N::HideTriviaMax, N::ShowStaminaAnimation>>},
+        {N::TriviaWon, Handle<&C::OnSend<N::ShowTriviaWon>>},
+        {N::TriviaComplete, Handle<&C::OnSend<N::HideTriviaQuestion>>},
+
         // Label refreshes.
         {N::CaloriesChanged, Handle<&C::OnLabels<&L::SetCaloriesBurntMeter>>},
         {N::DiamondsChanged, Handle<&C::OnLabels<&L::SetDiamondValues>>},
@@ -210,7 +235,7 @@ Dovrak::Engine::Core::HandlerTable UiController::Handlers() const {
         {N::ShowStaminaAnimation, Handle<&C::OnShowStaminaAnimation>},
         {N::MuscleWeightUpdated, Handle<&C::OnMuscleWeightUpdated>},
         {N::MuscleGameAdsAndDiamondsUpdated, Handle<&C::OnMuscleGameAdsAndDiamondsUpdated>},
-        {N::SequentialTutorialFinished, Handle<&C::OnTutorialSequenceOver>},
+        {N::SequentialTutorialFinished, Handle<&C::OnSequentialTutorialFinished>},
         {N::MuscleIntroductionComplete, Handle<&C::OnTutorialSequenceOver>},
         {N::RaiseTopSection, Handle<&C::OnRaiseTopSection>},
         {N::LowerTopSection, Handle<&C::OnLowerTopSection>},
