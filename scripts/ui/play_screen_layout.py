@@ -881,10 +881,11 @@ def trivia_trainer():
 
 def quotes():
     # A quote on the gym floor once the tutorial is over; it grows in sideways.
-    return node("Quotes", (60, 648, 960, 104), [
-        node("Bubble", (0, 0, 960, 104), [
-            label("Text", (28, 6, 904, 92), "", 36, bold=True, color=TEXT, fit=True,
-                  active=False)],
+    # Right of the floor's body-score button, clear of the treadmill.
+    return node("Quotes", (336, 640, 716, 112), [
+        node("Bubble", (0, 0, 716, 112), [
+            label("Text", (24, 6, 668, 100), "", 34, bold=True, color=TEXT, fit=True,
+                  wrap=True, active=False)],
             image=img("#0D1522D0", "rounded", 30), scale=0),
     ])
 
@@ -892,7 +893,7 @@ def quotes():
 def answer(i, y):
     # A look each: plain, right and wrong; the text over them.
     looks = [node(name, (0, 0, 800, 120), image=img(color, "rounded", 36), active=name == "Plain")
-             for name, color in (("Plain", PANEL_DARK), ("Right", GREEN_DARK), ("Wrong", RED))]
+             for name, color in (("Plain", BLUE_DARK), ("Right", GREEN_DARK), ("Wrong", RED))]
     return node("Answer%d" % i, (50, y, 800, 120),
                 looks + [label("Text", (30, 0, 740, 120), "", 42, bold=True, fit=True)],
                 button="View")
@@ -900,9 +901,9 @@ def answer(i, y):
 
 def trivia_popups():
     return [
-        popup("TriviaQuestion", 1000, [
-            body("Question", 150, 260, "", 46),
-            answer(0, 440), answer(1, 590), answer(2, 740),
+        popup("TriviaQuestion", 920, [
+            body("Question", 150, 240, "", 46),
+            answer(0, 420), answer(1, 570), answer(2, 720),
         ], title="TRIVIA TIME!"),
         popup("TriviaWon", 900, [
             icon("Stamina", (370, 140, 160, 160), "bolt", ORANGE),
