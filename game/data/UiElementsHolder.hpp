@@ -74,7 +74,7 @@ public:
     std::vector<Ref<V::CharacterStatusView>> characterStatus;      // each client's own look
     Ref<V::AnimateFlyingObjects> staminaAnimator, energyAnimator;  // the coin bursts
     Ref<V::MuscleTapRepView> muscleTapRepView;
-    Ref<V::TriviaTrainerButtonView> triviaTrainerButtonView;
+    Ref<V::TriviaTrainerButtonView> triviaTrainerButtonView, triviaTrainerButtonViewMuscle;
     Ref<V::QuoteView> quoteView;
 
     // Pop-up views; the second of each pair is the muscle-building one

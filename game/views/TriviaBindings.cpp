@@ -15,6 +15,13 @@ namespace {
 
 constexpr int kAnswers = 3;
 
+TriviaTrainerButtonView& BindTrainer(const ViewBinder& b, const std::string& gym) {
+    auto& trainer = AddView<TriviaTrainerButtonView>(b, gym + "/Trainer");
+    trainer.trainerButton = b.Object(gym + "/Trainer/TrainerButton");
+    trainer.triviaButton = b.Object(gym + "/Trainer/TriviaButton");
+    return trainer;
+}
+
 void BindQuestion(const ViewBinder& b, Data::UiElementsHolder& ui) {
     const std::string p = "PopUps/TriviaQuestion";
     auto& popUp = AddView<MiscellaneousPopUpView>(b, p);
@@ -58,10 +65,7 @@ void BindPrize(const ViewBinder& b, Data::UiElementsHolder& ui) {
 }  // namespace
 
 void BindTrivia(const ViewBinder& b, Data::UiElementsHolder& ui) {
-    auto& trainer = AddView<TriviaTrainerButtonView>(b, "Gym/Trainer");
-    trainer.trainerButton = b.Object("Gym/Trainer/TrainerButton");
-    trainer.triviaButton = b.Object("Gym/Trainer/TriviaButton");
-    ui.triviaTrainerButtonView = &trainer;
+    ui.triviaTrainerButtonView = &BindTrainer(b, "Gym");
     BindQuestion(b, ui);
     BindPrize(b, ui);
 
@@ -69,6 +73,10 @@ void BindTrivia(const ViewBinder& b, Data::UiElementsHolder& ui) {
     quotes.quoteImage = b.Objects({"Gym/Quotes/Bubble"});
     quotes.quoteText = b.Objects({"Gym/Quotes/Bubble/Text"});
     ui.quoteView = &quotes;
+}
+
+void BindTriviaMuscle(const ViewBinder& b, Data::UiElementsHolder& ui) {
+    ui.triviaTrainerButtonViewMuscle = &BindTrainer(b, "Screen/Gym");
 }
 
 }  // namespace Brawnex::Scripts::ViewRelated

@@ -24,8 +24,18 @@ using Dovrak::Utilities::D;
 
 namespace {
 
-TriviaTrainerButtonView* TrainerButton(Data::UiElementsHolder* ui) {
-    return ui == nullptr ? nullptr : ui->triviaTrainerButtonView.Get();
+// Both games' trainer buttons: a question waits whichever screen is up.
+template <class Fn>
+void ForTrainerButtons(Data::UiElementsHolder* ui, Fn&& fn) {
+    if (ui == nullptr) {
+        return;
+    }
+    for (auto* button :
+         {ui->triviaTrainerButtonView.Get(), ui->triviaTrainerButtonViewMuscle.Get()}) {
+        if (button != nullptr) {
+            fn(*button);
+        }
+    }
 }
 
 void ShowView(const Platform::Ref<MiscellaneousPopUpView>& view) {
@@ -40,9 +50,7 @@ void ShowView(const Platform::Ref<MiscellaneousPopUpView>& view) {
 
 void UiController::OnShowTriviaQuestion(Param) {
     auto* ui = App()->GetUiElements();
-    if (auto* button = TrainerButton(ui)) {
-        button->ShowTrainerButton();
-    }
+    ForTrainerButtons(ui, [](TriviaTrainerButtonView& b) { b.ShowTrainerButton(); });
     PopUpAction(PopUpType::TriviaView, AddRemoveAction::Add);
     if (ui != nullptr) {
         ShowView(ui->triviaQuestionPopUp);
@@ -84,15 +92,13 @@ void UiController::OnSetUpTrivia(Param param) {
 }
 
 void UiController::OnRemoveTriviaButton(Param) {
-    if (auto* button = TrainerButton(App()->GetUiElements())) {
-        button->ShowTrainerButton();
-    }
+    ForTrainerButtons(App()->GetUiElements(),
+                      [](TriviaTrainerButtonView& b) { b.ShowTrainerButton(); });
 }
 
 void UiController::OnTriviaTimerComplete(Param) {
-    if (auto* button = TrainerButton(App()->GetUiElements())) {
-        button->ShowTriviaButton();
-    }
+    ForTrainerButtons(App()->GetUiElements(),
+                      [](TriviaTrainerButtonView& b) { b.ShowTriviaButton(); });
 }
 
 void UiController::OnSequentialTutorialFinished(Param param) {

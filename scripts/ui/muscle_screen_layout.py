@@ -533,7 +533,13 @@ def cheat_corner():
     return node("Cheat", (0, 0, 140, 36), button="View")
 
 
+def add_trivia(gym_node):
+    # The trainer's corner on the floor, left of the repetition meter.
+    gym_node["children"].append(g["trivia_trainer"]((40, 606, 180, 118)))
+
+
 g["add_coin_goal"](top, "Energy")
+add_trivia(gym)
 gym["children"].append(rep_meter())
 screen["children"].append(cheat_corner())
 

@@ -869,9 +869,9 @@ def hidden_gestures():
 
 
 # ---------- trivia and quotes ----------
-def trivia_trainer():
+def trivia_trainer(rect=(872, 436, 180, 118)):
     # The trainer's corner of the gym; while a question waits it is the quiz button.
-    return node("Trainer", (872, 436, 180, 118), [
+    return node("Trainer", rect, [
         button("TrainerButton", (0, 0, 180, 118), "OpenTrainerPopUp", PANEL, "COACH", 38,
                radius=30),
         button("TriviaButton", (0, 0, 180, 118), "OpenTriviaPanel", GOLD, "QUIZ!", 44,
