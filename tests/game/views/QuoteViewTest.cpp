@@ -10,8 +10,10 @@
 
 #include "engine/editable/LevelCommonData.hpp"
 #include "game/PlayScreenFixture.hpp"
+#include "game/data/TutorialData.hpp"
 #include "game/data/UiElementsHolder.hpp"
 #include "game/views/QuoteView.hpp"
+#include "idle_engine/UpdateElement.hpp"
 
 namespace {
 
@@ -108,6 +110,22 @@ TEST_F(Quotes, ABubbleWaitsThenGrowsAndTheNextCycleDrawsAnew) {
     EXPECT_TRUE(Object("Gym/Quotes/Bubble/Text")->IsActiveSelf());
     Seconds(2.5);  // the stay is over: hidden again with the other quote
     EXPECT_NE(Shown(), first);
+}
+
+TEST_F(Quotes, TheEndOfTheTutorialStartsThemAfterThePauseASecondEndWaitsNoLonger) {
+    SetQuotes({"a", "b"});
+    const float pause = scene.app->GetTutorialData()->pauseBeforeShowingQuote;
+    ASSERT_GT(pause, 1.0f);
+    auto* updater = scene.app->GetUpdater();
+    scene.app->Notify(Dovrak::Engine::Core::Notification::SequentialTutorialFinished);
+    EXPECT_TRUE(updater->DoesIdExist("quoteUpdater"));
+    Seconds(pause - 1);
+    // A second end while the wait runs is refused; the first goes on.
+    scene.app->Notify(Dovrak::Engine::Core::Notification::SequentialTutorialFinished);
+    EXPECT_EQ(Shown(), "");
+    Seconds(1.2);
+    EXPECT_FALSE(updater->DoesIdExist("quoteUpdater"));
+    EXPECT_NE(Shown(), "") << "the first draw is made when the wait ends";
 }
 
 }  // namespace
