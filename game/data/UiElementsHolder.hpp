@@ -46,6 +46,10 @@ class ClientViewHandler;
 class DailyRewardsViewHolder;
 class DailyRewardsButtonView;
 class DailyRewardsPopUpView;
+class TriviaHolder;
+class TriviaWonView;
+class TriviaTrainerButtonView;
+class QuoteView;
 }  // namespace Brawnex::Scripts::ViewRelated
 
 namespace Brawnex::Scripts::Data {
@@ -79,6 +83,8 @@ public:
     Ref<V::ClientViewHandler> clientViewHandler;
     Ref<V::DailyRewardsViewHolder> dailyRewardsViewHolder;  // the calendar's cards
     Ref<V::DailyRewardsButtonView> dailyRewardsButtonView;  // the gift button's reward timer
+    Ref<V::TriviaTrainerButtonView> triviaTrainerButtonView, triviaTrainerButtonViewMuscle;
+    Ref<V::QuoteView> quoteView;
 
     // Pop-up views; the second of each pair is the muscle-building one
     Ref<V::OfflineSecondsViewer> offlineViewer, offlineMuscleViewer;
@@ -107,6 +113,10 @@ public:
     // The daily-reward calendar, and the note that an earlier day comes first
     Ref<V::DailyRewardsPopUpView> dailyRewardsPopUp;
     Ref<V::MiscellaneousPopUpView> collectPreviousDayPopUp;
+    // Trivia: the question, the prize and the larger prize once its video is watched
+    Ref<V::TriviaHolder> triviaHolderView;
+    Ref<V::TriviaWonView> trivialWinView;
+    Ref<V::MiscellaneousPopUpView> triviaQuestionPopUp, triviaWonPopUp, triviaMaxPopUp;
 
     // Plain objects and object groups
     ObjRef weightText;

@@ -230,7 +230,8 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
         !Passed(Controllers::CheckRatingPopUpTuning(*app.GetLevelData(), *app.GetIdleData()),
                 error) ||
         !Passed(Data::CheckObjectivePools(*app.GetObjectiveData(), *app.GetIdleData()), error) ||
-        !Passed(Keep(Data::LoadTriviaAssets(assetsFolder), trivia), error)) {
+        !Passed(Keep(Data::LoadTriviaAssets(assetsFolder), trivia), error) ||
+        !Passed(Keep(Data::LoadQuotes(assetsFolder), app.GetLevelData()->quoteData), error)) {
         return {&app, app.GetNotificationCenter(), error};
     }
 

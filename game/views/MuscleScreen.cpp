@@ -23,6 +23,7 @@
 #include "game/views/RewardPopUpViews.hpp"
 #include "game/views/SectionViews.hpp"
 #include "game/views/TapperView.hpp"
+#include "game/views/TriviaBindings.hpp"
 #include "game/views/UnlockViews.hpp"
 #include "game/views/UpdateScreenElements.hpp"
 #include "game/views/ViewBinder.hpp"
@@ -405,6 +406,7 @@ void BindMuscleScreen(Dovrak::Engine::Core::ApplicationGame& app, Platform::Scen
     BindDailyRewardButton(b, ui, "Screen/Gym/DailyReward", true);
     BindPassage(b, play, root.GetScene());
     BindScreenView(app, b);
+    BindTriviaMuscle(b, ui);
     auto& prompts = AddView<MuscleTutorialPromptView>(b, "Tutorial");
     prompts.BindMuscle(b);
     app.controllers->emplace_back(&prompts);

@@ -25,6 +25,7 @@
 #include "game/views/SectionViews.hpp"
 #include "game/views/TapperView.hpp"
 #include "game/views/TimeMachineView.hpp"
+#include "game/views/TriviaBindings.hpp"
 #include "game/views/TutorialPromptView.hpp"
 #include "game/views/UnlockViews.hpp"
 #include "game/views/UpdateScreenElements.hpp"
@@ -357,6 +358,7 @@ void BindPlayScreen(Dovrak::Engine::Core::ApplicationGame& app, Platform::SceneO
     ui.tapperView = &tappers;
     BindPopUps(b, ui);
     BindDailyRewards(b, ui);
+    BindTrivia(b, ui);
     AddView<BurnRateView>(b, "Upgrades").Bind(b);
     auto& timeMachine = AddView<TimeMachineView>(b, "PopUps");
     timeMachine.Bind(b);

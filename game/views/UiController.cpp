@@ -27,6 +27,7 @@
 #include "game/views/UpdateScreenElements.hpp"
 #include "game/views/ViewOps.hpp"
 #include "idle_engine/IdleCommonData.hpp"
+#include "idle_engine/UpdateElement.hpp"
 #include "platform/core/view/ParticleEffect.hpp"
 
 namespace Brawnex::Scripts::ViewRelated {
@@ -184,6 +185,11 @@ void UiController::SetUi() {
                                                        : Notification::LowerBottomSection);
     }
 
+    // The quotes follow the tutorial; a pending wait starts them itself.
+    if (data->IsSequentialTutorialsOver() && app->GetUpdater() != nullptr &&
+        !app->GetUpdater()->DoesIdExist(kQuoteWait)) {
+        StartQuotes();
+    }
     data->popUps = {};
     if (ui != nullptr) {
         if (auto* hands = ui->unlockExerciseIndicatorView.Get()) {
@@ -603,7 +609,6 @@ void UiController::OnTutorialSequenceOver(Param) {
     if (app->GetUiElements() == nullptr) {
         return;
     }
-    // The quotes that follow the tutorial are not on this screen.
     app->Notify(Notification::RaiseBottomSection);
     if (app->GetLevelData()->isRewardViewToBeShown) {
         app->Notify(Notification::CloseAllPopUp);

@@ -41,6 +41,8 @@ public:
 
     // Real seconds from closing the offline pop-up to the daily rewards.
     static constexpr float kDailyRewardsWait = 2.5f;
+    // The id of the wait from the end of the tutorial to the first quotes.
+    static constexpr const char* kQuoteWait = "quoteUpdater";
 
 private:
     using Param = const Dovrak::Engine::Core::NotificationParam*;
@@ -104,6 +106,22 @@ private:
     void OnShowWeekCompleted(Param);
     void OnStoreOpenTimeMachine(Param);
     void OnCloseAllPopUp(Param);
+
+    // Trivia and quotes (UiControllerTrivia.cpp).
+    void OnShowTriviaQuestion(Param);
+    void OnShowTriviaWon(Param);
+    void OnSetUpTrivia(Param param);
+    void OnRemoveTriviaButton(Param);
+    void OnTriviaTimerComplete(Param);
+    // Handlers that only pass the turn on: to one, or to two in order.
+    template <Notification Then>
+    void OnSend(Param);
+    template <Notification First, Notification Then>
+    void OnSendBoth(Param);
+    void OnSequentialTutorialFinished(Param param);
+    void StartQuotes();
+    void StartQuoteWait();
+    Platform::Subscription quoteWait_;
 
     // Screen handlers (UiController.cpp): nothing to do without the views.
     template <void (UpdateScreenElements::*Method)()>

@@ -233,6 +233,15 @@ void UiController::ShowPopUpOnTop(PopUpType popUp) {
         case PopUpType::BodyScoreSection:
             pick(ui->bodyScorePopUp.Get(), ui->bodyScoreMusclePopUp.Get(), c);
             break;
+        case PopUpType::TriviaView:
+            view = ui->triviaQuestionPopUp.Get();
+            break;
+        case PopUpType::TriviaWonView:
+            view = ui->triviaWonPopUp.Get();
+            break;
+        case PopUpType::TriviaMaxView:
+            view = ui->triviaMaxPopUp.Get();
+            break;
         default:
             break;  // views of features not on this screen
     }

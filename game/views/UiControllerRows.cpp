@@ -50,9 +50,6 @@ constexpr RegistryPopUp kRegistryPopUps[] = {
     {N::NotEnoughPopularityShow, N::NotEnoughPopularityHide, P::NoEnoughPopularity},
     {N::OpenAccessoriesPopUp, N::CloseAccessoriesPopUp, P::Accessories},
     {N::ShowAdComplianceScreen, N::HideAdComplianceScreen, P::AdCompliance},
-    {N::ShowTriviaQuestion, N::HideTriviaQuestion, P::TriviaView},
-    {N::ShowTriviaWon, N::HideTriviaWon, P::TriviaWonView},
-    {N::ShowTriviaMax, N::HideTriviaMax, P::TriviaMaxView},
 };
 
 // A pop-up with a plain show/hide view: counted open while shown. None where
@@ -79,6 +76,10 @@ constexpr std::tuple kViewPopUps{
               &H::dailyRewardsPopUp},
     ViewPopUp{N::ShowCollectPreviousDayPopUp, N::HideCollectPreviousDayPopUp,
               P::CollectPreviousDayReward, &H::collectPreviousDayPopUp},
+    // The question and the prize open with more than their view (UiControllerTrivia.cpp).
+    ViewPopUp{N::None, N::HideTriviaQuestion, P::TriviaView, &H::triviaQuestionPopUp},
+    ViewPopUp{N::None, N::HideTriviaWon, P::TriviaWonView, &H::triviaWonPopUp},
+    ViewPopUp{N::ShowTriviaMax, N::HideTriviaMax, P::TriviaMaxView, &H::triviaMaxPopUp},
 };
 
 }  // namespace
@@ -128,6 +129,17 @@ void UiController::OnLabels(Param) {
             (labels->*Method)();
         }
     }
+}
+
+template <Dovrak::Engine::Core::Notification Then>
+void UiController::OnSend(Param) {
+    App()->Notify(Then);
+}
+
+template <Dovrak::Engine::Core::Notification First, Dovrak::Engine::Core::Notification Then>
+void UiController::OnSendBoth(Param) {
+    App()->Notify(First);
+    App()->Notify(Then);
 }
 
 Dovrak::Engine::Core::HandlerTable UiController::Handlers() const {
@@ -196,6 +208,19 @@ Dovrak::Engine::Core::HandlerTable UiController::Handlers() const {
         {N::StoreOpenTimeMachine, Handle<&C::OnStoreOpenTimeMachine>},
         {N::CloseAllPopUp, Handle<&C::OnCloseAllPopUp>},
 
+        // Trivia.
+        {N::ShowTriviaQuestion, Handle<&C::OnShowTriviaQuestion>},
+        {N::ShowTriviaWon, Handle<&C::OnShowTriviaWon>},
+        {N::SetUpTrivia, Handle<&C::OnSetUpTrivia>},
+        {N::RemoveTriviaButton, Handle<&C::OnRemoveTriviaButton>},
+        {N::TriviaTimerComplete, Handle<&C::OnTriviaTimerComplete>},
+        {N::RewardMultiplyForTrivia, Handle<&C::OnSendBoth<N::HideTriviaWon, N::ShowTriviaMax>>},
+        {N::RewardTriviaRejected,
+         Handle<&C::OnSendBoth<N::HideTriviaWon, N::ShowStaminaAnimation>>},
+        {N::MaxTriviaObtained, Handle<&C::OnSendBoth<N::HideTriviaMax, N::ShowStaminaAnimation>>},
+        {N::TriviaWon, Handle<&C::OnSend<N::ShowTriviaWon>>},
+        {N::TriviaComplete, Handle<&C::OnSend<N::HideTriviaQuestion>>},
+
         // Label refreshes.
         {N::CaloriesChanged, Handle<&C::OnLabels<&L::SetCaloriesBurntMeter>>},
         {N::DiamondsChanged, Handle<&C::OnLabels<&L::SetDiamondValues>>},
@@ -236,7 +261,7 @@ Dovrak::Engine::Core::HandlerTable UiController::Handlers() const {
         {N::ShowStaminaAnimation, Handle<&C::OnShowStaminaAnimation>},
         {N::MuscleWeightUpdated, Handle<&C::OnMuscleWeightUpdated>},
         {N::MuscleGameAdsAndDiamondsUpdated, Handle<&C::OnMuscleGameAdsAndDiamondsUpdated>},
-        {N::SequentialTutorialFinished, Handle<&C::OnTutorialSequenceOver>},
+        {N::SequentialTutorialFinished, Handle<&C::OnSequentialTutorialFinished>},
         {N::MuscleIntroductionComplete, Handle<&C::OnTutorialSequenceOver>},
         {N::RaiseTopSection, Handle<&C::OnRaiseTopSection>},
         {N::LowerTopSection, Handle<&C::OnLowerTopSection>},

@@ -533,12 +533,19 @@ def cheat_corner():
     return node("Cheat", (0, 0, 140, 36), button="View")
 
 
+def add_trivia(gym_node):
+    # The trainer's corner on the floor, left of the repetition meter.
+    gym_node["children"].append(g["trivia_trainer"]((40, 606, 180, 118)))
+
+
 g["add_coin_goal"](top, "Energy")
+add_trivia(gym)
 gym["children"].append(rep_meter())
 # On the floor right of the rep bar, below the body parts.
-gym["children"] += g["music_and_clients_buttons"]((760, 590, 140, 120), (912, 590, 140, 120))
-# On the floor left of the rep bar; the music and clients sit right of it.
-gym["children"].append(g["daily_reward_button"]((40, 574, 168, 186), muscle=True))
+# The coach's corner (with the trivia) opens the clients: only the music's corner.
+gym["children"].append(g["music_and_clients_buttons"](music=(744, 600, 128, 120))[1])
+# On the floor right of the rep bar and the music; the coach sits left of it.
+gym["children"].append(g["daily_reward_button"]((884, 574, 168, 186), muscle=True))
 screen["children"].append(cheat_corner())
 
 root = node("MuscleScreen", (0, 0, 1080, 1920), [screen, offer, tutorial, popups, passage,

@@ -1055,10 +1055,76 @@ popups["children"][-1:-1] = daily_rewards_popups()
 # Between the rack and the client: the right-hand column holds the time
 # machine, the clients and the music.
 gym["children"].append(daily_reward_button((250, 340, 168, 186)))
+# ---------- trivia and quotes ----------
+def trivia_trainer(rect=(872, 436, 180, 118)):
+    # The trainer's corner of the gym; while a question waits it is the quiz button.
+    return node("Trainer", rect, [
+        button("TrainerButton", (0, 0, 180, 118), "OpenTrainerPopUp", PANEL, "COACH", 38,
+               radius=30),
+        button("TriviaButton", (0, 0, 180, 118), "OpenTriviaPanel", GOLD, "QUIZ!", 44,
+               text_color="#3A2A00", radius=30, active=False, tweens=pulse("out", 0.94, 1.06)),
+    ])
+
+
+def quotes():
+    # A quote on the gym floor once the tutorial is over; it grows in sideways.
+    # Right of the floor's body-score button, clear of the treadmill.
+    return node("Quotes", (336, 640, 716, 112), [
+        node("Bubble", (0, 0, 716, 112), [
+            label("Text", (24, 6, 668, 100), "", 34, bold=True, color=TEXT, fit=True,
+                  wrap=True, active=False)],
+            image=img("#0D1522D0", "rounded", 30), scale=0),
+    ])
+
+
+def answer(i, y):
+    # A look each: plain, right and wrong; the text over them.
+    looks = [node(name, (0, 0, 800, 120), image=img(color, "rounded", 36), active=name == "Plain")
+             for name, color in (("Plain", BLUE_DARK), ("Right", GREEN_DARK), ("Wrong", RED))]
+    return node("Answer%d" % i, (50, y, 800, 120),
+                looks + [label("Text", (30, 0, 740, 120), "", 42, bold=True, fit=True)],
+                button="View")
+
+
+def trivia_popups():
+    return [
+        popup("TriviaQuestion", 920, [
+            body("Question", 150, 240, "", 46),
+            answer(0, 420), answer(1, 570), answer(2, 720),
+        ], title="TRIVIA TIME!"),
+        popup("TriviaWon", 900, [
+            icon("Stamina", (370, 140, 160, 160), "bolt", ORANGE),
+            icon("Energy", (370, 140, 160, 160), "dumbbell", RED),
+            label("Amount", (50, 320, 800, 100), "0", 72, bold=True, color=GOLD, fit=True),
+            button("Max", (140, 470, 620, 150), "MultiplyTriviaRV", GREEN, None, children=[
+                icon("Play", (40, 45, 60, 60), "play", "#0E2A1A"),
+                label("Caption", (110, 10, 480, 60), "WATCH A VIDEO FOR", 36, bold=True,
+                      color="#0E2A1A", fit=True),
+                label("Amount", (110, 70, 480, 70), "0", 56, bold=True, color="#0E2A1A",
+                      fit=True),
+            ]),
+            ok_button("NoThanks", "RejectTriviaMultiplier", "NO THANKS", y=680, color=GREY,
+                      text_color=TEXT),
+        ], title="RIGHT ANSWER!"),
+        popup("TriviaMax", 640, [
+            icon("Star", (370, 150, 160, 160), "star", GOLD),
+            body("Body", 330, 120, "Your prize is multiplied!", 48),
+            ok_button("Collect", "MaxTriviaObtained", "COLLECT", y=480),
+        ], title="PRIZE UP!"),
+    ]
+
+
+def add_trivia(gym_node, popups_node):
+    gym_node["children"] += [trivia_trainer(), quotes()]
+    popups_node["children"] += trivia_popups()
+
 
 add_coin_goal(top, "Stamina")
+add_trivia(gym, popups)
 gym["children"].append(heartbeat())
-gym["children"] += music_and_clients_buttons()
+# The coach's corner (with the trivia) opens the clients, so only the music's
+# corner is added here.
+gym["children"].append(music_and_clients_buttons()[1])
 popups["children"] += [music_popup(), clients_popup()]
 
 root = node("PlayScreen", (0, 0, 1080, 1920),

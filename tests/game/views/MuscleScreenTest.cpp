@@ -166,8 +166,9 @@ TEST_F(MuscleScreen, EveryPopUpOfTheMuscleGameHasItsView) {
 
 TEST_F(MuscleScreen, TheMuscleGymOpensTheSharedMusicAndClientPopUpsAboveIt) {
     BootMuscleSave();
-    for (const auto& [button, panel] : {std::pair{"Screen/Gym/Music", "PopUps/Music/Panel"},
-                                        std::pair{"Screen/Gym/Clients", "PopUps/Clients/Panel"}}) {
+    for (const auto& [button, panel] :
+         {std::pair{"Screen/Gym/Music", "PopUps/Music/Panel"},
+          std::pair{"Screen/Gym/Trainer/TrainerButton", "PopUps/Clients/Panel"}}) {
         SCOPED_TRACE(button);
         scene.app->Notify(Notification::CloseAllPopUp);
         Frames(2);
