@@ -1068,10 +1068,11 @@ def trivia_trainer(rect=(872, 436, 180, 118)):
 
 def quotes():
     # A quote on the gym floor once the tutorial is over; it grows in sideways.
-    # Right of the floor's body-score button, clear of the treadmill.
-    return node("Quotes", (336, 640, 716, 112), [
-        node("Bubble", (0, 0, 716, 112), [
-            label("Text", (24, 6, 668, 100), "", 34, bold=True, color=TEXT, fit=True,
+    # Right of the floor's body-score button, clear of the treadmill and of the
+    # music's corner.
+    return node("Quotes", (336, 640, 556, 112), [
+        node("Bubble", (0, 0, 556, 112), [
+            label("Text", (24, 6, 508, 100), "", 34, bold=True, color=TEXT, fit=True,
                   wrap=True, active=False)],
             image=img("#0D1522D0", "rounded", 30), scale=0),
     ])
