@@ -21,6 +21,17 @@ using Dovrak::Engine::Core::Handle;
 using Dovrak::Engine::Core::Notification;
 using Dovrak::Utilities::D;
 
+namespace {
+
+// A screen binds the timer of its own game only: the other one's is left unbound.
+void ShowIfBound(const ObjRef& object, bool shown) {
+    if (object) {
+        SetActive(object, shown);
+    }
+}
+
+}  // namespace
+
 RRVViewType FloaterTypeOf(RRVType type) {
     switch (type) {
         case RRVType::Hydration:
@@ -77,14 +88,14 @@ void RRVViewHandler::UpdateRRVView() {
     auto* app = App();
     const auto* data = app->GetLevelData();
     if (!data->isRRVOn) {
-        SetActive(rrvTimeObjectCardio, false);
-        SetActive(rrvTimeObjectMuscle, false);
+        ShowIfBound(rrvTimeObjectCardio, false);
+        ShowIfBound(rrvTimeObjectMuscle, false);
         return;
     }
     const auto* level = app->GetIdleData()->GetCurrentLevel();
     const bool muscle = level != nullptr && level->mode == Idle::IdleLevelType::MuscleBuilding;
-    SetActive(rrvTimeObjectCardio, !muscle);
-    SetActive(rrvTimeObjectMuscle, muscle);
+    ShowIfBound(rrvTimeObjectCardio, !muscle);
+    ShowIfBound(rrvTimeObjectMuscle, muscle);
     SetText(muscle ? rrvTimerMuscle : rrvTimerCardio, std::to_string(data->currentRRVTimer));
     for (const RRVObject& object : objects) {
         SetActive(object.gObj, object.type == data->currentRRV);

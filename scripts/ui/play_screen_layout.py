@@ -894,9 +894,9 @@ FLOATER_PATHS = [
 def floater(name, sprite, color):
     # A bubble with the offer's icon, pressed to open the offer.
     return node(name, (0, 0, 170, 170), [
-        node("Ring", (0, 0, 170, 170), image=img("#FFFFFF40", "ellipse")),
-        icon("Icon", (35, 35, 100, 100), sprite, color),
-    ], image=img(PANEL_DARK, "ellipse"), button="View", active=False,
+        node("Inner", (12, 12, 146, 146), image=img(PANEL_DARK, "ellipse")),
+        icon("Icon", (40, 40, 90, 90), sprite, color),
+    ], image=img(GOLD, "ellipse"), button="View", active=False,
         tweens=pulse("out", 0.94, 1.06, 0.5))
 
 
@@ -922,7 +922,7 @@ def offer_popup():
             icon("Icon", (60, 60, 180, 180), sp, c)]),
         label("Gives", (50, 300, 800, 70), what, 48, bold=True, fit=True),
     ], active=False) for n, sp, c, what in OFFERS]
-    return popup("RRV", 980, [
+    return popup("RRV", 1010, [
         node("Offers", (0, 150, 900, 380), offers),
         button("Video", (190, 560, 520, 120), "RRVClaim", GREEN, None, 52, children=[
             icon("Play", (40, 30, 60, 60), "play", "#0E2A1A"),
