@@ -30,6 +30,18 @@ void ShowIfBound(const ObjRef& object, bool shown) {
     }
 }
 
+// The layout's name of each offer type's pictures.
+struct Named {
+    const char* name;
+    RRVType type;
+};
+constexpr Named kOffers[] = {
+    {"Hydration", RRVType::Hydration}, {"MuscleRecovery", RRVType::MuscleRecovery},
+    {"Stamina", RRVType::Stamina},     {"Energy", RRVType::Energy},
+    {"Speed", RRVType::Speed},         {"Power", RRVType::Power},
+    {"Diamonds", RRVType::Diamonds},   {"TimeTravel", RRVType::TimeTravel},
+};
+
 }  // namespace
 
 RRVViewType FloaterTypeOf(RRVType type) {
@@ -197,16 +209,6 @@ void RRVViewHandler::OnClosePopUp(Param) {
 }
 
 void RRVViewHandler::Bind(const ViewBinder& b) {
-    struct Named {
-        const char* name;
-        RRVType type;
-    };
-    static constexpr Named kOffers[] = {
-        {"Hydration", RRVType::Hydration}, {"MuscleRecovery", RRVType::MuscleRecovery},
-        {"Stamina", RRVType::Stamina},     {"Energy", RRVType::Energy},
-        {"Speed", RRVType::Speed},         {"Power", RRVType::Power},
-        {"Diamonds", RRVType::Diamonds},   {"TimeTravel", RRVType::TimeTravel},
-    };
     popUp = b.Object("PopUps/RRV");
     popUpPanel = b.Object("PopUps/RRV/Panel");
     diamondButton = b.Object("PopUps/RRV/Panel/Diamond");
@@ -267,6 +269,21 @@ RRVViewHandler& BindRRVViews(Dovrak::Engine::Core::ApplicationGame& app, const V
     view.Bind(b);
     app.controllers->emplace_back(&view);
     return view;
+}
+
+void BindRRVMuscleViews(const ViewBinder& muscle, const ViewBinder& play) {
+    const ObjRef holder = play.Object("RRV");
+    auto* view = holder ? holder->GetComponent<RRVViewHandler>() : nullptr;
+    if (view == nullptr) {
+        D::LogError("the muscle screen's boost timer has no floating-offer view to join");
+        return;
+    }
+    view->rrvTimeObjectMuscle = muscle.Object("Screen/Boost");
+    view->rrvTimerMuscle = muscle.Object("Screen/Boost/Seconds");
+    for (const Named& offer : kOffers) {
+        view->objects.push_back(
+            {offer.type, muscle.Object(std::string("Screen/Boost/Icons/") + offer.name)});
+    }
 }
 
 }  // namespace Brawnex::Scripts::ViewRelated

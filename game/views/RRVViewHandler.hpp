@@ -94,5 +94,7 @@ private:
 
 // Adds the handler on the screen's "RRV" object and lists it with the controllers.
 RRVViewHandler& BindRRVViews(Dovrak::Engine::Core::ApplicationGame& app, const ViewBinder& binder);
+// Gives the play screen's handler the muscle screen's boost timer.
+void BindRRVMuscleViews(const ViewBinder& muscle, const ViewBinder& play);
 
 }  // namespace Brawnex::Scripts::ViewRelated

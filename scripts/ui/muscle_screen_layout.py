@@ -536,6 +536,7 @@ def cheat_corner():
 g["add_coin_goal"](top, "Energy")
 gym["children"].append(rep_meter())
 screen["children"].append(cheat_corner())
+screen["children"].append(g["rrv_boost"]())
 
 root = node("MuscleScreen", (0, 0, 1080, 1920), [screen, offer, tutorial, popups, passage,
                                            g["coin_burst"](TEAL)])

@@ -900,18 +900,22 @@ def floater(name, sprite, color):
         tweens=pulse("out", 0.94, 1.06, 0.5))
 
 
+def rrv_boost():
+    # The running boost: its icon and seconds left, in the gym's top left corner.
+    return node("Boost", (24, 478, 196, 90), [
+        node("Icons", (12, 15, 60, 60), [icon(n, (0, 0, 60, 60), sp, c)
+                                         for n, sp, c, _ in OFFERS]),
+        label("Seconds", (80, 0, 106, 90), "0", 44, bold=True, align="left", fit=True),
+    ], image=img(PANEL, "rounded", 28), active=False)
+
+
 def floating_offer():
     paths = [node("Path%d" % (i + 1), (0, 0, 1080, 1920),
                   [node("P%d" % (j + 1), (x - 5, y - 5, 10, 10)) for j, (x, y) in enumerate(pts)])
              for i, pts in enumerate(FLOATER_PATHS)]
-    boost = node("Boost", (28, 470, 300, 96), [
-        node("Icons", (12, 13, 70, 70), [icon(n, (0, 0, 70, 70), sp, c)
-                                         for n, sp, c, _ in OFFERS]),
-        label("Seconds", (96, 0, 190, 96), "0", 48, bold=True, align="left", fit=True),
-    ], image=img(PANEL, "rounded", 30), active=False)
     return node("RRV", (0, 0, 1080, 1920), [
         node("Paths", (0, 0, 1080, 1920), paths, active=False),
-        boost,
+        rrv_boost(),
         node("Floaters", (0, 0, 1080, 1920), [floater(*f) for f in FLOATERS]),
     ])
 

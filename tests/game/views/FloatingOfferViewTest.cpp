@@ -161,18 +161,32 @@ TEST_F(FloatingOfferViewTest, TheOfferPopUpShowsThePriceOrHidesTheDiamondButton)
     }
 }
 
-TEST_F(FloatingOfferViewTest, TheRunningBoostShowsItsSecondsAndIcon) {
-    Level().currentRRV = RRVType::Power;
-    Level().isRRVOn = true;
-    Level().currentRRVTimer = 42;
-    handler->UpdateRRVView();
-    EXPECT_TRUE(Object("RRV/Boost")->IsActiveSelf());
-    EXPECT_EQ(Text("RRV/Boost/Seconds"), "42");
-    EXPECT_TRUE(Object("RRV/Boost/Icons/Power")->IsActiveSelf());
-    EXPECT_FALSE(Object("RRV/Boost/Icons/Speed")->IsActiveSelf());
-    Level().isRRVOn = false;
-    handler->UpdateRRVView();
-    EXPECT_FALSE(Object("RRV/Boost")->IsActiveSelf());
+TEST_F(FloatingOfferViewTest, TheRunningBoostShowsItsSecondsAndIconOnTheScreenOfItsGame) {
+    using Dovrak::IdleGameEngine::IdleLevelType;
+    struct Case {
+        IdleLevelType mode;
+        const char* shown;
+        const char* hidden;
+    };
+    for (const Case& c :
+         {Case{IdleLevelType::FatBurning, "RRV/Boost", "MuscleScreen/Screen/Boost"},
+          Case{IdleLevelType::MuscleBuilding, "MuscleScreen/Screen/Boost", "RRV/Boost"}}) {
+        SCOPED_TRACE(c.shown);
+        Current().mode = c.mode;
+        Level().currentRRV = RRVType::Power;
+        Level().isRRVOn = true;
+        Level().currentRRVTimer = 42;
+        handler->UpdateRRVView();
+        const std::string boost = c.shown;
+        EXPECT_TRUE(Object(boost)->IsActiveSelf());
+        EXPECT_FALSE(Object(c.hidden)->IsActiveSelf());
+        EXPECT_EQ(Text(boost + "/Seconds"), "42");
+        EXPECT_TRUE(Object(boost + "/Icons/Power")->IsActiveSelf());
+        EXPECT_FALSE(Object(boost + "/Icons/Speed")->IsActiveSelf());
+        Level().isRRVOn = false;
+        handler->UpdateRRVView();
+        EXPECT_FALSE(Object(boost)->IsActiveSelf());
+    }
 }
 
 // The stay is real time: the same number of frames whatever the game's speed.
