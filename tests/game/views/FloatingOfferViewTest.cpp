@@ -113,6 +113,10 @@ TEST_F(FloatingOfferViewTest, ATappedFloaterStopsAndHidesButIsStillMissedOnTime)
     EXPECT_EQ(Count(Notification::RRVMissed), 1) << "the miss is not cancelled by a tap";
     EXPECT_TRUE(Level().isRRVClicked) << "and the tapped offer stays open";
     EXPECT_TRUE(Object("PopUps/RRV")->IsActiveSelf());
+    ASSERT_TRUE(Press("PopUps/RRV/Panel/NoThanks"));
+    Frames(1);
+    EXPECT_FALSE(Object("PopUps/RRV")->IsActiveSelf());
+    EXPECT_TRUE(Level().popUps.empty()) << "declined: the registry is empty again";
 }
 
 TEST_F(FloatingOfferViewTest, WithoutAPathOrACrossingTimeNothingCrossesButTheMissFollows) {
