@@ -144,6 +144,18 @@ TEST_F(FloatingOfferViewTest, WithoutAPathOrACrossingTimeNothingCrossesButTheMis
     }
 }
 
+TEST_F(FloatingOfferViewTest, ALayoutWithoutAPathIsReportedWhenBound) {
+    EXPECT_EQ(handler->paths.size(), 3U);
+    Platform::SceneObject* bare = Object("RRV/Boost");
+    auto& lone = bare->AddComponent<RRVViewHandler>();
+    debugLog.clear();
+    lone.Bind(Brawnex::Scripts::ViewRelated::ViewBinder(bare));
+    EXPECT_TRUE(lone.paths.empty());
+    EXPECT_TRUE(std::any_of(debugLog.begin(), debugLog.end(), [](const std::string& m) {
+        return m.find("no path") != std::string::npos;
+    }));
+}
+
 TEST_F(FloatingOfferViewTest, TheOfferPopUpShowsThePriceOrHidesTheDiamondButton) {
     for (bool hide : {false, true}) {
         SCOPED_TRACE(hide);
