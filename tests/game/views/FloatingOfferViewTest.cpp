@@ -1,7 +1,8 @@
 // The floating offer on the play screen: which floater crosses for each offer,
 // its crossing along a path in real time, the miss that always follows (even
 // after a tap, or when nothing could cross), the offer's pop-up and the
-// running boost's timer; and the time machine's stay at other game speeds.
+// running boost's timer; the time machine's stay at other game speeds and
+// the welcome-back pop-up's weight gain.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +10,10 @@
 
 #include "engine/core/ApplicationGame.hpp"
 #include "game/PlayScreenFixture.hpp"
+#include "game/data/UiElementsHolder.hpp"
 #include "game/views/RRVViewHandler.hpp"
+#include "game/views/RewardPopUpViews.hpp"
+#include "idle_engine/PrettyPrintFromSeconds.hpp"
 #include "platform/core/view/Canvas.hpp"
 
 namespace {
@@ -222,6 +226,32 @@ TEST_F(FloatingOfferViewTest, TheTimeMachineEndsAfterItsStayAtAnyGameSpeed) {
         Seconds(0.2);
         EXPECT_TRUE(Delivered(Notification::TimeTravelComplete));
         EXPECT_FALSE(Object("PopUps/TimeTravel")->IsActiveSelf());
+    }
+}
+
+// The welcome-back pop-up: the weight gain's form and which group shows.
+TEST_F(FloatingOfferViewTest, TheWelcomeBackPopUpShowsTheGainInItsForm) {
+    namespace Idle = Dovrak::IdleGameEngine;
+    struct Case {
+        bool weight;
+        float gained;
+        const char* text;
+    };
+    auto* viewer = scene.app->GetUiElements()->offlineViewer.Get();
+    ASSERT_NE(viewer, nullptr);
+    for (const Case& c : {Case{true, 0.5f, "0.5lbs"}, Case{true, 2, "2lbs"},
+                          Case{true, 0.125f, "0.13lbs"}, Case{false, 0, "0lbs"}}) {
+        SCOPED_TRACE(c.text);
+        Level().isWeightAffectedOffline = c.weight;
+        Level().actualWeightGained = c.gained;
+        viewer->ShowTime(3725);
+        EXPECT_EQ(Text("PopUps/Offline/Panel/Weight/Gained"), c.text);
+        EXPECT_EQ(Object("PopUps/Offline/Panel/Weight")->IsActiveSelf(), c.weight);
+        EXPECT_EQ(Object("PopUps/Offline/Panel/NoWeight")->IsActiveSelf(), !c.weight);
+        EXPECT_EQ(Text("PopUps/Offline/Panel/TimeAway"),
+                  Idle::PrettyPrintFromSeconds::GetPrettyString(3725, Idle::TypeOfPrint::LongHand));
+        viewer->HideObject();
+        EXPECT_FALSE(Object("PopUps/Offline")->IsActiveSelf());
     }
 }
 
