@@ -19,6 +19,7 @@
 #include "game/views/MuscleTutorialPromptView.hpp"
 #include "game/views/PlayerMuscleView.hpp"
 #include "game/views/PopUpViews.hpp"
+#include "game/views/RRVViewHandler.hpp"
 #include "game/views/ReadyMuscleBuildingView.hpp"
 #include "game/views/RewardPopUpViews.hpp"
 #include "game/views/SectionViews.hpp"
@@ -381,7 +382,7 @@ std::string BuildMuscleScreen(Dovrak::Engine::Core::ApplicationGame& app,
         return result.error().Text();
     }
     // The play screen's pop-ups, prompts and notice serve both games: drawn above.
-    for (const char* above : {"Tutorial", "PopUps", "Notice"}) {
+    for (const char* above : {"RRV", "Tutorial", "PopUps", "Notice"}) {
         if (Platform::SceneObject* o = playRoot.Find(above)) {
             o->SetSiblingIndex(playRoot.GetChildren().size() - 1);
         }
@@ -410,6 +411,7 @@ void BindMuscleScreen(Dovrak::Engine::Core::ApplicationGame& app, Platform::Scen
     auto& prompts = AddView<MuscleTutorialPromptView>(b, "Tutorial");
     prompts.BindMuscle(b);
     app.controllers->emplace_back(&prompts);
+    BindRRVMuscleViews(b, play);
     // The time machine's pop-ups serve both games.
     ui.ttTutorialViewMuscle = ui.ttTutorialView;
     ui.ttMuscleView = ui.ttView;

@@ -20,6 +20,7 @@
 #include "game/views/IdleButtonViews.hpp"
 #include "game/views/MusicViews.hpp"
 #include "game/views/PopUpViews.hpp"
+#include "game/views/RRVViewHandler.hpp"
 #include "game/views/RewardPopUpViews.hpp"
 #include "game/views/SaveNoticeView.hpp"
 #include "game/views/SectionViews.hpp"
@@ -363,6 +364,7 @@ void BindPlayScreen(Dovrak::Engine::Core::ApplicationGame& app, Platform::SceneO
     auto& timeMachine = AddView<TimeMachineView>(b, "PopUps");
     timeMachine.Bind(b);
     app.controllers->emplace_back(&timeMachine);
+    BindRRVViews(app, b);
     auto& feedback = AddView<FeedbackView>(b, "Feedback");
     feedback.Bind(b);
     app.controllers->emplace_back(&feedback);

@@ -547,6 +547,7 @@ gym["children"].append(g["music_and_clients_buttons"](music=(744, 600, 128, 120)
 # On the floor right of the rep bar and the music; the coach sits left of it.
 gym["children"].append(g["daily_reward_button"]((884, 574, 168, 186), muscle=True))
 screen["children"].append(cheat_corner())
+screen["children"].append(g["rrv_boost"]())
 
 root = node("MuscleScreen", (0, 0, 1080, 1920), [screen, offer, tutorial, popups, passage,
                                            g["coin_burst"](TEAL)])

@@ -1118,6 +1118,78 @@ def trivia_popups():
 def add_trivia(gym_node, popups_node):
     gym_node["children"] += [trivia_trainer(), quotes()]
     popups_node["children"] += trivia_popups()
+# ---------- the floating offer ----------
+# What each floater looks like: its sprite and colour.
+FLOATERS = [("Ice", "drop", CYAN), ("StaminaBoost", "bolt", ORANGE),
+            ("ProteinBar", "bolt", AMBER), ("Speed", "arrowUp", GREEN),
+            ("Power", "dumbbell", RED), ("Diamond", "diamond", CYAN),
+            ("TimeTravel", "clock", GOLD)]
+# The pop-up's picture of each offer type: sprite, colour and what it gives.
+OFFERS = [("Hydration", "drop", BLUE, "Full water bottle"),
+          ("MuscleRecovery", "drop", BLUE, "Full recovery"),
+          ("Stamina", "bolt", ORANGE, "Stamina boost"),
+          ("Energy", "bolt", AMBER, "Energy boost"),
+          ("Speed", "arrowUp", GREEN, "Double speed"),
+          ("Power", "dumbbell", RED, "Double power"),
+          ("Diamonds", "diamond", CYAN, "Free diamonds"),
+          ("TimeTravel", "clock", GOLD, "Free time travel")]
+# The paths a floater can take across the gym: each through its points, in canvas units.
+FLOATER_PATHS = [
+    [(-120, 640), (260, 560), (560, 700), (860, 600), (1200, 680)],
+    [(1200, 900), (820, 780), (520, 940), (240, 820), (-120, 900)],
+    [(-120, 1080), (300, 980), (620, 1100), (900, 960), (1200, 1020)],
+]
+
+
+def floater(name, sprite, color):
+    # A bubble with the offer's icon, pressed to open the offer.
+    return node(name, (0, 0, 170, 170), [
+        node("Inner", (12, 12, 146, 146), image=img(PANEL_DARK, "ellipse")),
+        icon("Icon", (40, 40, 90, 90), sprite, color),
+    ], image=img(GOLD, "ellipse"), button="View", active=False,
+        tweens=pulse("out", 0.94, 1.06, 0.5))
+
+
+def rrv_boost():
+    # The running boost: its icon and seconds left, in the gym's top left corner.
+    return node("Boost", (24, 478, 196, 90), [
+        node("Icons", (12, 15, 60, 60), [icon(n, (0, 0, 60, 60), sp, c)
+                                         for n, sp, c, _ in OFFERS]),
+        label("Seconds", (80, 0, 106, 90), "0", 44, bold=True, align="left", fit=True),
+    ], image=img(PANEL, "rounded", 28), active=False)
+
+
+def floating_offer():
+    paths = [node("Path%d" % (i + 1), (0, 0, 1080, 1920),
+                  [node("P%d" % (j + 1), (x - 5, y - 5, 10, 10)) for j, (x, y) in enumerate(pts)])
+             for i, pts in enumerate(FLOATER_PATHS)]
+    return node("RRV", (0, 0, 1080, 1920), [
+        node("Paths", (0, 0, 1080, 1920), paths, active=False),
+        rrv_boost(),
+        node("Floaters", (0, 0, 1080, 1920), [floater(*f) for f in FLOATERS]),
+    ])
+
+
+def offer_popup():
+    offers = [node(n, (0, 0, 900, 330), [
+        node("Glow", (300, 0, 300, 300), image=img(PANEL_DARK, "ellipse"), children=[
+            icon("Icon", (60, 60, 180, 180), sp, c)]),
+        label("Gives", (50, 300, 800, 70), what, 48, bold=True, fit=True),
+    ], active=False) for n, sp, c, what in OFFERS]
+    return popup("RRV", 1010, [
+        node("Offers", (0, 150, 900, 380), offers),
+        button("Video", (190, 560, 520, 120), "RRVClaim", GREEN, None, 52, children=[
+            icon("Play", (40, 30, 60, 60), "play", "#0E2A1A"),
+            label("Caption", (110, 0, 380, 120), "WATCH VIDEO", 52, bold=True,
+                  color="#0E2A1A", fit=True)]),
+        diamond_button("Diamond", (190, 700, 520, 120), "RRVDiamond",
+                       label("Caption", (20, 0, 240, 120), "GET FOR", 44, bold=True,
+                             color=DIAMOND_TEXT, align="right", fit=True), 270),
+        ok_button("NoThanks", "RRVNoThanks", "NO THANKS", y=840, color=GREY, text_color=TEXT),
+    ], title="SPECIAL OFFER", close="RRVNoThanks")
+
+
+popups["children"].insert(len(popups["children"]) - 1, offer_popup())
 
 
 add_coin_goal(top, "Stamina")
@@ -1131,7 +1203,7 @@ popups["children"] += [music_popup(), clients_popup()]
 root = node("PlayScreen", (0, 0, 1080, 1920),
             [top, status, gym, controls, upgrades, tappers] + hidden_gestures() +
             [unlock_hand, exercise_list, feedback,
-             tutorial,
+             floating_offer(), tutorial,
              popups, notice, coin_burst()],
             image=img(BG_TOP, gradient=BG_BOTTOM))
 
