@@ -41,6 +41,7 @@ class BodyScoreMuscleView;
 class CharacterStatusView;
 class AnimateFlyingObjects;
 class MuscleTapRepView;
+class ObjectivesView;
 }  // namespace Brawnex::Scripts::ViewRelated
 
 namespace Brawnex::Scripts::Data {
@@ -70,6 +71,7 @@ public:
     std::vector<Ref<V::CharacterStatusView>> characterStatus;      // each client's own look
     Ref<V::AnimateFlyingObjects> staminaAnimator, energyAnimator;  // the coin bursts
     Ref<V::MuscleTapRepView> muscleTapRepView;
+    Ref<V::ObjectivesView> objectivesViewHandler;
 
     // Pop-up views; the second of each pair is the muscle-building one
     Ref<V::OfflineSecondsViewer> offlineViewer, offlineMuscleViewer;
@@ -93,6 +95,7 @@ public:
     Ref<V::MiscellaneousPopUpView> muscleTrainingPopUpMale, muscleTrainingPopUpMaleWeight,
         muscleTrainingPopUpFemale, muscleTrainingPopUpFemaleWeight, surePopUp;
     Ref<V::MiscellaneousPopUpView> bodyScorePopUp, bodyScoreMusclePopUp;
+    Ref<V::MiscellaneousPopUpView> trainerPopUp;  // the objectives
 
     // Plain objects and object groups
     ObjRef weightText;

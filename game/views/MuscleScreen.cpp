@@ -16,6 +16,7 @@
 #include "game/views/MuscleExerciseViews.hpp"
 #include "game/views/MuscleScreenView.hpp"
 #include "game/views/MuscleTutorialPromptView.hpp"
+#include "game/views/ObjectiveBindings.hpp"
 #include "game/views/PlayerMuscleView.hpp"
 #include "game/views/PopUpViews.hpp"
 #include "game/views/ReadyMuscleBuildingView.hpp"
@@ -399,6 +400,7 @@ void BindMuscleScreen(Dovrak::Engine::Core::ApplicationGame& app, Platform::Scen
     BindLabels(b, ui);
     BindExercises(b, ui);
     BindGym(b, ui);
+    BindMuscleTapperPresses(b);
     BindUpgrades(app, b);
     BindPopUps(b, ui);
     BindPassage(b, play, root.GetScene());

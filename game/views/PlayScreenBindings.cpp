@@ -16,6 +16,7 @@
 #include "game/views/FeedbackView.hpp"
 #include "game/views/FxBindings.hpp"
 #include "game/views/IdleButtonViews.hpp"
+#include "game/views/ObjectiveBindings.hpp"
 #include "game/views/PopUpViews.hpp"
 #include "game/views/RewardPopUpViews.hpp"
 #include "game/views/SaveNoticeView.hpp"
@@ -353,6 +354,7 @@ void BindPlayScreen(Dovrak::Engine::Core::ApplicationGame& app, Platform::SceneO
     tappers.Bind(b);
     ui.tapperView = &tappers;
     BindPopUps(b, ui);
+    BindObjectivesAndTapperPresses(b, ui);
     AddView<BurnRateView>(b, "Upgrades").Bind(b);
     auto& timeMachine = AddView<TimeMachineView>(b, "PopUps");
     timeMachine.Bind(b);

@@ -209,6 +209,9 @@ void UiController::ShowPopUpOnTop(PopUpType popUp) {
         case PopUpType::RateUsPopUp:
             view = ui->rateUsPopUp.Get();
             break;
+        case PopUpType::TrainerPopUp:
+            view = ui->trainerPopUp.Get();
+            break;
         case PopUpType::MuscleTrainingPopUp:
             if (const Idle::IdleLevel* level = app->GetIdleData()->GetCurrentLevel()) {
                 view = MuscleTrainingView(*ui, *level);

@@ -535,6 +535,7 @@ def cheat_corner():
 
 g["add_coin_goal"](top, "Energy")
 gym["children"].append(rep_meter())
+gym["children"].append(dict(g["trainer_button"](), rect=[60, 600, 168, 120]))
 screen["children"].append(cheat_corner())
 
 root = node("MuscleScreen", (0, 0, 1080, 1920), [screen, offer, tutorial, popups, passage,
