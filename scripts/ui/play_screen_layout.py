@@ -903,7 +903,7 @@ def objective_row():
 
 def objectives_popup():
     # The trainer's objectives of the current client, with the time to the next draw.
-    return popup("Objectives", 960, [
+    return popup("Objectives", 920, [
         close_button("CloseTrainerPopUp"),
         node("Clock", (50, 140, 800, 60), [
             label("Title", (0, 0, 470, 60), "New goals in", 38, color=MUTED, align="left"),
