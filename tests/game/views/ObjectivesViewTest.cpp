@@ -12,6 +12,7 @@
 #include "game/data/UiElementsHolder.hpp"
 #include "game/views/ObjectivesView.hpp"
 #include "platform/core/Button.hpp"
+#include "platform/sdl/TextCache.hpp"
 
 namespace {
 
@@ -251,6 +252,25 @@ TEST_F(ObjectivesPopUp, AnObjectiveMissingFromTheCatalogueStillGetsItsRowAndALog
     EXPECT_TRUE(std::any_of(debugLog.begin(), debugLog.end(), [](const std::string& m) {
         return m.find("not in the catalogue") != std::string::npos;
     }));
+}
+
+TEST_F(ObjectivesPopUp, EveryMissionNameReadsInItsRowsHeader) {
+    // The header shrinks a long name to its rect; it must stay at half its size or more.
+    Platform::TextCache fonts{"/usr/share/fonts/truetype/dejavu"};
+    ASSERT_TRUE(fonts.HasFonts()) << "fonts-dejavu-core is needed to measure";
+    const Platform::SceneObject* header = Object(kPanel + "/Templates/Row/Header");
+    const auto* label = header->GetComponent<Platform::TextLabel>();
+    ASSERT_NE(label, nullptr);
+    ASSERT_TRUE(label->shrinkToFit);
+    for (const auto& set : scene.app->GetObjectiveData()->objectiveSets) {
+        for (const auto& mission : set.missions) {
+            const Platform::TextImage& image =
+                fonts.Get(mission.missionName, static_cast<int>(label->fontSize), label->bold,
+                          label->color, 0, label->align);
+            EXPECT_GE(header->rect.width / static_cast<float>(image.width), 0.5f)
+                << mission.missionName;
+        }
+    }
 }
 
 }  // namespace
