@@ -50,6 +50,7 @@ class TriviaHolder;
 class TriviaWonView;
 class TriviaTrainerButtonView;
 class QuoteView;
+class ObjectivesView;
 }  // namespace Brawnex::Scripts::ViewRelated
 
 namespace Brawnex::Scripts::Data {
@@ -85,6 +86,7 @@ public:
     Ref<V::DailyRewardsButtonView> dailyRewardsButtonView;  // the gift button's reward timer
     Ref<V::TriviaTrainerButtonView> triviaTrainerButtonView, triviaTrainerButtonViewMuscle;
     Ref<V::QuoteView> quoteView;
+    Ref<V::ObjectivesView> objectivesViewHandler;
 
     // Pop-up views; the second of each pair is the muscle-building one
     Ref<V::OfflineSecondsViewer> offlineViewer, offlineMuscleViewer;
@@ -117,6 +119,7 @@ public:
     Ref<V::TriviaHolder> triviaHolderView;
     Ref<V::TriviaWonView> trivialWinView;
     Ref<V::MiscellaneousPopUpView> triviaQuestionPopUp, triviaWonPopUp, triviaMaxPopUp;
+    Ref<V::MiscellaneousPopUpView> trainerPopUp;  // the objectives
 
     // Plain objects and object groups
     ObjRef weightText;

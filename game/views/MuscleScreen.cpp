@@ -17,6 +17,7 @@
 #include "game/views/MuscleExerciseViews.hpp"
 #include "game/views/MuscleScreenView.hpp"
 #include "game/views/MuscleTutorialPromptView.hpp"
+#include "game/views/ObjectiveBindings.hpp"
 #include "game/views/PlayerMuscleView.hpp"
 #include "game/views/PopUpViews.hpp"
 #include "game/views/RRVViewHandler.hpp"
@@ -402,6 +403,7 @@ void BindMuscleScreen(Dovrak::Engine::Core::ApplicationGame& app, Platform::Scen
     BindLabels(b, ui);
     BindExercises(b, ui);
     BindGym(b, ui);
+    BindMuscleTapperPresses(b);
     BindUpgrades(app, b);
     BindPopUps(b, ui);
     BindDailyRewardButton(b, ui, "Screen/Gym/DailyReward", true);

@@ -19,6 +19,7 @@
 #include "game/views/FxBindings.hpp"
 #include "game/views/IdleButtonViews.hpp"
 #include "game/views/MusicViews.hpp"
+#include "game/views/ObjectiveBindings.hpp"
 #include "game/views/PopUpViews.hpp"
 #include "game/views/RRVViewHandler.hpp"
 #include "game/views/RewardPopUpViews.hpp"
@@ -360,6 +361,7 @@ void BindPlayScreen(Dovrak::Engine::Core::ApplicationGame& app, Platform::SceneO
     BindPopUps(b, ui);
     BindDailyRewards(b, ui);
     BindTrivia(b, ui);
+    BindObjectivesAndTapperPresses(b, ui);
     AddView<BurnRateView>(b, "Upgrades").Bind(b);
     auto& timeMachine = AddView<TimeMachineView>(b, "PopUps");
     timeMachine.Bind(b);

@@ -18,6 +18,7 @@
 #include "game/views/CharacterStatusView.hpp"
 #include "game/views/ExerciseViews.hpp"
 #include "game/views/MuscleExerciseViews.hpp"
+#include "game/views/ObjectivesView.hpp"
 #include "game/views/PlayerMuscleView.hpp"
 #include "game/views/PopUpViews.hpp"
 #include "game/views/ReadyMuscleBuildingView.hpp"
@@ -460,6 +461,22 @@ void UiController::OnPrepareCoolDownView(Param) {
     if (auto* ui = App()->GetUiElements()) {
         if (auto* tappers = ui->tapperView.Get()) {
             tappers->PrepareTapperCooldownPopUp();
+        }
+    }
+}
+
+void UiController::OnObjectivesUpdated(Param) {
+    if (auto* ui = App()->GetUiElements()) {
+        if (auto* objectives = ui->objectivesViewHandler.Get()) {
+            objectives->UpdateObjectives();
+        }
+    }
+}
+
+void UiController::OnObjectivesRefreshed(Param) {
+    if (auto* ui = App()->GetUiElements()) {
+        if (auto* objectives = ui->objectivesViewHandler.Get()) {
+            objectives->RefreshObjectives();
         }
     }
 }

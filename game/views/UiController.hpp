@@ -139,6 +139,8 @@ private:
     void OnHydrationUpdated(Param);
     void OnUpdateTappersView(Param);
     void OnPrepareCoolDownView(Param);
+    void OnObjectivesUpdated(Param);
+    void OnObjectivesRefreshed(Param);
     void OnShowExercise(Param);
     void OnExerciseChanged(Param);
     void OnExpandExercise(Param);

@@ -216,6 +216,15 @@ void UiController::ShowPopUpOnTop(PopUpType popUp) {
         case PopUpType::CollectPreviousDayReward:
             view = ui->collectPreviousDayPopUp.Get();
             break;
+        case PopUpType::TrainerPopUp:
+            // The trainer's pop-up is two panels: the clients above, the goals below.
+            if (auto* holder = ui->popUpShowOnTop.Get(); holder != nullptr) {
+                if (auto* clients = ui->clientPanelPopUp.Get()) {
+                    holder->BringForth(clients->GetSceneObject());
+                }
+            }
+            view = ui->trainerPopUp.Get();
+            break;
         case PopUpType::MuscleTrainingPopUp:
             if (const Idle::IdleLevel* level = app->GetIdleData()->GetCurrentLevel()) {
                 view = MuscleTrainingView(*ui, *level);
@@ -226,9 +235,6 @@ void UiController::ShowPopUpOnTop(PopUpType popUp) {
             break;
         case PopUpType::MusicPopUp:
             view = ui->musicPopUp.Get();
-            break;
-        case PopUpType::TrainerPopUp:
-            view = ui->clientPanelPopUp.Get();
             break;
         case PopUpType::BodyScoreSection:
             pick(ui->bodyScorePopUp.Get(), ui->bodyScoreMusclePopUp.Get(), c);

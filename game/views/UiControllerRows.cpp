@@ -43,7 +43,6 @@ constexpr RegistryPopUp kRegistryPopUps[] = {
     {N::PerpetualHydrationShow, N::PerpetualHydrationHide, P::PermanentHydration},
     {N::DealPurchasedShow, N::DealPurchasedHide, P::DiamondsAddedDeal},
     {N::NoWeightGainedShow, N::NoWeightGainedHide, P::OfflineWeight},
-    {N::OpenTrainerPopUp, N::CloseTrainerPopUp, P::TrainerPopUp},
     {N::OpenMusicPopUp, N::CloseMusicPopUp, P::MusicPopUp},
     {N::RRVOpenPopUp, N::RRVClosePopUp, P::RRVPopUp},
     {N::PopularityAddedShow, N::PopularityAddedHide, P::PopularityAdded},
@@ -80,6 +79,7 @@ constexpr std::tuple kViewPopUps{
     ViewPopUp{N::None, N::HideTriviaQuestion, P::TriviaView, &H::triviaQuestionPopUp},
     ViewPopUp{N::None, N::HideTriviaWon, P::TriviaWonView, &H::triviaWonPopUp},
     ViewPopUp{N::ShowTriviaMax, N::HideTriviaMax, P::TriviaMaxView, &H::triviaMaxPopUp},
+    ViewPopUp{N::OpenTrainerPopUp, N::CloseTrainerPopUp, P::TrainerPopUp, &H::trainerPopUp},
 };
 
 }  // namespace
@@ -245,6 +245,8 @@ Dovrak::Engine::Core::HandlerTable UiController::Handlers() const {
         {N::HydrationUpdated, Handle<&C::OnHydrationUpdated>},
         {N::UpdateTappersView, Handle<&C::OnUpdateTappersView>},
         {N::PrepareCoolDownView, Handle<&C::OnPrepareCoolDownView>},
+        {N::ObjectivesUpdated, Handle<&C::OnObjectivesUpdated>},
+        {N::ObjectivesRefreshed, Handle<&C::OnObjectivesRefreshed>},
         {N::ShowExercise, Handle<&C::OnShowExercise>},
         {N::ExerciseChanged, Handle<&C::OnExerciseChanged>},
         {N::ExpandExercise, Handle<&C::OnExpandExercise>},

@@ -926,7 +926,7 @@ def clients_popup():
         ("Male", "MAX", "\u2642", BLUE), ("Female", "MIA", "\u2640", "#F472B6"),
         ("BlackMale", "JAY", "\u2642", GREEN), ("BlackFemale", "ZOE", "\u2640", "#8B5CF6")])]
     arrow_kw = dict(radius=40)
-    return popup("Clients", 760, [
+    return popup("Clients", 760, y=40, kids=[
         body("Body", 130, 60, "Who trains today?", 40, MUTED),
         node("Strip", (90, 220, 720, 470), [node("Content", (0, 0, 4 * 300 - 20, 470), cards)],
              scroll={"vertical": False, "horizontal": True, "clip": True, "content": "Content"}),
@@ -1190,6 +1190,67 @@ def offer_popup():
 
 
 popups["children"].insert(len(popups["children"]) - 1, offer_popup())
+# ---------- objectives ----------
+def objective_row():
+    # The template of one objective's row, copied once per objective: the
+    # mission, its reward, and what it stands at (in progress, claim, claimed).
+    claim_pulse = pulse("out", 0.94, 1.06, 0.5)
+    hand_nudge = [dict(pulse("out", 0.85, 1.15, 0.4)[0], autoPlay=True)]
+    return node("Row", (0, 0, 820, 200), [
+        label("Header", (30, 16, 510, 90), "", 40, bold=True, align="left", fit=True),
+        node("Reward", (30, 116, 480, 64), [
+            icon("Popularity", (0, 6, 52, 52), "star", GOLD),
+            icon("Diamonds", (0, 6, 52, 52), "diamond", CYAN),
+            label("Amount", (66, 0, 300, 64), "0", 44, bold=True, align="left", color=GOLD,
+                  fit=True),
+        ]),
+        label("Incomplete", (560, 45, 230, 110), "IN PROGRESS", 30, bold=True, color=MUTED,
+              fit=True),
+        # A video reward wears a play badge on the claim button's corner.
+        button("Claim", (560, 45, 230, 110), "View", GREEN, "CLAIM", 42, text_color="#0E2A1A",
+               radius=36, children=[
+                   node("Video", (-16, -16, 52, 52), [icon("Glyph", (14, 12, 28, 28), "play",
+                                                           "#FFFFFF")],
+                        image=img(RED, "ellipse")),
+               ], active=False, tweens=claim_pulse),
+        node("Claimed", (560, 45, 230, 110), [
+            icon("Check", (20, 31, 48, 48), "check", GREEN),
+            label("Caption", (72, 0, 150, 110), "DONE", 42, bold=True, color=GREEN, fit=True),
+        ], active=False),
+        node("Hand", (640, 150, 70, 50), [
+            label("Arrow", (0, 0, 70, 50), "\u25B2", 48, color=GOLD, bold=True)],
+            active=False, tweens=hand_nudge),
+    ], image=img(PANEL_DARK, "rounded", 32))
+
+
+def objectives_popup():
+    # The trainer's objectives of the current client, with the time to the next draw.
+    # It opens with the clients' panel above it, whose backdrop serves both: its
+    # own would take the presses meant for the clients.
+    goals = popup("Objectives", 920, y=820, kids=[
+        close_button("CloseTrainerPopUp"),
+        node("Clock", (50, 140, 800, 60), [
+            label("Title", (0, 0, 470, 60), "New goals in", 38, color=MUTED, align="left"),
+            label("Value", (470, 0, 330, 60), "", 40, bold=True, color=GOLD, align="right",
+                  fit=True),
+        ]),
+        node("List", (40, 230, 820, 650)),
+        node("ComingSoon", (50, 300, 800, 300), [
+            icon("Star", (340, 0, 120, 120), "star", GOLD),
+            body("Text", 150, 140, "New goals are coming soon!", 44),
+        ], active=False),
+        node("Templates", (40, 230, 0, 0), [objective_row()], active=False),
+    ], title="TRAINER GOALS", title_w=700)
+    goals["children"] = [c for c in goals["children"] if c["name"] != "Dim"]
+    return goals
+
+
+def trainer_button():
+    # On the wall under the time machine: opens the objectives.
+    return button("Trainer", (884, 440, 168, 120), "OpenTrainerPopUp", PANEL, None, radius=28,
+                  children=[icon("Icon", (59, 10, 50, 50), "star", GOLD),
+                            label("Caption", (0, 64, 168, 46), "GOALS", 32, bold=True,
+                                  fit=True)])
 
 
 add_coin_goal(top, "Stamina")
@@ -1198,7 +1259,10 @@ gym["children"].append(heartbeat())
 # The coach's corner (with the trivia) opens the clients, so only the music's
 # corner is added here.
 gym["children"].append(music_and_clients_buttons()[1])
+# The trainer's pop-up, opened by the coach's corner: the clients above, the
+# goals below, one backdrop.
 popups["children"] += [music_popup(), clients_popup()]
+popups["children"].insert(-1, objectives_popup())
 
 root = node("PlayScreen", (0, 0, 1080, 1920),
             [top, status, gym, controls, upgrades, tappers] + hidden_gestures() +

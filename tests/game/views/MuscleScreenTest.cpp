@@ -339,4 +339,19 @@ TEST_F(MuscleScreen, AnArmsStepPlaysTheRepetitionFasterByItsShare) {
     EXPECT_NEAR(view->currentSpeed, 0.96f, 1e-5);
 }
 
+TEST_F(MuscleScreen, TheGoalsButtonOpensTheObjectivesAndTheTappersSayWhichWasTapped) {
+    BootMuscleSave();
+    ASSERT_TRUE(PressMuscle("Screen/Gym/Trainer"));
+    Frames(15);
+    EXPECT_EQ(Level().popUps, std::vector<PopUpType>{PopUpType::TrainerPopUp});
+    EXPECT_TRUE(Object("PopUps/Objectives")->IsActiveSelf());
+    ASSERT_TRUE(Press("PopUps/Objectives/Panel/Close"));
+    Frames(15);
+    EXPECT_TRUE(Level().popUps.empty());
+
+    delivered.clear();
+    ASSERT_TRUE(PressMuscle("Screen/Tappers/Energy/Tap"));
+    EXPECT_TRUE(Delivered(Notification::TapperTapped));
+}
+
 }  // namespace
