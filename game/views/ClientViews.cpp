@@ -152,27 +152,6 @@ void ScrollView::OnDataChanged() {
 
 // ---------- the pop-up ----------
 
-Dovrak::Engine::Core::HandlerTable ClientPanelPopUpHandler::Handlers() const {
-    using C = ClientPanelPopUpHandler;
-    static constexpr auto kRows = Dovrak::Engine::Core::HandlerRows<C>({
-        {Notification::OpenTrainerPopUp, Handle<&C::OnOpen>},
-        {Notification::CloseTrainerPopUp, Handle<&C::OnClose>},
-    });
-    return kRows;
-}
-
-void ClientPanelPopUpHandler::OnOpen(Param) {
-    if (MiscellaneousPopUpView* view = popUp.Get()) {
-        view->ShowPopUp();
-    }
-}
-
-void ClientPanelPopUpHandler::OnClose(Param) {
-    if (MiscellaneousPopUpView* view = popUp.Get()) {
-        view->HidePopUp();
-    }
-}
-
 void BindClientPanel(Dovrak::Engine::Core::ApplicationGame& app, const ViewBinder& b,
                      Data::UiElementsHolder& ui) {
     constexpr std::string_view kRoot = "PopUps/Clients";

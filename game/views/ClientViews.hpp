@@ -7,6 +7,7 @@
 
 #include "engine/core/Controller.hpp"
 #include "engine/core/GameElement.hpp"
+#include "game/views/PopUpViews.hpp"
 #include "game/views/ViewBinder.hpp"
 #include "idle_engine/IdleEnums.hpp"
 #include "platform/core/Subscription.hpp"
@@ -22,8 +23,6 @@ class ScrollView;
 }
 
 namespace Brawnex::Scripts::ViewRelated {
-
-class MiscellaneousPopUpView;
 
 struct ClientView {
     Dovrak::IdleGameEngine::IdleLevelClientType clientType{};
@@ -100,17 +99,9 @@ private:
 }  // namespace Client
 
 // Shows and hides the trainer pop-up's client panel with the trainer's notifications.
-class ClientPanelPopUpHandler : public Dovrak::Engine::Core::Controller {
-public:
-    Platform::Ref<MiscellaneousPopUpView> popUp;
-
-    Dovrak::Engine::Core::HandlerTable Handlers() const override;
-
-private:
-    using Param = const Dovrak::Engine::Core::NotificationParam*;
-    void OnOpen(Param);
-    void OnClose(Param);
-};
+class ClientPanelPopUpHandler
+    : public PopUpFollower<Dovrak::Engine::Core::Notification::OpenTrainerPopUp,
+                           Dovrak::Engine::Core::Notification::CloseTrainerPopUp> {};
 
 // Binds the client panel ("PopUps/Clients") and the first-choice cards.
 void BindClientPanel(Dovrak::Engine::Core::ApplicationGame& app, const ViewBinder& binder,

@@ -242,27 +242,6 @@ void MusicViewHandler::UpdateMusicView() {
 
 // ---------- the pop-up ----------
 
-Dovrak::Engine::Core::HandlerTable MusicPopUpHandler::Handlers() const {
-    using C = MusicPopUpHandler;
-    static constexpr auto kRows = Dovrak::Engine::Core::HandlerRows<C>({
-        {Notification::OpenMusicPopUp, Handle<&C::OnOpen>},
-        {Notification::CloseMusicPopUp, Handle<&C::OnClose>},
-    });
-    return kRows;
-}
-
-void MusicPopUpHandler::OnOpen(Param) {
-    if (MiscellaneousPopUpView* view = popUp.Get()) {
-        view->ShowPopUp();
-    }
-}
-
-void MusicPopUpHandler::OnClose(Param) {
-    if (MiscellaneousPopUpView* view = popUp.Get()) {
-        view->HidePopUp();
-    }
-}
-
 void BindMusicPanel(Dovrak::Engine::Core::ApplicationGame& app, const ViewBinder& b,
                     Data::UiElementsHolder& ui) {
     auto& popUp = AddView<MiscellaneousPopUpView>(b, "PopUps/Music");

@@ -11,6 +11,7 @@
 #include "engine/core/Controller.hpp"
 #include "engine/core/GameElement.hpp"
 #include "game/data/Music.hpp"
+#include "game/views/PopUpViews.hpp"
 #include "game/views/ViewBinder.hpp"
 #include "platform/core/Subscription.hpp"
 
@@ -24,7 +25,6 @@ class UiElementsHolder;
 namespace Brawnex::Scripts::ViewRelated {
 
 class MusicElementViewHandler;
-class MiscellaneousPopUpView;
 
 enum class ClickerFunctionality : std::int32_t { None = 0, Try = 1, Claim = 2, Select = 3 };
 
@@ -79,17 +79,9 @@ private:
 };
 
 // Shows and hides the music pop-up with the notifications that open and close it.
-class MusicPopUpHandler : public Dovrak::Engine::Core::Controller {
-public:
-    Platform::Ref<MiscellaneousPopUpView> popUp;
-
-    Dovrak::Engine::Core::HandlerTable Handlers() const override;
-
-private:
-    using Param = const Dovrak::Engine::Core::NotificationParam*;
-    void OnOpen(Param);
-    void OnClose(Param);
-};
+class MusicPopUpHandler
+    : public PopUpFollower<Dovrak::Engine::Core::Notification::OpenMusicPopUp,
+                           Dovrak::Engine::Core::Notification::CloseMusicPopUp> {};
 
 // Binds the music pop-up ("PopUps/Music") and its views.
 void BindMusicPanel(Dovrak::Engine::Core::ApplicationGame& app, const ViewBinder& binder,

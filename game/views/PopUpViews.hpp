@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Controller.hpp"
 #include "engine/core/GameElement.hpp"
 #include "game/views/ViewBinder.hpp"
 
@@ -25,6 +26,37 @@ public:
     virtual void HidePopUp();
     // Backdrop "<path>/Dim", panel "<path>/Panel".
     void Bind(const ViewBinder& binder, std::string_view path);
+};
+
+// Shows its pop-up on `Open` and hides it on `Close`, for a pop-up whose
+// opening the UI controller only counts (or counts for another view).
+template <Dovrak::Engine::Core::Notification Open, Dovrak::Engine::Core::Notification Close>
+class PopUpFollower : public Dovrak::Engine::Core::Controller {
+public:
+    Platform::Ref<MiscellaneousPopUpView> popUp;
+
+    Dovrak::Engine::Core::HandlerTable Handlers() const override {
+        using C = PopUpFollower;
+        using Dovrak::Engine::Core::Handle;
+        static constexpr auto kRows = Dovrak::Engine::Core::HandlerRows<C>({
+            {Open, Handle<&C::OnOpen>},
+            {Close, Handle<&C::OnClose>},
+        });
+        return kRows;
+    }
+
+private:
+    using Param = const Dovrak::Engine::Core::NotificationParam*;
+    void OnOpen(Param) {
+        if (MiscellaneousPopUpView* view = popUp.Get()) {
+            view->ShowPopUp();
+        }
+    }
+    void OnClose(Param) {
+        if (MiscellaneousPopUpView* view = popUp.Get()) {
+            view->HidePopUp();
+        }
+    }
 };
 
 // The tapper cool-down offer: the picture of the tapper that cools down.
