@@ -7,21 +7,28 @@
 
 namespace Brawnex::Cli {
 
+// What is played before a row's own script.
+enum class ScreenPrefix {
+    None,
+    FirstSession,  // the first tutorial, done by 21 s
+    MuscleGame,    // then the muscle game opened: the last pounds melt, its screen is up by 42 s
+};
+
 struct ScreenFixture {
     std::string_view name = {};   // the PNG's file name, without ".png"
     std::string_view title = {};  // its heading in the gallery
     // Played before the picture: driver actions, one per line (see Script.hpp).
     std::string_view script = {};
     double seconds = 0;
-    bool firstSession = true;      // the first tutorial is played before `script`
+    ScreenPrefix prefix = ScreenPrefix::FirstSession;
     bool testKeys = false;         // the data folder gets random test service keys
     std::string_view locale = {};  // the device region; empty: none
     std::string_view layout = {};  // set: this file of the assets' ui/ is drawn instead
     std::string_view start = "12/24/2026 09:00:00";
 };
 
-// The first tutorial, done by 20 s: the prefix most rows share.
-extern const std::string_view kFirstSessionScript;
+// The script a prefix plays (empty for None).
+std::string_view PrefixScript(ScreenPrefix prefix);
 
 std::span<const ScreenFixture> ScreenFixtures();
 

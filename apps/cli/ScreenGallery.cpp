@@ -61,8 +61,7 @@ bool Shoot(const ScreenFixture& row, const ScreenGalleryOptions& options,
     if (!row.locale.empty()) {
         shot.run.locale = std::string(row.locale);
     }
-    const std::string script =
-        std::string(row.firstSession ? kFirstSessionScript : "") + std::string(row.script);
+    const std::string script = std::string(PrefixScript(row.prefix)) + std::string(row.script);
     if (!script.empty()) {
         const std::filesystem::path file = scratch / (std::string(row.name) + ".script");
         if (!Platform::Storage::WriteAllText(file, script)) {
