@@ -11,7 +11,7 @@ namespace Brawnex::Cli {
 enum class ScreenPrefix {
     None,
     FirstSession,  // the first tutorial, done by 21 s
-    MuscleGame,    // then the muscle game opened: the last pounds melt, its screen is up by 42 s
+    MuscleGame,    // then the muscle game opened: the last pounds melt, its screen is up by 40 s
 };
 
 struct ScreenFixture {
