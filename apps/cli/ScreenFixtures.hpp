@@ -24,6 +24,9 @@ struct ScreenFixture {
     bool testKeys = false;         // the data folder gets random test service keys
     std::string_view locale = {};  // the device region; empty: none
     std::string_view layout = {};  // set: this file of the assets' ui/ is drawn instead
+    // Set: this flag of the launch's settings is turned on, in a copy of the
+    // assets (the consent screens a region alone does not open).
+    std::string_view launchFlag = {};
     std::string_view start = "12/24/2026 09:00:00";
 };
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <iomanip>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
 #include <system_error>
@@ -12,6 +13,7 @@
 #include "apps/cli/Screenshot.hpp"
 #include "apps/cli/ServicesCommand.hpp"
 #include "game/data/TuningLoader.hpp"
+#include "game/launch/LaunchSettings.hpp"
 #include "platform/core/Storage.hpp"
 
 namespace Brawnex::Cli {
@@ -33,6 +35,33 @@ std::filesystem::path MakeScratch(std::string& error) {
         return {};
     }
     return pattern;
+}
+
+// A copy of the assets with one flag of the launch's settings on; empty (and
+// `error` says why) when the copy cannot be made.
+std::filesystem::path AssetsWithLaunchFlag(const std::filesystem::path& assets,
+                                           const std::filesystem::path& copy, std::string_view flag,
+                                           std::string& error) {
+    std::error_code ec;
+    std::filesystem::copy(assets, copy, std::filesystem::copy_options::recursive, ec);
+    if (ec) {
+        error = "cannot copy " + assets.string() + ": " + ec.message();
+        return {};
+    }
+    const std::filesystem::path file = copy / Scripts::LoadingSceneRelated::kLaunchSettingsFile;
+    const auto text = Platform::Storage::ReadAllText(file);
+    nlohmann::json settings =
+        text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (!settings.is_object() || !settings.contains(flag)) {
+        error = file.string() + " has no setting " + std::string(flag);
+        return {};
+    }
+    settings[std::string(flag)] = true;
+    if (!Platform::Storage::WriteAllText(file, settings.dump(2))) {
+        error = "cannot write " + file.string();
+        return {};
+    }
+    return copy;
 }
 
 // One row: its data folder set up, its script written, its run drawn.
@@ -69,6 +98,16 @@ bool Shoot(const ScreenFixture& row, const ScreenGalleryOptions& options,
             return false;
         }
         shot.run.script = file;
+    }
+    if (!row.launchFlag.empty()) {
+        std::string error;
+        shot.run.assets = AssetsWithLaunchFlag(
+            options.assets.value_or(Scripts::Data::DefaultAssetsFolder()),
+            scratch / (std::string(row.name) + "-assets"), row.launchFlag, error);
+        if (shot.run.assets->empty()) {
+            err << "screenshot: " << row.name << ": " << error << "\n";
+            return false;
+        }
     }
     if (!row.layout.empty()) {
         shot.layout = options.assets.value_or(Scripts::Data::DefaultAssetsFolder()) / "ui" /
