@@ -7,6 +7,7 @@
 #include "apps/cli/HeadlessRun.hpp"
 #include "apps/cli/NotificationsCommand.hpp"
 #include "apps/cli/SaveTool.hpp"
+#include "apps/cli/ScreenGallery.hpp"
 #include "apps/cli/Screenshot.hpp"
 #include "apps/cli/ServicesCommand.hpp"
 #include "apps/cli/Version.hpp"
@@ -67,7 +68,18 @@ int main(int argc, char** argv) {
     shot.run.seconds = 3;
     CLI::App* shotCommand =
         cli.add_subcommand("screenshot", "Play headless, then draw the screen into a PNG");
-    shotCommand->add_option("--out", shot.out, "PNG file to write")->required();
+    Brawnex::Cli::ScreenGalleryOptions gallery;
+    bool shootAll = false;
+    CLI::Option* outOption = shotCommand->add_option("--out", shot.out, "PNG file to write");
+    CLI::Option* allOption = shotCommand->add_flag(
+        "--all", shootAll, "Every screen and pop-up into --out-dir, with an index.md gallery");
+    allOption->excludes(outOption);
+    shotCommand->add_option("--out-dir", gallery.outDir, "With --all: folder of the pictures")
+        ->needs(allOption)
+        ->capture_default_str();
+    shotCommand->add_option("--only", gallery.only, "With --all: only these screens, by name")
+        ->needs(allOption)
+        ->delimiter(',');
     shotCommand
         ->add_option("--seconds", shot.run.seconds,
                      "Seconds of play before the picture, 0 to 315360000 (ten years)")
@@ -166,7 +178,17 @@ int main(int argc, char** argv) {
     if (audioCommand->parsed()) {
         return Brawnex::Cli::RunAudio(audio, std::cout, std::cerr);
     }
+    if (shotCommand->parsed() && shootAll) {
+        gallery.width = shot.width;
+        gallery.height = shot.height;
+        gallery.assets = shot.run.assets;
+        return Brawnex::Cli::RunScreenGallery(gallery, std::cout, std::cerr);
+    }
     if (shotCommand->parsed()) {
+        if (outOption->count() == 0) {
+            std::cerr << "screenshot: --out FILE.png is needed (or --all --out-dir DIR)\n";
+            return 2;
+        }
         return Brawnex::Cli::RunScreenshot(shot, std::cout, std::cerr);
     }
     if (saveCommand->parsed()) {
