@@ -378,16 +378,21 @@ void BindAccessories(Dovrak::Engine::Core::ApplicationGame& app, const ViewBinde
     }
     app.controllers->emplace_back(&holder);
 
-    auto& badge = AddView<AccessoryNotificationView>(b, "Gym/Accessories");
-    badge.notification = b.Object("Gym/Accessories/Badge");
+    BindAccessoriesInGym(app, b, "Gym");
+}
+
+void BindAccessoriesInGym(Dovrak::Engine::Core::ApplicationGame& app, const ViewBinder& b,
+                          const std::string& gym) {
+    auto& badge = AddView<AccessoryNotificationView>(b, gym + "/Accessories");
+    badge.notification = b.Object(gym + "/Accessories/Badge");
     app.controllers->emplace_back(&badge);
 
     // The one gym figure draws every client, so each client's worn objects are the same.
-    auto& worn = AddView<AccessoriesGameplayView>(b, "Gym/Client");
+    auto& worn = AddView<AccessoriesGameplayView>(b, gym + "/Client");
     AccessoryHolder figure;
     for (const Look& look : kLooks) {
         figure.accessories.push_back(
-            {look.type, b.Objects({std::string("Gym/Client/Accessories/") + look.node})});
+            {look.type, b.Objects({gym + "/Client/Accessories/" + look.node})});
     }
     for (auto client :
          {Idle::IdleLevelClientType::Male, Idle::IdleLevelClientType::Female,

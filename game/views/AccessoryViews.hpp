@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Controller.hpp"
@@ -144,5 +145,9 @@ class AccessoriesPopUpHandler
 // Binds the accessories pop-up ("PopUps/Accessories"), its opener's badge
 // ("Gym/Accessories/Badge") and the worn accessories ("Gym/Client/Accessories").
 void BindAccessories(Dovrak::Engine::Core::ApplicationGame& app, const ViewBinder& binder);
+// The opener's badge ("<gym>/Accessories/Badge") and the worn accessories
+// ("<gym>/Client/Accessories/<name>") of one game's gym.
+void BindAccessoriesInGym(Dovrak::Engine::Core::ApplicationGame& app, const ViewBinder& binder,
+                          const std::string& gym);
 
 }  // namespace Brawnex::Scripts::ViewRelated

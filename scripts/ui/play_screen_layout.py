@@ -1375,8 +1375,9 @@ def worn_accessories(figure):
               "Gloves/P1": [28, 0, 12, 0], "RunningBelt/P0": [-40, 0, 80, 0],
               "Belt/P0": [-40, 0, 80, 0], "KneeCap/P0": [-18, 0, 16, 0],
               "KneeCap/P1": [2, 0, 16, 0]}
-    figure["mesh"]["shapes"][0]["targets"] += [
-        {"path": "Accessories/" + path, "delta": delta} for path, delta in deltas.items()]
+    for shape in figure.get("mesh", {}).get("shapes", [])[:1]:
+        shape["targets"] += [
+            {"path": "Accessories/" + path, "delta": delta} for path, delta in deltas.items()]
 
 
 def add_accessories(gym_node, popups_node):

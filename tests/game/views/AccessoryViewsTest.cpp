@@ -207,6 +207,7 @@ TEST_F(AccessoryViewsTest, TheBadgeShowsWhileSomethingWaitsToBeClaimedOrWorn) {
         }
         Refresh();
         EXPECT_EQ(On(badge), cases[i].badge);
+        EXPECT_EQ(On("MuscleScreen/Screen/" + badge), cases[i].badge) << "the muscle gym's opener";
     }
 }
 
@@ -245,6 +246,8 @@ TEST_F(AccessoryViewsTest, CardPressesReachTheControllerAndWornItemsShowOnTheFig
     const std::string worn = "Gym/Client/Accessories/";
     EXPECT_TRUE(On(worn + "Headband"));
     EXPECT_FALSE(On(worn + "StarterShoes"));
+    EXPECT_TRUE(On("MuscleScreen/Screen/" + worn + "Headband")) << "and on the muscle gym's figure";
+    EXPECT_FALSE(On("MuscleScreen/Screen/" + worn + "StarterShoes"));
 
     ASSERT_TRUE(Press("Gym/Accessories/Open"));
     Frames(12);
