@@ -9,6 +9,7 @@
 #include "engine/core/NotificationCenter.hpp"
 #include "game/data/TuningLoader.hpp"
 #include "game/data/UiElementsHolder.hpp"
+#include "game/views/AccessoryViews.hpp"
 #include "game/views/BodyScoreViews.hpp"
 #include "game/views/DailyRewardViews.hpp"
 #include "game/views/ExerciseViews.hpp"
@@ -407,6 +408,7 @@ void BindMuscleScreen(Dovrak::Engine::Core::ApplicationGame& app, Platform::Scen
     BindUpgrades(app, b);
     BindPopUps(b, ui);
     BindDailyRewardButton(b, ui, "Screen/Gym/DailyReward", true);
+    BindAccessoriesInGym(app, b, "Screen/Gym");
     BindPassage(b, play, root.GetScene());
     BindScreenView(app, b);
     BindTriviaMuscle(b, ui);

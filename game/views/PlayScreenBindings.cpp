@@ -9,6 +9,7 @@
 #include "engine/core/ApplicationGame.hpp"
 #include "engine/core/NotificationCenter.hpp"
 #include "game/data/UiElementsHolder.hpp"
+#include "game/views/AccessoryViews.hpp"
 #include "game/views/BodyViews.hpp"
 #include "game/views/BurnRateView.hpp"
 #include "game/views/CharacterStatusView.hpp"
@@ -387,6 +388,7 @@ void BindPlayScreen(Dovrak::Engine::Core::ApplicationGame& app, Platform::SceneO
     BindPlayScreenEffects(app, b, ui);
     BindMusicPanel(app, b, ui);
     BindClientPanel(app, b, ui);
+    BindAccessories(app, b);
 }
 
 void BindToggleMirror(Platform::SceneObject& layoutSwitch, Platform::SceneObject& toggle) {

@@ -546,6 +546,13 @@ gym["children"].append(rep_meter())
 gym["children"].append(g["music_and_clients_buttons"](music=(744, 600, 128, 120))[1])
 # On the floor right of the rep bar and the music; the coach sits left of it.
 gym["children"].append(g["daily_reward_button"]((884, 574, 168, 186), muscle=True))
+def add_accessories(gym_node):
+    # The opener on the mirror, left of the figure; the figure wears what the client wears.
+    g["worn_accessories"](next(c for c in gym_node["children"] if c["name"] == "Client"))
+    gym_node["children"].append(g["accessories_button"]((80, 370, 168, 120)))
+
+
+add_accessories(gym)
 screen["children"].append(cheat_corner())
 screen["children"].append(g["rrv_boost"]())
 

@@ -1264,6 +1264,130 @@ gym["children"].append(music_and_clients_buttons()[1])
 popups["children"] += [music_popup(), clients_popup()]
 popups["children"].insert(-1, objectives_popup())
 
+# ---------- accessories ----------
+# One card per accessory of the catalogue in its game's tab (the view takes them
+# in catalogue order); a card shows one group of objects per status.
+ACCESSORY_W, ACCESSORY_H, ACCESSORY_GAP = 260, 360, 20
+
+
+def accessory_counts():
+    # How many accessories each tab lists: the catalogue decides, the layout follows.
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets",
+                        "tuning", "accessories.json")
+    with open(path) as f:
+        modes = [a["mode"] for a in json.load(f)["accessories"]]
+    return modes.count(0), modes.count(1)
+
+
+def accessory_card(i):
+    w = ACCESSORY_W
+
+    def action(name, caption, color, text_color=TEXT, y=34, h=70):
+        return button(name, (20, y, w - 40, h), "View", color, caption, 36,
+                      text_color=text_color, radius=28)
+
+    x = (i % 3) * (w + ACCESSORY_GAP)
+    y = (i // 3) * (ACCESSORY_H + ACCESSORY_GAP)
+    return node("Card%d" % i, (x, y, w, ACCESSORY_H), [
+        label("Header", (10, 10, w - 20, 50), "ACCESSORY", 32, bold=True, fit=True),
+        node("Picture", (80, 66, 100, 100), [
+            node("Empty", (0, 0, 100, 100), image=img(GREY_DARK, "ellipse")),
+            node("Fill", (0, 0, 100, 100), image=img(GOLD, "ellipse", fill=1)),
+        ]),
+        # The price still to pay: diamonds or videos, "x" and the count.
+        node("Cost", (110, 172, 110, 46), [
+            icon("Diamond", (-52, 3, 40, 40), "diamond", CYAN),
+            icon("Video", (-52, 3, 40, 40), "play", GOLD),
+        ], text=txt("x0", 36, GOLD, align="left", bold=True)),
+        node("Locked", (0, 224, w, 130), [
+            label("Condition", (14, 0, w - 28, 126), "", 28, color=MUTED, wrap=True,
+                  valign="middle"),
+        ]),
+        node("Unclaimed", (0, 224, w, 130), [action("Claim", "CLAIM", GOLD, "#3A2A00")],
+             active=False),
+        node("NotEquipped", (0, 224, w, 130), [action("Equip", "WEAR", GREEN, "#0E2A1A")],
+             active=False),
+        node("Equipped", (0, 224, w, 130), [
+            label("Worn", (0, 0, w, 40), "WORN", 30, bold=True, color=GREEN),
+            action("UnEquip", "TAKE OFF", GREY, y=46, h=64),
+        ], active=False),
+    ], image=img(PANEL_DARK, "rounded", 30))
+
+
+def accessories_popup():
+    cardio, muscle = accessory_counts()
+    rows = (max(cardio, muscle) + 2) // 3
+    section_h = rows * ACCESSORY_H + (rows - 1) * ACCESSORY_GAP
+
+    def tab(name, x, caption):
+        return button(name, (40 + x, 150, 400, 84), "View", PANEL_DARK, caption, 40, radius=30)
+
+    def section(name, count, marker_x, active):
+        # The marker lies under this section's tab, so the open tab is underlined.
+        return node(name, (40, 270, 820, section_h),
+                    [node("Marker", (marker_x, -28, 400, 8), image=img(GOLD, "rounded", 4))] +
+                    [accessory_card(i) for i in range(count)], active=active)
+
+    return popup("Accessories", 300 + section_h, [
+        tab("CardioTab", 0, "CARDIO"), tab("MuscleTab", 420, "MUSCLE"),
+        section("Cardio", cardio, 0, True), section("Muscle", muscle, 420, False),
+        close_button("CloseAccessoriesPopUp"),
+    ], title="ACCESSORIES", close="CloseAccessoriesPopUp")
+
+
+def accessories_button(rect=(884, 160, 168, 120)):
+    # Heads the right-hand column, over the time machine; the badge says something waits to be claimed or worn.
+    return node("Accessories", rect, [
+        button("Open", (0, 0, rect[2], rect[3]), "OpenAccessoriesPopUp", PANEL, None, radius=30,
+               children=[icon("Icon", (54, 10, 60, 60), "star", CYAN),
+                         label("Caption", (0, 72, rect[2], 40), "GEAR", 30, bold=True)]),
+        node("Badge", (rect[2] - 34, -10, 44, 44), [label("Mark", (0, 0, 44, 44), "!", 32,
+                                                           bold=True)],
+             image=img(RED, "ellipse"), active=False),
+    ])
+
+
+def worn_accessories(figure):
+    # What the client wears, drawn over the figure; the fat shape widens what
+    # sits on the widened parts.
+    def part(name, *rects, color):
+        return node(name, (0, 0, 220, 440),
+                    [node("P%d" % k, r, image=img(color, "rounded", min(r[2], r[3]) // 2))
+                     for k, r in enumerate(rects)], active=False)
+    figure["children"].append(node("Accessories", (0, 0, 220, 440), [
+        part("TankTop", (62, 96, 96, 150), color="#22A45D"),
+        part("HydroSleeve", (22, 130, 40, 70), color=CYAN),
+        part("Watch", (22, 226, 40, 14), color=GOLD),
+        part("Gloves", (18, 238, 48, 34), (154, 238, 48, 34), color=GREY_DARK),
+        part("RunningBelt", (56, 236, 108, 14), color=AMBER),
+        part("Belt", (56, 240, 108, 20), color="#8A5A2B"),
+        part("KneeCap", (60, 350, 46, 26), (114, 350, 46, 26), color=BLUE_DARK),
+        part("StarterShoes", (54, 414, 54, 26), (112, 414, 54, 26), color=TEXT),
+        part("RunningShoes", (54, 414, 54, 26), (112, 414, 54, 26), color=GREEN),
+        part("Headband", (64, 16, 92, 16), color=BLUE),
+        part("GymCap", (62, -10, 96, 34), (130, 10, 50, 14), color=RED),
+        part("Earphone", (60, 42, 14, 20), (146, 42, 14, 20), color=TEXT),
+        part("Headphone", (64, -12, 92, 14), (54, 30, 20, 40), (146, 30, 20, 40),
+             color="#8B5CF6"),
+    ]))
+    deltas = {"TankTop/P0": [-34, 0, 68, 0], "HydroSleeve/P0": [-40, 0, 12, 0],
+              "Watch/P0": [-40, 0, 12, 0], "Gloves/P0": [-40, 0, 12, 0],
+              "Gloves/P1": [28, 0, 12, 0], "RunningBelt/P0": [-40, 0, 80, 0],
+              "Belt/P0": [-40, 0, 80, 0], "KneeCap/P0": [-18, 0, 16, 0],
+              "KneeCap/P1": [2, 0, 16, 0]}
+    for shape in figure.get("mesh", {}).get("shapes", [])[:1]:
+        shape["targets"] += [
+            {"path": "Accessories/" + path, "delta": delta} for path, delta in deltas.items()]
+
+
+def add_accessories(gym_node, popups_node):
+    worn_accessories(child(gym_node, "Client"))
+    gym_node["children"].append(accessories_button())
+    popups_node["children"].insert(len(popups_node["children"]) - 1, accessories_popup())
+
+
+add_accessories(gym, popups)
+
 root = node("PlayScreen", (0, 0, 1080, 1920),
             [top, status, gym, controls, upgrades, tappers] + hidden_gestures() +
             [unlock_hand, exercise_list, feedback,
