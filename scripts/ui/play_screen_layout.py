@@ -1066,15 +1066,15 @@ def trivia_trainer(rect=(872, 436, 180, 118)):
     ])
 
 
-def trainer_badge():
+def trainer_badge(hand_side="left"):
     # On the coach's corner: a badge while a goal waits to be claimed, and the
-    # first time a hand above it pointing down at it.
+    # first time a hand beside it pointing at it (on the side with room).
+    hand = ((-76, 28, 66, 62), "\u25B6") if hand_side == "left" else ((190, 28, 66, 62), "\u25C0")
     return [
         node("Badge", (138, -16, 56, 56), [label("Mark", (0, 0, 56, 56), "!", 40, bold=True)],
              image=img(RED, "ellipse"), active=False),
-        node("Hand", (55, -78, 70, 64), [
-            label("Arrow", (0, 0, 70, 64), "\u25BC", 56, color=GOLD, bold=True)],
-            active=False, tweens=pulse("out", 0.85, 1.15, 0.4)),
+        node("Hand", hand[0], [label("Arrow", (0, 0, 66, 62), hand[1], 52, color=GOLD, bold=True)],
+             active=False, tweens=pulse("out", 0.85, 1.15, 0.4)),
     ]
 
 
