@@ -177,6 +177,10 @@ TEST_F(Sections, TheCoachsBadgeShowsWhileAGoalWaitsAndItsHandPointsOncePerRun) {
         Seconds(1.1);
         EXPECT_EQ(Shown("Gym/Trainer/Badge"), s.badge) << static_cast<int>(s.status);
         EXPECT_EQ(Shown("Gym/Trainer/Hand"), s.hand) << static_cast<int>(s.status);
+        // The muscle gym's corner says the same, ready for when that game is on.
+        const auto* muscle = Object("MuscleScreen/Screen/Gym/Trainer/Badge");
+        ASSERT_NE(muscle, nullptr);
+        EXPECT_EQ(muscle->IsActiveSelf(), s.badge) << static_cast<int>(s.status);
     }
 }
 
