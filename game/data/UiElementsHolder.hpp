@@ -49,6 +49,7 @@ class DailyRewardsPopUpView;
 class TriviaHolder;
 class TriviaWonView;
 class TriviaTrainerButtonView;
+class TrainerNotificationView;
 class QuoteView;
 class ObjectivesView;
 }  // namespace Brawnex::Scripts::ViewRelated
@@ -87,6 +88,8 @@ public:
     Ref<V::TriviaTrainerButtonView> triviaTrainerButtonView, triviaTrainerButtonViewMuscle;
     Ref<V::QuoteView> quoteView;
     Ref<V::ObjectivesView> objectivesViewHandler;
+    // The coach's badge that a goal waits, on each gym
+    Ref<V::TrainerNotificationView> trainerNotificationView, trainerNotificationViewMuscle;
 
     // Pop-up views; the second of each pair is the muscle-building one
     Ref<V::OfflineSecondsViewer> offlineViewer, offlineMuscleViewer;
@@ -132,7 +135,8 @@ public:
     ObjRefs bottomSectionObject, tapperSectionParent, topSectionParent, restOfUI;
     ObjRef doubleTapButton;  // shown while restOfUI is hidden
     ObjRefs weekCardioElements, weekMuscleElements;
-    ObjRefs weekText;  // the week pop-up's text
+    ObjRefs weekText;                  // the week pop-up's text
+    ObjRefs quotesSectionMainParents;  // shown and hidden with the bottom section
 };
 
 }  // namespace Brawnex::Scripts::Data

@@ -26,6 +26,7 @@
 #include "game/views/RewardPopUpViews.hpp"
 #include "game/views/SectionViews.hpp"
 #include "game/views/TapperView.hpp"
+#include "game/views/TrainerNotificationView.hpp"
 #include "game/views/TriviaBindings.hpp"
 #include "game/views/UnlockViews.hpp"
 #include "game/views/UpdateScreenElements.hpp"
@@ -412,6 +413,7 @@ void BindMuscleScreen(Dovrak::Engine::Core::ApplicationGame& app, Platform::Scen
     BindPassage(b, play, root.GetScene());
     BindScreenView(app, b);
     BindTriviaMuscle(b, ui);
+    BindTrainerNotification(b, ui, "Screen/Gym", true);
     auto& prompts = AddView<MuscleTutorialPromptView>(b, "Tutorial");
     prompts.BindMuscle(b);
     app.controllers->emplace_back(&prompts);

@@ -28,6 +28,7 @@
 #include "game/views/SectionViews.hpp"
 #include "game/views/TapperView.hpp"
 #include "game/views/TimeMachineView.hpp"
+#include "game/views/TrainerNotificationView.hpp"
 #include "game/views/TriviaBindings.hpp"
 #include "game/views/TutorialPromptView.hpp"
 #include "game/views/UnlockViews.hpp"
@@ -362,6 +363,8 @@ void BindPlayScreen(Dovrak::Engine::Core::ApplicationGame& app, Platform::SceneO
     BindPopUps(b, ui);
     BindDailyRewards(b, ui);
     BindTrivia(b, ui);
+    BindTrainerNotification(b, ui, "Gym", false);
+    ui.quotesSectionMainParents = b.Objects({"Gym/Quotes"});
     BindObjectivesAndTapperPresses(b, ui);
     AddView<BurnRateView>(b, "Upgrades").Bind(b);
     auto& timeMachine = AddView<TimeMachineView>(b, "PopUps");

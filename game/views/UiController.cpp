@@ -223,6 +223,7 @@ void UiController::ShowHideSections(ToggleType toggleType, bool show) {
     }
     switch (toggleType) {
         case ToggleType::BottomAndQuotesShowHide:
+            SetActiveAll(ui->quotesSectionMainParents, show);
             SetActiveAll(ui->bottomSectionObject, show);
             break;
         case ToggleType::BottomTapperShowHide:

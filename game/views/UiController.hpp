@@ -106,6 +106,8 @@ private:
     void OnShowWeekCompleted(Param);
     void OnStoreOpenTimeMachine(Param);
     void OnCloseAllPopUp(Param);
+    void OnOpenTrainerPopUp(Param);
+    void OnSecondTick(Param);
 
     // Trivia and quotes (UiControllerTrivia.cpp).
     void OnShowTriviaQuestion(Param);

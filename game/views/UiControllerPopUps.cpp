@@ -19,6 +19,7 @@
 #include "game/views/ExerciseViews.hpp"
 #include "game/views/PopUpViews.hpp"
 #include "game/views/RewardPopUpViews.hpp"
+#include "game/views/TrainerNotificationView.hpp"
 #include "game/views/UiController.hpp"
 #include "game/views/UnlockViews.hpp"
 #include "game/views/UpdateScreenElements.hpp"
@@ -585,6 +586,37 @@ void UiController::OnStoreOpenTimeMachine(Param) {
 
 void UiController::OnCloseAllPopUp(Param) {
     CloseAllPopUp();
+}
+
+void UiController::OnOpenTrainerPopUp(Param) {
+    auto* ui = App()->GetUiElements();
+    // The player found the corner: the hand has done its job.
+    if (ui != nullptr) {
+        for (auto* badge :
+             {ui->trainerNotificationView.Get(), ui->trainerNotificationViewMuscle.Get()}) {
+            if (badge != nullptr) {
+                badge->ResetHandTrainer();
+            }
+        }
+    }
+    PopUpAction(PopUpType::TrainerPopUp, AddRemoveAction::Add);
+    if (ui != nullptr) {
+        OnView(ui->trainerPopUp, [](auto& v) { v.ShowPopUp(); });
+    }
+}
+
+void UiController::OnSecondTick(Param) {
+    auto* ui = App()->GetUiElements();
+    if (ui == nullptr) {
+        return;
+    }
+    const Idle::IdleLevel* level = App()->GetIdleData()->GetCurrentLevel();
+    for (auto* badge :
+         {ui->trainerNotificationView.Get(), ui->trainerNotificationViewMuscle.Get()}) {
+        if (badge != nullptr) {
+            badge->EvaluateNotificationView(level);
+        }
+    }
 }
 
 }  // namespace Brawnex::Scripts::ViewRelated

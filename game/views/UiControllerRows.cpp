@@ -79,7 +79,8 @@ constexpr std::tuple kViewPopUps{
     ViewPopUp{N::None, N::HideTriviaQuestion, P::TriviaView, &H::triviaQuestionPopUp},
     ViewPopUp{N::None, N::HideTriviaWon, P::TriviaWonView, &H::triviaWonPopUp},
     ViewPopUp{N::ShowTriviaMax, N::HideTriviaMax, P::TriviaMaxView, &H::triviaMaxPopUp},
-    ViewPopUp{N::OpenTrainerPopUp, N::CloseTrainerPopUp, P::TrainerPopUp, &H::trainerPopUp},
+    // The trainer's pop-up opens with more than its view (UiControllerPopUps.cpp).
+    ViewPopUp{N::None, N::CloseTrainerPopUp, P::TrainerPopUp, &H::trainerPopUp},
 };
 
 }  // namespace
@@ -207,6 +208,8 @@ Dovrak::Engine::Core::HandlerTable UiController::Handlers() const {
         {N::ShowWeekCompleted, Handle<&C::OnShowWeekCompleted>},
         {N::StoreOpenTimeMachine, Handle<&C::OnStoreOpenTimeMachine>},
         {N::CloseAllPopUp, Handle<&C::OnCloseAllPopUp>},
+        {N::OpenTrainerPopUp, Handle<&C::OnOpenTrainerPopUp>},
+        {N::SecondTick, Handle<&C::OnSecondTick>},
 
         // Trivia.
         {N::ShowTriviaQuestion, Handle<&C::OnShowTriviaQuestion>},

@@ -540,6 +540,7 @@ def add_trivia(gym_node):
 
 g["add_coin_goal"](top, "Energy")
 add_trivia(gym)
+g["child"](gym, "Trainer")["children"] += g["trainer_badge"]("right")
 gym["children"].append(rep_meter())
 # On the floor right of the rep bar, below the body parts.
 # The coach's corner (with the trivia) opens the clients: only the music's corner.

@@ -1066,6 +1066,18 @@ def trivia_trainer(rect=(872, 436, 180, 118)):
     ])
 
 
+def trainer_badge(hand_side="left"):
+    # On the coach's corner: a badge while a goal waits to be claimed, and the
+    # first time a hand beside it pointing at it (on the side with room).
+    hand = ((-76, 28, 66, 62), "\u25B6") if hand_side == "left" else ((190, 28, 66, 62), "\u25C0")
+    return [
+        node("Badge", (138, -16, 56, 56), [label("Mark", (0, 0, 56, 56), "!", 40, bold=True)],
+             image=img(RED, "ellipse"), active=False),
+        node("Hand", hand[0], [label("Arrow", (0, 0, 66, 62), hand[1], 52, color=GOLD, bold=True)],
+             active=False, tweens=pulse("out", 0.85, 1.15, 0.4)),
+    ]
+
+
 def quotes():
     # A quote on the gym floor once the tutorial is over; it grows in sideways.
     # Right of the floor's body-score button, clear of the treadmill and of the
@@ -1256,6 +1268,7 @@ def trainer_button():
 add_coin_goal(top, "Stamina")
 add_trivia(gym, popups)
 gym["children"].append(heartbeat())
+child(gym, "Trainer")["children"] += trainer_badge()
 # The coach's corner (with the trivia) opens the clients, so only the music's
 # corner is added here.
 gym["children"].append(music_and_clients_buttons()[1])
