@@ -15,6 +15,8 @@ class UpdateScreenElements;
 class ExerciseStatusHandler;
 class ExerciseButtonsStatusView;
 class PlayerBodyView;
+class PlayerPerspirationHandler;
+class GenderSpecificViewHandler;
 class TapperView;
 class PopUpShowOnTopView;
 class UnlockExerciseReadyView;
@@ -87,6 +89,8 @@ public:
     Ref<V::TriviaTrainerButtonView> triviaTrainerButtonView, triviaTrainerButtonViewMuscle;
     Ref<V::QuoteView> quoteView;
     Ref<V::ObjectivesView> objectivesViewHandler;
+    Ref<V::PlayerPerspirationHandler> perspirationHandler;  // the sweat sheen
+    Ref<V::GenderSpecificViewHandler> genderHandler;
 
     // Pop-up views; the second of each pair is the muscle-building one
     Ref<V::OfflineSecondsViewer> offlineViewer, offlineMuscleViewer;

@@ -9,6 +9,7 @@
 #include "engine/core/ApplicationGame.hpp"
 #include "engine/core/NotificationCenter.hpp"
 #include "game/data/UiElementsHolder.hpp"
+#include "game/views/BodyBindings.hpp"
 #include "game/views/BodyViews.hpp"
 #include "game/views/BurnRateView.hpp"
 #include "game/views/CharacterStatusView.hpp"
@@ -362,6 +363,7 @@ void BindPlayScreen(Dovrak::Engine::Core::ApplicationGame& app, Platform::SceneO
     BindDailyRewards(b, ui);
     BindTrivia(b, ui);
     BindObjectivesAndTapperPresses(b, ui);
+    BindFigureLooks(b, ui);
     AddView<BurnRateView>(b, "Upgrades").Bind(b);
     auto& timeMachine = AddView<TimeMachineView>(b, "PopUps");
     timeMachine.Bind(b);

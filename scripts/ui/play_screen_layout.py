@@ -251,6 +251,21 @@ def client():
         ]}]})
 
 
+def add_sweat_sheen(figure):
+    # A glossy film over the torso and brow, clear until the client sweats
+    # (its alpha follows the perspiration).
+    def part(parent, name):
+        return next(c for c in parent["children"] if c["name"] == name)
+    body = part(figure, "Body")
+    sheen = img("#FFFFFFB0", "ellipse")
+    torso = part(body, "Torso")
+    torso["children"] = torso.get("children", []) + [
+        node("Sheen", (14, 16, 30, 96), image=dict(sheen, alpha=0))]
+    part(body, "Head")["children"].append(
+        node("Sheen", (20, 14, 40, 14), image=dict(sheen, alpha=0)))
+    return figure
+
+
 def spots():
     # Where the client stands: on the floor, or on a machine.
     return node("Spots", (0, 0, 1080, 760), [
@@ -321,7 +336,7 @@ gym = node("Gym", (0, 460, 1080, 760), [
     node("Floor", (0, 570, 1080, 190), [stripes()], image=img("#4A3A2E", gradient="#3A2D24")),
     node("Machines", (0, 0, 1080, 760), [treadmill(), cross_trainer(), bike(), rope(), stairs()]),
     spots(),
-    client(),
+    add_sweat_sheen(client()),
     name_tag(),
     selector(),
     node("WeightParticle", (540, 200, 10, 10),
