@@ -10,7 +10,8 @@ namespace Brawnex::Scripts::ViewRelated {
 void BindFigureLooks(const ViewBinder& b, Data::UiElementsHolder& ui) {
     // The clients share one figure, so they share its films too.
     auto& sweat = AddView<PlayerPerspirationHandler>(b, "Gym/Client");
-    const ObjRefs films = b.Objects({"Gym/Client/Body/Torso/Sheen", "Gym/Client/Body/Head/Sheen"});
+    const ObjRefs films = b.Objects({"Gym/Client/Body/Torso/Sheen", "Gym/Client/Body/Belly/Sheen",
+                                     "Gym/Client/Body/Head/Sheen"});
     sweat.malePerspirationMats = films;
     sweat.femalePerspirationMats = films;
     sweat.blackMalePerspirationMats = films;

@@ -112,7 +112,8 @@ TEST_P(Sheen, FollowsThePerspirationAndDriesOnSetUi) {
     Current().playerClientType = GetParam();
     Current().playerPerspiration = 0.4f;
     scene.app->Notify(Notification::SetPerspiration);
-    for (const char* film : {"Gym/Client/Body/Torso/Sheen", "Gym/Client/Body/Head/Sheen"}) {
+    for (const char* film : {"Gym/Client/Body/Torso/Sheen", "Gym/Client/Body/Belly/Sheen",
+                             "Gym/Client/Body/Head/Sheen"}) {
         EXPECT_FLOAT_EQ(Alpha(film), 0.4f) << film;
     }
     Ui().perspirationHandler->ResetPerspiration();
