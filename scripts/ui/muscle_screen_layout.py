@@ -447,12 +447,12 @@ def score_row(i, name, display):
 
 
 def add_client_icons(score_popup):
-    # One face per client by the heading; the report shows the current client's.
+    # One face per client before the heading; the report shows the current client's.
     panel = g["child"](score_popup, "Panel")
     looks = [("MaleIcon", SKIN, "#3A2418"), ("FemaleIcon", SKIN, "#7A4A1E"),
              ("BlackMaleIcon", "#8D5524", "#1B1B1B"), ("BlackFemaleIcon", "#8D5524", "#2A1A10")]
     for name, face, hair in looks:
-        panel["children"].append(node(name, (752, 130, 56, 56), [
+        panel["children"].append(node(name, (186, 130, 56, 56), [
             node("Hair", (6, -2, 44, 20), image=img(hair, "rounded", 10)),
         ], image=img(face, "ellipse"), active=False))
     return score_popup
