@@ -15,6 +15,8 @@ class UpdateScreenElements;
 class ExerciseStatusHandler;
 class ExerciseButtonsStatusView;
 class PlayerBodyView;
+class PlayerPerspirationHandler;
+class GenderSpecificViewHandler;
 class TapperView;
 class PopUpShowOnTopView;
 class UnlockExerciseReadyView;
@@ -90,6 +92,8 @@ public:
     Ref<V::ObjectivesView> objectivesViewHandler;
     // The coach's badge that a goal waits, on each gym
     Ref<V::TrainerNotificationView> trainerNotificationView, trainerNotificationViewMuscle;
+    Ref<V::PlayerPerspirationHandler> perspirationHandler;  // the sweat sheen
+    Ref<V::GenderSpecificViewHandler> genderHandler;
 
     // Pop-up views; the second of each pair is the muscle-building one
     Ref<V::OfflineSecondsViewer> offlineViewer, offlineMuscleViewer;

@@ -10,6 +10,7 @@
 #include "game/data/TuningLoader.hpp"
 #include "game/data/UiElementsHolder.hpp"
 #include "game/views/AccessoryViews.hpp"
+#include "game/views/BodyBindings.hpp"
 #include "game/views/BodyScoreViews.hpp"
 #include "game/views/DailyRewardViews.hpp"
 #include "game/views/ExerciseViews.hpp"
@@ -291,6 +292,7 @@ void BindPopUps(const ViewBinder& b, Data::UiElementsHolder& ui) {
     ui.bodyScoreMusclePopUp = &score;
     auto& report = AddView<BodyScoreMuscleView>(b, "PopUps/BodyScore");
     const std::string panel = "PopUps/BodyScore/Panel/";
+    BindClientIcons(b, panel, report.header);
     report.header.maleHeading = b.Object(panel + "MaleHeading");
     report.header.femaleHeading = b.Object(panel + "FemaleHeading");
     report.header.weightText = b.Object(panel + "Weight");
@@ -310,6 +312,7 @@ void BindPopUps(const ViewBinder& b, Data::UiElementsHolder& ui) {
     ui.bodyScorePopUp = &cardioScore;
     auto& cardio = AddView<BodyScoreView>(b, "PopUps/BodyScoreCardio");
     const std::string cardioPanel = "PopUps/BodyScoreCardio/Panel/";
+    BindClientIcons(b, cardioPanel, cardio.header);
     cardio.header.maleHeading = b.Object(cardioPanel + "MaleHeading");
     cardio.header.femaleHeading = b.Object(cardioPanel + "FemaleHeading");
     cardio.header.weightText = b.Object(cardioPanel + "Weight");

@@ -10,6 +10,7 @@
 #include "engine/core/NotificationCenter.hpp"
 #include "game/data/UiElementsHolder.hpp"
 #include "game/views/AccessoryViews.hpp"
+#include "game/views/BodyBindings.hpp"
 #include "game/views/BodyViews.hpp"
 #include "game/views/BurnRateView.hpp"
 #include "game/views/CharacterStatusView.hpp"
@@ -366,6 +367,7 @@ void BindPlayScreen(Dovrak::Engine::Core::ApplicationGame& app, Platform::SceneO
     BindTrainerNotification(b, ui, "Gym", false);
     ui.quotesSectionMainParents = b.Objects({"Gym/Quotes"});
     BindObjectivesAndTapperPresses(b, ui);
+    BindFigureLooks(b, ui);
     AddView<BurnRateView>(b, "Upgrades").Bind(b);
     auto& timeMachine = AddView<TimeMachineView>(b, "PopUps");
     timeMachine.Bind(b);

@@ -17,6 +17,7 @@
 #include "game/views/BodyViews.hpp"
 #include "game/views/CharacterStatusView.hpp"
 #include "game/views/ExerciseViews.hpp"
+#include "game/views/FigureHandlers.hpp"
 #include "game/views/MuscleExerciseViews.hpp"
 #include "game/views/ObjectivesView.hpp"
 #include "game/views/PlayerMuscleView.hpp"
@@ -195,6 +196,12 @@ void UiController::SetUi() {
     if (ui != nullptr) {
         if (auto* hands = ui->unlockExerciseIndicatorView.Get()) {
             hands->CheckIfUnlockReady();
+        }
+        if (auto* sweat = ui->perspirationHandler.Get()) {
+            sweat->ResetPerspiration();
+        }
+        if (auto* gender = ui->genderHandler.Get()) {
+            gender->SetExerciseHolder();
         }
     }
     app->Notify(Notification::ObjectivesRefreshed);

@@ -77,6 +77,7 @@ private:
     void OnOpenBodyScoreSection(Param);
     void OnCloseBodyScoreSection(Param);
     void OnPopulateBodyScoreView(Param);
+    void OnSetPerspiration(Param);
     void OnShowOfflineTimer(Param);
     void OnOfflineClosed(Param);
     void OnSettingsOpen(Param);

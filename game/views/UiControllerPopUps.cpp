@@ -17,6 +17,7 @@
 #include "game/views/BodyScoreViews.hpp"
 #include "game/views/DailyRewardViews.hpp"
 #include "game/views/ExerciseViews.hpp"
+#include "game/views/FigureHandlers.hpp"
 #include "game/views/PopUpViews.hpp"
 #include "game/views/RewardPopUpViews.hpp"
 #include "game/views/TrainerNotificationView.hpp"
@@ -382,6 +383,14 @@ void UiController::OnPopulateBodyScoreView(Param) {
         }
         if (auto* muscle = ui->bodyScoreMuscleView.Get()) {
             muscle->Populate();
+        }
+    }
+}
+
+void UiController::OnSetPerspiration(Param) {
+    if (auto* ui = App()->GetUiElements()) {
+        if (auto* sweat = ui->perspirationHandler.Get()) {
+            sweat->HandlePerspiration();
         }
     }
 }

@@ -183,6 +183,7 @@ Dovrak::Engine::Core::HandlerTable UiController::Handlers() const {
         {N::OpenBodyScoreSection, Handle<&C::OnOpenBodyScoreSection>},
         {N::CloseBodyScoreSection, Handle<&C::OnCloseBodyScoreSection>},
         {N::PopulateBodyScoreView, Handle<&C::OnPopulateBodyScoreView>},
+        {N::SetPerspiration, Handle<&C::OnSetPerspiration>},
         {N::ShowOfflineTimer, Handle<&C::OnShowOfflineTimer>},
         {N::OfflineClosed, Handle<&C::OnOfflineClosed>},
         {N::SettingsOpen, Handle<&C::OnSettingsOpen>},

@@ -446,6 +446,18 @@ def score_row(i, name, display):
     ])
 
 
+def add_client_icons(score_popup):
+    # One face per client before the heading; the report shows the current client's.
+    panel = g["child"](score_popup, "Panel")
+    looks = [("MaleIcon", SKIN, "#3A2418"), ("FemaleIcon", SKIN, "#7A4A1E"),
+             ("BlackMaleIcon", "#8D5524", "#1B1B1B"), ("BlackFemaleIcon", "#8D5524", "#2A1A10")]
+    for name, face, hair in looks:
+        panel["children"].append(node(name, (186, 130, 56, 56), [
+            node("Hair", (6, -2, 44, 20), image=img(hair, "rounded", 10)),
+        ], image=img(face, "ellipse"), active=False))
+    return score_popup
+
+
 body_score = popup("BodyScore", 1120, [
     label("MaleHeading", (50, 130, 800, 56), "HIS BODY SCORE", 40, bold=True, color=MUTED),
     label("FemaleHeading", (50, 130, 800, 56), "HER BODY SCORE", 40, bold=True, color=MUTED,
@@ -473,6 +485,8 @@ body_score_cardio = popup("BodyScoreCardio", 820, [
            radius=45),
 ], title="BODY SCORE")
 
+add_client_icons(body_score)
+add_client_icons(body_score_cardio)
 popups = node("PopUps", (0, 0, 1080, 1920), [offer_plain, offer_weight, sure, exhausted,
                                              reenergize, not_enough, unlock, offline, body_score,
                                              body_score_cardio])

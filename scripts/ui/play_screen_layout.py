@@ -251,6 +251,33 @@ def client():
         ]}]})
 
 
+def figure_part(parent, name):
+    return next(c for c in parent["children"] if c["name"] == name)
+
+
+def slim_belly(figure):
+    # At the slim end the belly tucks in behind the shirt instead of bulging
+    # past the chest; at full weight it keeps its old size.
+    belly = figure_part(figure_part(figure, "Body"), "Belly")
+    belly["rect"] = [60, 176, 100, 84]
+    target = next(t for t in figure["mesh"]["shapes"][0]["targets"] if t["path"] == "Body/Belly")
+    target["delta"] = [-60, -26, 120, 56]
+    return figure
+
+
+def add_sweat_sheen(figure):
+    # Glossy films on the shirt, the belly and a cheek, clear until the client
+    # sweats (their alpha follows the perspiration).
+    body = figure_part(figure, "Body")
+    sheen = img("#FFFFFFB0", "ellipse")
+    for name, rect in (("Torso", (14, 16, 30, 96)), ("Belly", (14, 10, 30, 16)),
+                       ("Head", (58, 56, 16, 10))):
+        holder = figure_part(body, name)
+        holder["children"] = holder.get("children", []) + [
+            node("Sheen", rect, image=dict(sheen, alpha=0))]
+    return figure
+
+
 def spots():
     # Where the client stands: on the floor, or on a machine.
     return node("Spots", (0, 0, 1080, 760), [
@@ -321,7 +348,7 @@ gym = node("Gym", (0, 460, 1080, 760), [
     node("Floor", (0, 570, 1080, 190), [stripes()], image=img("#4A3A2E", gradient="#3A2D24")),
     node("Machines", (0, 0, 1080, 760), [treadmill(), cross_trainer(), bike(), rope(), stairs()]),
     spots(),
-    client(),
+    add_sweat_sheen(slim_belly(client())),
     name_tag(),
     selector(),
     node("WeightParticle", (540, 200, 10, 10),
