@@ -330,8 +330,9 @@ def time_machine():
 
 gym = node("Gym", (0, 460, 1080, 760), [
     node("Wall", (0, 0, 1080, 570), [
-        node("Window", (680, 60, 340, 220), [
-            node("Sky", (14, 14, 312, 192), image=img("#6FB7E9", "rounded", 12,
+        # Narrow enough to leave the right-hand column (gear, time, coach, music) clear.
+        node("Window", (660, 60, 200, 220), [
+            node("Sky", (14, 14, 172, 192), image=img("#6FB7E9", "rounded", 12,
                                                      gradient="#BFE3F7")),
         ], image=img("#3B4656", "rounded", 20)),
         node("Poster", (40, 150, 300, 150), [
