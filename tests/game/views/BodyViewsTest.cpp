@@ -277,4 +277,15 @@ INSTANTIATE_TEST_SUITE_P(Rows, WaterIndicator,
                                            WaterRow{100, 1, "Thirsty"},  // on the top bound
                                            WaterRow{130, 1, "Thirsty"}));
 
+// The authored bands exclude their ends, so the top one reaches past 100: a
+// full gauge reads as the good band, not the fallback of the first.
+TEST_F(BodyViews, AFullGaugeReadsGoodOnTheAuthoredBands) {
+    for (const float hydration : {100.0f, 75.0f}) {
+        Current().hydrationValue = hydration;
+        scene.app->Notify(Notification::PopulateBodyScoreView);
+        EXPECT_EQ(Text("MuscleScreen/PopUps/BodyScoreCardio/Panel/Water/Evaluation"), "Good")
+            << hydration;
+    }
+}
+
 }  // namespace
