@@ -7,8 +7,14 @@ binary=$1 data=$2 signal=$3
 rm -rf "$data"
 env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen "$binary" --data-dir "$data" &
 pid=$!
-# The first save (the new game) is written at boot, before any play; wait for play to stamp a time.
-sleep 3
+# The loading scene comes first, then the game's first save (the new game) at
+# its boot, before any play: wait for that save (a slow or loaded machine can
+# take a while), then for a second of play to stamp a time.
+for _ in $(seq 1 200); do
+  [ -f "$data/gameData.zvk" ] && break
+  sleep 0.1
+done
+sleep 1.5
 kill -"$signal" "$pid"
 # Killed by the signal (128 + its number) is the failure; a leak report of
 # the video driver under the sanitizers is not this test's business.
