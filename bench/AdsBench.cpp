@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.hpp"
+#include "bench/BootedGame.hpp"
 #include "engine/core/ApplicationGame.hpp"
 #include "engine/core/ControllerList.hpp"
 #include "engine/core/D.hpp"
@@ -27,57 +28,13 @@ namespace {
 namespace Core = Dovrak::Engine::Core;
 namespace AllocationCounter = Brawnex::Bench::AllocationCounter;
 namespace Controllers = Brawnex::Scripts::ControllerRelated;
-using Ticks = std::vector<std::pair<Core::Controller*, Core::HandlerRow::Invoker>>;
-
-class BootedGame {
-public:
-    BootedGame() {
-        folder_ = std::filesystem::temp_directory_path() / "brawnex-ads-bench";
-        std::filesystem::remove_all(folder_);
-        Dovrak::Utilities::D::SetSink(
-            [](Dovrak::Utilities::DebugLevel, std::string_view, std::string_view) {});
-        Platform::RuntimeOptions options;
-        options.clock =
-            std::make_shared<Platform::FakeClock>(*Platform::FromCivil({2026, 12, 23, 9}));
-        options.dataFolder = folder_;
-        runtime_ = std::make_unique<Platform::Runtime>(options);
-        Brawnex::Scripts::SetupRelated::MainSceneOptions sceneOptions;
-        sceneOptions.remoteConfig = std::make_shared<Platform::FakeRemoteConfigService>();
-        scene_ = Brawnex::Scripts::SetupRelated::BuildMainScene(*runtime_, sceneOptions);
-        for (int i = 0; i < 5; ++i) {
-            runtime_->Frame(1.0 / 30);
-        }
-    }
-    ~BootedGame() {
-        runtime_.reset();
-        std::filesystem::remove_all(folder_);
-    }
-    bool Ok() const { return scene_.error.empty() && scene_.app != nullptr; }
-    Core::ApplicationGame& App() { return *scene_.app; }
-
-    template <class T>
-    void AddTickOf(Ticks& into) {
-        for (const auto& ref : App().GetAllControllers()) {
-            if (auto* controller = dynamic_cast<T*>(ref.Get())) {
-                for (const Core::HandlerRow& row : controller->Handlers()) {
-                    if (row.notification == Core::Notification::SecondTick) {
-                        into.emplace_back(controller, row.invoke);
-                    }
-                }
-            }
-        }
-    }
-
-private:
-    std::filesystem::path folder_;
-    std::unique_ptr<Platform::Runtime> runtime_;
-    Brawnex::Scripts::SetupRelated::MainScene scene_;
-};
+using Brawnex::Bench::BootedGame;
+using Ticks = BootedGame::Ticks;
 
 enum class Second { LaunchGap = 0, Due = 1, PopUpOpen = 2 };
 
 void BM_AdsSecondTick(benchmark::State& state) {
-    BootedGame game;
+    BootedGame game("brawnex-ads-bench");
     if (!game.Ok()) {
         state.SkipWithError("the main scene did not build");
         return;

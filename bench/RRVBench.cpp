@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bench/AllocationCounter.hpp"
+#include "bench/BootedGame.hpp"
 #include "engine/core/ApplicationGame.hpp"
 #include "engine/core/ControllerList.hpp"
 #include "engine/core/D.hpp"
@@ -27,51 +28,12 @@ namespace Core = Dovrak::Engine::Core;
 namespace AllocationCounter = Brawnex::Bench::AllocationCounter;
 using Brawnex::Scripts::ControllerRelated::RRVController;
 
-class BootedGame {
-public:
-    BootedGame() {
-        folder_ = std::filesystem::temp_directory_path() / "brawnex-rrv-bench";
-        std::filesystem::remove_all(folder_);
-        Dovrak::Utilities::D::SetSink(
-            [](Dovrak::Utilities::DebugLevel, std::string_view, std::string_view) {});
-        Platform::RuntimeOptions options;
-        options.clock =
-            std::make_shared<Platform::FakeClock>(*Platform::FromCivil({2026, 12, 23, 9}));
-        options.dataFolder = folder_;
-        runtime_ = std::make_unique<Platform::Runtime>(options);
-        Brawnex::Scripts::SetupRelated::MainSceneOptions sceneOptions;
-        sceneOptions.remoteConfig = std::make_shared<Platform::FakeRemoteConfigService>();
-        scene_ = Brawnex::Scripts::SetupRelated::BuildMainScene(*runtime_, sceneOptions);
-        for (int i = 0; i < 5; ++i) {
-            runtime_->Frame(1.0 / 30);
-        }
-    }
-    ~BootedGame() {
-        runtime_.reset();
-        std::filesystem::remove_all(folder_);
-    }
-    bool Ok() const { return scene_.error.empty() && scene_.app != nullptr; }
-    Core::ApplicationGame& App() { return *scene_.app; }
-
-    RRVController* Controller() {
-        for (const auto& ref : App().GetAllControllers()) {
-            if (auto* found = dynamic_cast<RRVController*>(ref.Get())) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
-
-private:
-    std::filesystem::path folder_;
-    std::unique_ptr<Platform::Runtime> runtime_;
-    Brawnex::Scripts::SetupRelated::MainScene scene_;
-};
+using Brawnex::Bench::BootedGame;
 
 // Arg 0: the wait for the next offer runs; 1: a claimed boost runs.
 void BM_RRVSecondTick(benchmark::State& state) {
-    BootedGame game;
-    RRVController* controller = game.Ok() ? game.Controller() : nullptr;
+    BootedGame game("brawnex-rrv-bench");
+    RRVController* controller = game.Ok() ? game.Find<RRVController>() : nullptr;
     if (controller == nullptr) {
         state.SkipWithError("the main scene or its floating-offer controller is missing");
         return;
