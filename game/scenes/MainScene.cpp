@@ -14,6 +14,7 @@
 #include "engine/editable/LogicEvaluator.hpp"
 #include "engine/editable/TimerData.hpp"
 #include "engine/editable/ToggleHandler.hpp"
+#include "game/comfort/ComfortController.hpp"
 #include "game/controllers/AccessoriesController.hpp"
 #include "game/controllers/ActivationController.hpp"
 #include "game/controllers/AnalyticsController.hpp"
@@ -351,6 +352,9 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
             .Release();
         toggleHandler.toggles.emplace_back(&toggle);
     }
+
+    // The player's comfort choices, read from the preferences as the scene starts.
+    scene.CreateObject("Comfort").AddComponent<Brawnex::Scripts::Comfort::ComfortController>();
 
     app.GetTutorialData()->ResolveSceneObjects(scene);
     scene.Activate();

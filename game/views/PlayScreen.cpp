@@ -12,6 +12,7 @@
 #include "engine/core/NotificationParam.hpp"
 #include "engine/editable/ButtonScript.hpp"
 #include "engine/editable/ButtonType.hpp"
+#include "game/comfort/ComfortController.hpp"
 #include "game/data/TuningLoader.hpp"
 #include "game/data/UiElementsHolder.hpp"
 #include "game/views/ClientViews.hpp"
@@ -90,6 +91,26 @@ Platform::Result<void> BuildPlayScreen(Platform::Runtime& /*runtime*/, Platform:
                 BindToggleMirror(object, *toggle);
                 return;
             }
+        }
+        if (Comfort::ComfortController::IsComfortButton(name)) {
+            // The comfort rows are the scene's comfort controller's, found at
+            // the press so a rebuilt scene's controller answers.
+            if (auto* button = object.GetComponent<Platform::Button>()) {
+                Platform::Ref<Platform::SceneObject> self(&object);
+                button
+                    ->AddListener([self, name] {
+                        Platform::SceneObject* o = self.Get();
+                        auto* comfort =
+                            o == nullptr
+                                ? nullptr
+                                : o->GetScene().FindObjectOfType<Comfort::ComfortController>();
+                        if (comfort != nullptr) {
+                            comfort->Press(name);
+                        }
+                    })
+                    .Release();
+            }
+            return;
         }
         if (const auto client = ClientOfChooser(name)) {
             // The client cards report their choice, then count as the tutorial's press.

@@ -578,6 +578,45 @@ def body(name, y, h, text, size=44, color=TEXT):
     return node(name, (50, y, 800, h), text=txt(text, size, color, wrap=True))
 
 
+def settings_popup():
+    # The sound switches, then the player's comfort choices: a choice button
+    # shows the current value and a press moves to the next.
+    def row(i, name, display, control):
+        return node(name, (0, i * 130, 800, 114), [
+            label("Name", (30, 0, 420, 114), display, 44, bold=True, align="left"),
+            control,
+        ], image=img(PANEL_DARK, "rounded", 30))
+
+    def switch(kind):
+        return button("Switch", (560, 17, 210, 80), kind, GREEN, None, radius=40, children=[
+            label("On", (0, 0, 210, 80), "ON", 40, bold=True, color="#0E2A1A"),
+            label("Off", (0, 0, 210, 80), "OFF", 40, bold=True, active=False),
+        ])
+
+    def choice(kind, value):
+        return button("Switch", (470, 17, 300, 80), kind, BLUE, None, radius=40, children=[
+            label("Value", (10, 0, 280, 80), value, 38, bold=True, fit=True),
+        ])
+
+    rows = [row(i, r, d, switch(r)) for i, (r, d) in enumerate(
+        [("MusicToggle", "Music"), ("SfxToggle", "Sound"), ("VibrationToggle", "Vibration")])]
+    rows += [
+        row(3, "Notation", "Numbers", choice("ComfortNotation", "12.3K")),
+        row(4, "TextSize", "Text size", choice("ComfortTextSize", "100%")),
+        row(5, "Motion", "Reduced motion", switch("ComfortMotion")),
+    ]
+    for r in rows[5:]:
+        # Reduced motion starts off: its switch shows OFF until the choice is read.
+        r["children"][1]["children"][0]["active"] = False
+        r["children"][1]["children"][1]["active"] = True
+    return popup("Settings", 1260, [
+        node("Rows", (50, 160, 800, 770), rows),
+        button("Statistics", (190, 950, 520, 110), "ComfortStatistics", PANEL_DARK, "STATISTICS",
+               46),
+        ok_button("Close", "SettingsClose", "DONE", y=1090),
+    ], title="SETTINGS", close="SettingsClose")
+
+
 def time_tier(i):
     return diamond_button("Tier%d" % i, (60, 20 + i * 150, 780, 130), "TimeTravelDiamond%d" % i,
                           label("Span", (30, 0, 420, 130), "1 hour", 48, bold=True,
@@ -690,19 +729,7 @@ popups = node("PopUps", (0, 0, 1080, 1920), [
         body("Body", 310, 130, "Not enough diamonds.", 44),
         ok_button("Ok", "CloseNotEnoughPopUp", y=450),
     ], title="HOLD ON", close="CloseNotEnoughPopUp"),
-    popup("Settings", 760, [
-        node("Rows", (50, 160, 800, 420), [
-            node(r, (0, i * 140, 800, 120), [
-                label("Name", (30, 0, 400, 120), d, 46, bold=True, align="left"),
-                button("Switch", (560, 20, 210, 80), r, GREEN, None, radius=40, children=[
-                    label("On", (0, 0, 210, 80), "ON", 40, bold=True, color="#0E2A1A"),
-                    label("Off", (0, 0, 210, 80), "OFF", 40, bold=True, active=False),
-                ]),
-            ], image=img(PANEL_DARK, "rounded", 30))
-            for i, (r, d) in enumerate([("MusicToggle", "Music"), ("SfxToggle", "Sound"),
-                                        ("VibrationToggle", "Vibration")])]),
-        ok_button("Close", "SettingsClose", "DONE", y=600),
-    ], title="SETTINGS", close="SettingsClose"),
+    settings_popup(),
     popup("ChooseClient", 900, [
         body("Body", 140, 110, "Who do you want to train?", 46, MUTED),
     ] + [button("Choose" + n, (60 + i * 400, 280, 380, 520), "Choose" + n, PANEL_DARK, None,
