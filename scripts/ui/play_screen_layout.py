@@ -803,19 +803,23 @@ def arrow(rect, glyph="\u25BC"):
 
 
 def prompt(step, text, pointer=None, action=None, caption=None, y=1100, compact=True):
-    # compact: the text keeps a margin inside a lower bubble, which stays clear of the belt.
+    # compact: the text keeps a margin inside a lower bubble, which stays clear of the belt
+    # and ends before the gym's right-hand column of corner buttons.
     if compact:
-        h, text_rect, action_rect, size = 124, (32, 12, 560 if action else 440, 100), \
-            (624, 16, 306, 92), 38
+        w = 820
+        h, text_rect, action_rect, size = 124, (32, 12, 520 if action else 440, 100), \
+            (568, 16, 228, 92), 36
     else:
+        w = 960
         h, text_rect, action_rect, size = 150, (36, 0, 560 if action else 860, 150), \
             (620, 27, 290, 96), 44
     banner_kids = [node("Text", text_rect, text=txt(text, size, TEXT, "left", bold=True,
                                                    wrap=True))]
     if action:
-        banner_kids.append(button("Action", action_rect, action, GOLD, caption, 44,
+        banner_kids.append(button("Action", action_rect, action, GOLD, caption,
+                                  40 if compact else 44,
                                   text_color="#3A2A00", radius=30))
-    kids = [node("Banner", (60, y, 960, h), banner_kids,
+    kids = [node("Banner", (60, y, w, h), banner_kids,
                  image=img("#2B3F5CF2", "rounded", 36))]
     if pointer:
         kids.append(pointer)
