@@ -506,8 +506,9 @@ passage = node("Passage", (0, 0, 1080, 1920), [
 ])
 
 # ---------- the muscle game's introduction ----------
-# The banners sit over the status row, clear of the repetition bar below the figure.
-Y = 300
+# The banners sit over the energy gauge, leaving the muscle count above them in view and
+# the repetition bar below the figure clear.
+Y = 336
 tutorial = node("Tutorial", (0, 0, 1080, 1920), [
     prompt("HelpBulkUp", "Lean at last! Now bulk up.", action="Tutorial",
            caption="LET'S GO", y=Y),
