@@ -97,7 +97,8 @@ void SandboxPurchaseView::Refresh() {
     if (!show) {
         return;
     }
-    product_->text = awaiting->productName;
+    // The player reads what they buy; the identifier is for the ledger.
+    product_->text = awaiting->title.empty() ? awaiting->productName : awaiting->title;
     price_->text = awaiting->localizedPriceString;
 }
 

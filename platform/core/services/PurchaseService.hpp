@@ -44,6 +44,7 @@ struct StoreProduct {
     double price = 0;                  // in `isoCurrencyCode`
     std::string localizedPriceString;  // e.g. "$0.99"
     std::string isoCurrencyCode;       // e.g. "USD"
+    std::string title;                 // what the player buys, e.g. "Bag of diamonds"; may be empty
 };
 
 class PurchaseService {

@@ -95,9 +95,16 @@ Result<SandboxCatalog> ParseSandboxCatalog(std::string_view text, const std::str
             return Error{where, path + ".currency: \"" + product.isoCurrencyCode +
                                     "\" is not a three-letter currency code"};
         }
+        if (entry.contains("title")) {
+            auto title = Text(entry, "title", path, where);
+            if (!title) {
+                return title.error();
+            }
+            product.title = std::move(title).value();
+        }
         for (const auto& [key, value] : entry.items()) {
             if (key != "id" && key != "kind" && key != "price" && key != "priceText" &&
-                key != "currency") {
+                key != "currency" && key != "title") {
                 return Error{where, path + "." + key + ": not a key of a product"};
             }
         }

@@ -81,7 +81,7 @@ TEST_P(SandboxPurchaseDialog, ShowsTheWaitingPurchaseAndAnswersItsButtons) {
         Frames(3);  // the game runs on while the purchase waits
         ASSERT_TRUE(Shown());
         EXPECT_EQ(Text("Title"), "Sandbox purchase");
-        EXPECT_EQ(Text("Product"), "d3");
+        EXPECT_EQ(Text("Product"), "Bag of diamonds");  // its title, not the identifier
         EXPECT_EQ(Text("Price"), "$9.99");
         EXPECT_FALSE(answer.has_value());
     } else {

@@ -69,7 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
                                  R"({"store": "S", "products": [
                      {"id": "d1", "kind": "consumable", "price": 1, "priceText": "$1", "currency": "USD",
                       "colour": "red"}]})",
-                                 "products[0].colour"}),
+                                 "products[0].colour"},
+                      CatalogRow{"TitleNotText",
+                                 R"({"store": "S", "products": [
+                     {"id": "d1", "kind": "consumable", "price": 1, "priceText": "$1", "currency": "USD",
+                      "title": 7}]})",
+                                 "products[0].title"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(SandboxCatalog, TheAuthoredListHoldsTheFourteenProducts) {
@@ -81,6 +86,11 @@ TEST(SandboxCatalog, TheAuthoredListHoldsTheFourteenProducts) {
     EXPECT_EQ(catalog->products[7].productName, "removeads");
     EXPECT_EQ(catalog->products[7].kind, Platform::ProductKind::NonConsumable);
     EXPECT_EQ(catalog->products[13].productName, "d6");
+    // Every product says what it is, for the purchase dialog.
+    for (const Platform::StoreProduct& product : catalog->products) {
+        EXPECT_FALSE(product.title.empty()) << product.productName;
+    }
+    EXPECT_EQ(catalog->products[2].title, "Bag of diamonds");
 }
 
 TEST(SandboxReceipt, HasThePayloadWithJsonAndSignature) {
