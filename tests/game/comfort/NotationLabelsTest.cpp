@@ -104,10 +104,14 @@ TEST_F(NotationLabels, TheMuscleScreenFollowsTheNumbersRowAtOnce) {
 TEST_F(NotationLabels, TheNextGameOnTheThreadStartsFromItsOwnChoice) {
     PressNumbers("Top/Settings", 1);
     ASSERT_EQ(Idle::CurrentNumberNotation(), Idle::NumberNotation::Scientific);
-    // The game goes (its scene with it); the thread does not keep its choice for the next one.
-    runtime->GetPreferences().SetString("comfort.notation", "suffixes");
-    Build();
+    // The game goes, its scene with it: the thread does not keep the choice for whatever it
+    // runs next.
+    runtime.reset();
     EXPECT_EQ(Idle::CurrentNumberNotation(), Idle::NumberNotation::Suffixes);
+    // The next game reads the stored choice back.
+    Build();
+    Frames(2);
+    EXPECT_EQ(Idle::CurrentNumberNotation(), Idle::NumberNotation::Scientific);
 }
 
 }  // namespace
