@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "idle_engine/IdleCurrency.hpp"
+#include "idle_engine/NumberNotation.hpp"
 
 namespace Dovrak::IdleGameEngine {
 
@@ -101,6 +102,21 @@ constexpr std::string_view kLongNamesFrom15[] = {
 };
 static_assert(std::size(kLongNamesFrom15) == 76);
 
+// The player's long names: the short-scale names in lower case, one per power of a thousand from
+// 10^3 to 10^63. Past vigintillion the names are no longer in common use (and vary between
+// dictionaries), so larger amounts are written in the scientific form instead.
+constexpr std::string_view kPlayerNames[] = {
+    "thousand",      "million",      "billion",         "trillion",      "quadrillion",
+    "quintillion",   "sextillion",   "septillion",      "octillion",     "nonillion",
+    "decillion",     "undecillion",  "duodecillion",    "tredecillion",  "quattuordecillion",
+    "quindecillion", "sexdecillion", "septendecillion", "octodecillion", "novemdecillion",
+    "vigintillion",
+};
+constexpr std::int64_t kLastNamedExp = 3 * static_cast<std::int64_t>(std::size(kPlayerNames));
+static_assert(kLastNamedExp == 63);
+
+constinit thread_local NumberNotation tNotation = NumberNotation::Suffixes;
+
 constexpr std::uint64_t kIntegerPowersOfTen[] = {1ULL,
                                                  10ULL,
                                                  100ULL,
@@ -142,10 +158,14 @@ char* AppendExponent(char* out, std::int64_t exp) {
     return std::to_chars(out, out + 24, exp).ptr;
 }
 
-// a (in [0.001, 1e15)) rounded to 15 significant digits and then to hundredths, exactly.
-// The 15 digits absorb the noise that the steps of ten leave in the last bits of a mantissa,
-// so that 12345, held as 12.345000000000002, still shows 12.35 and 12.345 itself as well.
-std::uint64_t HundredthsOf(double a) {
+// a (in [0.001, 1e15)) rounded to 15 significant digits: digits × 10^(decimalExp - 14), with
+// digits a 15-digit integer and decimalExp the power of ten of its leading digit.
+struct FifteenDigits {
+    std::uint64_t digits;
+    int decimalExp;
+};
+
+FifteenDigits FifteenDigitsOf(double a) {
     int decimalExp = 2;  // display mantissas lie below 1000: start near them
     while (decimalExp < 14 && a >= kDecades[decimalExp + 4]) {
         ++decimalExp;
@@ -171,15 +191,26 @@ std::uint64_t HundredthsOf(double a) {
         digits = kIntegerPowersOfTen[14];
         ++decimalExp;
     }
+    return {digits, decimalExp};
+}
 
-    // digits × 10^(decimalExp - 14), in hundredths, a midpoint going away from zero.
-    const int drop = 12 - decimalExp;
+// digits with their last `drop` digits rounded off, a midpoint going away from zero.
+std::uint64_t DroppingDigits(std::uint64_t digits, int drop) {
     if (drop <= 0) {
         return digits * kIntegerPowersOfTen[-drop];
     }
     const std::uint64_t divisor = kIntegerPowersOfTen[drop];
     const std::uint64_t rest = digits % divisor;
     return digits / divisor + (2 * rest >= divisor ? 1 : 0);
+}
+
+// a (in [0.001, 1e15)) rounded to 15 significant digits and then to hundredths, exactly.
+// The 15 digits absorb the noise that the steps of ten leave in the last bits of a mantissa,
+// so that 12345, held as 12.345000000000002, still shows 12.35 and 12.345 itself as well.
+std::uint64_t HundredthsOf(double a) {
+    const FifteenDigits fifteen = FifteenDigitsOf(a);
+    // digits × 10^(decimalExp - 14), in hundredths.
+    return DroppingDigits(fifteen.digits, 12 - fifteen.decimalExp);
 }
 
 char* AppendHundredths(char* out, std::uint64_t hundredths) {
@@ -251,6 +282,26 @@ Shown CarryRounding(double value, std::int32_t exp) {
     return {value, exp};
 }
 
+// A display mantissa (1 to 999.99 in magnitude) of the power 10^n written as one digit before
+// the point, at most two after it and "e" with the power of ten: 12.345 of 10^3 is "1.23e4".
+// The rounding is taken from the same fifteen digits as the suffix form's, so both forms agree,
+// and a mantissa that rounds to 10 carries into the next power (9.995 of 10^3 is "1e4").
+char* AppendScientific(char* out, double value, std::int64_t n) {
+    if (std::signbit(value)) {
+        *out++ = '-';
+    }
+    const FifteenDigits fifteen = FifteenDigitsOf(std::fabs(value));
+    std::uint64_t hundredths = DroppingDigits(fifteen.digits, 12);  // three significant digits
+    std::int64_t exp = n + fifteen.decimalExp;
+    if (hundredths == 1000) {
+        hundredths = 100;
+        ++exp;
+    }
+    out = AppendHundredths(out, hundredths);
+    *out++ = 'e';
+    return std::to_chars(out, out + 24, exp).ptr;
+}
+
 void RequireTwoDecimalPattern(std::string_view format) {
     if (format != "#.##") {
         throw IdleCurrencyArgumentError(
@@ -296,20 +347,48 @@ Number ParsePiece(std::string_view piece, const char* what, Options... options) 
 
 }  // namespace
 
+NumberNotation CurrentNumberNotation() noexcept {
+    return tNotation;
+}
+
+void SetCurrentNumberNotation(NumberNotation notation) noexcept {
+    tNotation = notation;
+}
+
 std::string IdleCurrency::ToShortString(std::string_view format) {
+    // The suffix form, and every form's amount below 1000, are written as they always were;
+    // another notation changes only the part from 1000 up.
+    return IdleGameEngine::ToShortString(*this, format, tNotation);
+}
+
+std::string ToShortString(IdleCurrency& amount, std::string_view format, NumberNotation notation) {
     RequireTwoDecimalPattern(format);
-    Format();
-    if (Exp == 0 && Value < 0.001) {
+    amount.Format();
+    if (amount.Exp == 0 && amount.Value < 0.001) {
         return "0";
     }
-    const Shown shown = CarryRounding(Value, Exp);
+    const Shown shown = CarryRounding(amount.Value, amount.Exp);
+    const std::int64_t n = shown.exp;
     char text[kTextCapacity];
+    // Only a display mantissa (1 to 999.99 from 1000 up) is rewritten in another notation; a
+    // NaN or an infinite one is written as the suffix form writes it.
+    const double magnitude = std::fabs(shown.value);
+    const bool rewritable = n >= 3 && magnitude >= 1 && magnitude < 1000;
+    if (rewritable && (notation == NumberNotation::Scientific ||
+                       (notation == NumberNotation::LongNames && n > kLastNamedExp))) {
+        return std::string(text, AppendScientific(text, shown.value, n));
+    }
     char* end = AppendTwoDecimals(text, shown.value);
     if (end == text) {
         return "0";  // rounds to nothing: a label is never left empty
     }
-    const std::int64_t n = shown.exp;
-    if (n >= 3 && n <= 14) {
+    if (rewritable && notation == NumberNotation::Engineering) {
+        *end++ = 'e';
+        end = std::to_chars(end, end + 24, n).ptr;
+    } else if (rewritable && notation == NumberNotation::LongNames) {
+        *end++ = ' ';
+        end = Append(end, kPlayerNames[n / 3 - 1]);
+    } else if (n >= 3 && n <= 14) {
         end = Append(end, kShortSuffixes[n / 3 - 1]);
     } else if (n >= 15 && n <= 482) {
         // Six groups of 26 letters, each letter spanning 3 exponents: 15 "aa" … 482 "fz".

@@ -15,6 +15,7 @@
 #include "engine/core/NotificationParam.hpp"
 #include "engine/editable/ButtonType.hpp"
 #include "engine/editable/LevelCommonData.hpp"
+#include "game/comfort/ComfortSettings.hpp"
 #include "idle_engine/DateTimeUtility.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "platform/core/DataFolderLock.hpp"
@@ -52,6 +53,10 @@ public:
 
     // False (with the reason in `error`) when the scene data cannot be loaded.
     bool Boot(std::string& error) {
+        if (options_.notation) {
+            game_->GetRuntime().GetPreferences().SetString(Brawnex::Scripts::Comfort::kNotationKey,
+                                                           *options_.notation);
+        }
         if (!game_->Boot(error)) {
             return false;
         }
@@ -396,6 +401,11 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err,
     if (!(options.seconds >= 0 && options.seconds <= kLongestSeconds)) {
         err << "run: --seconds must be from 0 to 315360000 (ten years), not " << options.seconds
             << "\n";
+        return 2;
+    }
+    if (options.notation && !Brawnex::Scripts::Comfort::NotationFromName(*options.notation)) {
+        err << "run: --notation must be suffixes, scientific, engineering or long, not '"
+            << EchoInput(*options.notation) << "'\n";
         return 2;
     }
     std::vector<TimedAction> actions;

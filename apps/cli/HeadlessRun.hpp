@@ -32,6 +32,9 @@ struct RunOptions {
     std::optional<std::filesystem::path> assets;    // scene data; the build's assets/ when empty
     std::optional<std::filesystem::path> services;  // service keys; the data folder's when empty
     std::optional<std::string> locale;              // the device locale's region; none when empty
+    // The number notation stored in the preferences before the game starts, as the settings
+    // pop-up's row stores it ("suffixes", "scientific", "engineering", "long"); kept when empty.
+    std::optional<std::string> notation;
 };
 
 // What a command built on `run` adds (the screenshot command draws the screens).

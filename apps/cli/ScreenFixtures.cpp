@@ -247,6 +247,11 @@ constexpr ScreenFixture kFixtures[] = {
      .script = "41 tutorial HelpBulkUp\n42 notify OpenAccessoriesPopUp\n",
      .seconds = 43.5,
      .prefix = ScreenPrefix::MuscleGame},
+    {.name = "notation_scientific",
+     .title = "Numbers in scientific notation: back after three hours away",
+     .script = "22 background 10800\n",
+     .seconds = 24,
+     .notation = "scientific"},
 };
 
 }  // namespace

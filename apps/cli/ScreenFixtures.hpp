@@ -28,6 +28,9 @@ struct ScreenFixture {
     // assets (the consent screens a region alone does not open).
     std::string_view launchFlag = {};
     std::string_view start = "12/24/2026 09:00:00";
+    // Set: the number notation stored in the preferences before the run (as the settings
+    // pop-up's Numbers row stores it); empty: the suffixes.
+    std::string_view notation = {};
 };
 
 // The script a prefix plays (empty for None).

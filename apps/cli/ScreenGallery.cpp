@@ -87,6 +87,9 @@ bool Shoot(const ScreenFixture& row, const ScreenGalleryOptions& options,
     shot.run.seed = 1;
     shot.run.start = std::string(row.start);
     shot.run.assets = options.assets;
+    if (!row.notation.empty()) {
+        shot.run.notation = std::string(row.notation);
+    }
     if (!row.locale.empty()) {
         shot.run.locale = std::string(row.locale);
     }

@@ -40,6 +40,9 @@ int main(int argc, char** argv) {
                            "File of service keys (default: services.json in the data folder)");
     runCommand->add_option("--locale", run.locale,
                            "The device locale's region, such as DE (default: none)");
+    runCommand->add_option("--notation", run.notation,
+                           "Numbers as suffixes, scientific, engineering or long (stored in the "
+                           "preferences, as the settings pop-up stores it)");
 
     Brawnex::Cli::SimCommandOptions sim;
     CLI::App* simCommand =
@@ -92,6 +95,9 @@ int main(int argc, char** argv) {
     shotCommand->add_option("--seed", shot.run.seed, "Seed of the random source");
     shotCommand->add_option("--locale", shot.run.locale,
                             "The device locale's region, such as DE (default: none)");
+    shotCommand->add_option("--notation", shot.run.notation,
+                            "Numbers as suffixes, scientific, engineering or long (stored in the "
+                            "preferences, as the settings pop-up stores it)");
     shotCommand
         ->add_option("--layout", shot.layout,
                      "Draw this UI layout file instead of the game's screens")

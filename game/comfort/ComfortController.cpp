@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/comfort/NotationLabels.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/core/Scene.hpp"
@@ -68,6 +69,12 @@ void ComfortController::SetAction(std::string button, std::function<void()> acti
 
 void ComfortController::Apply() {
     // Each choice reaches the part of the engine that draws or moves.
+    UseNotation(GetScene(), settings_.notation, this);
+}
+
+void ComfortController::OnDestroy() {
+    // The thread may run another game next (a test, a relaunch): it starts from the default.
+    ReleaseNotation(this);
 }
 
 void ComfortController::Refresh() {

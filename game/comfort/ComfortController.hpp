@@ -42,6 +42,7 @@ public:
 
 protected:
     void Init() override;
+    void OnDestroy() override;
 
 private:
     void Apply();

@@ -79,6 +79,28 @@ TEST_F(HeadlessRunTest, TheStoreIsAnsweredByTheScriptAndTheProgressLineShowsWhat
     EXPECT_EQ(book["purchases"][0]["productId"], "d3");
 }
 
+TEST_F(HeadlessRunTest, TheProgressLineFollowsTheStoredNotationAndTheNextRunKeepsIt) {
+    options.seconds = 3;
+    options.progressEvery = 3;
+    options.notation = "scientific";
+    options.script = WriteScript("1 press Diamond3\n");
+    ASSERT_EQ(Run(), 0) << err.str();
+    EXPECT_NE(out.str().find("diamonds=1.25e3 owned=none"), std::string::npos) << out.str();
+
+    // The choice is the player's, in the preferences: a run that names none keeps it.
+    options.notation.reset();
+    options.script.reset();
+    out.str("");
+    ASSERT_EQ(Run(), 0) << err.str();
+    EXPECT_NE(out.str().find("diamonds=1.25e3"), std::string::npos) << out.str();
+
+    options.notation = "roman";
+    EXPECT_EQ(Run(), 2);
+    EXPECT_NE(err.str().find("--notation must be suffixes, scientific, engineering or long"),
+              std::string::npos)
+        << err.str();
+}
+
 TEST_F(HeadlessRunTest, ScriptMovesTheClockAndTheBackground) {
     options.seconds = 3;
     options.progressEvery = 1;
