@@ -352,6 +352,8 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
         toggleHandler.toggles.emplace_back(&toggle);
     }
 
+    // The main scene's own objects; the screens, when a run has them, bind
+    // the rest and say what is missing (a run without screens has none to show).
     app.GetTutorialData()->ResolveSceneObjects(scene);
     scene.Activate();
     return {&app, app.GetNotificationCenter(), {}};

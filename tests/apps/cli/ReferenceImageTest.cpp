@@ -132,8 +132,8 @@ TEST(ReferenceImageTest, KeyScreensMatchTheirReferences) {
                           << " in a channel; at most " << kMaxDifferingShare * 100
                           << " % may; the largest difference is " << d.largest
                           << ".\n  fresh:      " << (options.outDir / (name + ".png")).string()
-                          << "\n  difference: " << diff.string() << "\n  reference:  "
-                          << file.string()
+                          << "\n  difference: " << diff.string()
+                          << "\n  reference:  " << file.string()
                           << "\n  If the change is wanted: scripts/renew_references";
         }
     }

@@ -72,8 +72,9 @@ protected:
     }
     bool PressMuscle(const std::string& path) { return Press("MuscleScreen/" + path); }
     long NullViewLines() const {
-        return std::count(debugLog.begin(), debugLog.end(),
-                          "the pop-up view to show or hide is null");
+        return std::count_if(debugLog.begin(), debugLog.end(), [](const std::string& line) {
+            return line.starts_with("the pop-up view to show or hide is null");
+        });
     }
     float ShapeWeight(const std::string& shape) const {
         const auto* mesh = Muscle("Screen/Gym/Client")->GetComponent<Platform::SkinnedMesh>();
