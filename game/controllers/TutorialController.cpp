@@ -283,9 +283,10 @@ void TutorialController::ShowTutorial(TutorialType tutorialType) {
         Show(object.Get());
     }
     for (const auto& animation : e->animations) {
-        Platform::SceneObject* target = animation.gObj.Get();
-        Show(target);
-        if (target != nullptr) {
+        // An animation whose object the screens lack was named when the
+        // screens were bound; it keeps its place beside its id, unplayed.
+        if (Platform::SceneObject* target = animation.gObj.Get()) {
+            Show(target);
             GetScene().GetAnimations().Restart(*target, animation.id);
         }
     }

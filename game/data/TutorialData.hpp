@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Helpers.hpp"
@@ -93,22 +94,36 @@ public:
     }
 
     // Points every element's references at the scene objects of its authored
-    // paths. A path the scene does not have leaves a null reference, which
-    // Show and Hide report when the step uses it. Call once the objects exist.
-    void ResolveSceneObjects(const Platform::Scene& scene) {
-        const auto find = [&scene](const std::string& path) -> SceneRef {
-            return scene.Find(path);
+    // paths, and returns the paths the scene does not have ("Step: path").
+    // Those are left out of the lists of objects to show and hide, so a step
+    // does not report each of them again every time it runs; an animation's
+    // object stays null in its place, beside its id. Call once the objects
+    // exist (again when a screen is added).
+    std::vector<std::string> ResolveSceneObjects(const Platform::Scene& scene) {
+        std::vector<std::string> missing;
+        TutorialType step{};
+        const auto find = [&scene, &missing, &step](const std::string& path) -> SceneRef {
+            SceneRef found = scene.Find(path);
+            if (!found) {
+                missing.push_back(std::string(TutorialTypeName(step)) + ": " + path);
+            }
+            return found;
         };
         const auto resolveAll = [&find](const std::vector<std::string>& paths,
                                         std::vector<SceneRef>& refs) {
-            refs.resize(paths.size());
-            std::transform(paths.begin(), paths.end(), refs.begin(), find);
+            refs.clear();
+            for (const std::string& path : paths) {
+                if (SceneRef found = find(path)) {
+                    refs.push_back(std::move(found));
+                }
+            }
         };
         for (const TutorialElementPaths& paths : elementPaths) {
             TutorialElement* e = GetCorrectElement(paths.type);
             if (e == nullptr) {
                 continue;
             }
+            step = paths.type;
             e->animations.resize(std::max(e->animations.size(), paths.animations.size()));
             for (std::size_t i = 0; i < paths.animations.size(); ++i) {
                 e->animations[i].gObj = find(paths.animations[i]);
@@ -121,6 +136,7 @@ public:
             resolveAll(paths.objectsToBeHiddenAfterComplete, e->objectsToBeHiddenAfterComplete);
             resolveAll(paths.showOnStartWaitWaiting, e->showOnStartWaitWaiting);
         }
+        return missing;
     }
 
 private:

@@ -356,6 +356,8 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
     // The player's comfort choices, read from the preferences as the scene starts.
     scene.CreateObject("Comfort").AddComponent<Brawnex::Scripts::Comfort::ComfortController>();
 
+    // The main scene's own objects; the screens, when a run has them, bind
+    // the rest and say what is missing (a run without screens has none to show).
     app.GetTutorialData()->ResolveSceneObjects(scene);
     scene.Activate();
     return {&app, app.GetNotificationCenter(), {}};

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/ApplicationGame.hpp"
 #include "engine/core/D.hpp"
@@ -14,6 +15,7 @@
 #include "engine/editable/ButtonType.hpp"
 #include "game/comfort/ComfortController.hpp"
 #include "game/data/TuningLoader.hpp"
+#include "game/data/TutorialData.hpp"
 #include "game/data/UiElementsHolder.hpp"
 #include "game/views/ClientViews.hpp"
 #include "game/views/MuscleScreen.hpp"
@@ -150,6 +152,21 @@ Platform::Result<void> BuildPlayScreen(Platform::Runtime& /*runtime*/, Platform:
     if (const std::string muscle = BuildMuscleScreen(*app, *result.value(), assetsFolder, hooks);
         !muscle.empty()) {
         Platform::Log::Error(muscle);
+    }
+    // The tutorial's objects bound to the screens now that they exist; what
+    // the screens lack is said here once, not by every step that would show
+    // or hide it.
+    if (auto* tutorial = app->GetTutorialData()) {
+        const std::vector<std::string> missing = tutorial->ResolveSceneObjects(scene);
+        if (!missing.empty()) {
+            std::string line = "tutorial: " + std::to_string(missing.size()) +
+                               " objects the tutorial names are not on the screens; its steps "
+                               "leave them alone:";
+            for (const std::string& m : missing) {
+                line += " " + m + ";";
+            }
+            Platform::Log::Warning(line);
+        }
     }
     return {};
 }

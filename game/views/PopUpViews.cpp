@@ -68,6 +68,8 @@ void CoolDownPopUpView::Bind(const ViewBinder& binder, std::string_view path) {
     MiscellaneousPopUpView::Bind(binder, path);
     staminaCoolDown = binder.Object(Join(path, "Panel/Stamina"));
     speedCoolDown = binder.Object(Join(path, "Panel/Speed"));
+    energyCoolDown = binder.Object(Join(path, "Panel/Energy"));
+    powerCoolDown = binder.Object(Join(path, "Panel/Power"));
 }
 
 void DiamondsAddedPopUpView::ShowPopUp(std::string_view amount) {

@@ -5,6 +5,7 @@
 // the rest of the game waits for and keeps the registry.
 #pragma once
 
+#include <bitset>
 #include <optional>
 
 #include "engine/core/Controller.hpp"
@@ -38,6 +39,9 @@ public:
     void ShowPopUpOnTop(PopUpType type);
     void HideHiddenObjects();
     void ShowHiddenObjects();
+    // A pop-up shown or hidden with no view bound (a screen without it, or a
+    // run with no screens): logged by its type, once, not on every close-all.
+    void ReportMissingView(PopUpType type);
 
     // Real seconds from closing the offline pop-up to the daily rewards.
     static constexpr float kDailyRewardsWait = 2.5f;
@@ -177,6 +181,7 @@ private:
     void CloseAllPopUp();
     void StartDailyRewardsWait();
     Platform::Subscription dailyRewardsWait_;
+    std::bitset<64> missingViewReported_;  // by pop-up type
     void SpeedSelector(Dovrak::Engine::Core::Notification notification);
     void ShowHideSections(Dovrak::Engine::Editable::ToggleType toggleType, bool show);
     void RestoreAfterCollapse();

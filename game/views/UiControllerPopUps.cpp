@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/core/ApplicationGame.hpp"
 #include "engine/core/D.hpp"
@@ -41,26 +43,69 @@ namespace {
 // Calls `fn` on the view of the mode: the first for fat burning, the second
 // for muscle building, none for another mode or a missing view.
 template <class T, class Fn>
-void OnModeView(std::optional<Idle::IdleLevelType> mode, const Platform::Ref<T>& cardio,
-                const Platform::Ref<T>& muscle, Fn&& fn) {
+void OnModeView(UiController& ui, PopUpType type, std::optional<Idle::IdleLevelType> mode,
+                const Platform::Ref<T>& cardio, const Platform::Ref<T>& muscle, Fn&& fn) {
     T* view = mode == Idle::IdleLevelType::FatBurning       ? cardio.Get()
               : mode == Idle::IdleLevelType::MuscleBuilding ? muscle.Get()
                                                             : nullptr;
     if (view != nullptr) {
         fn(*view);
     } else if (mode) {
-        Dovrak::Utilities::D::LogError("the pop-up view to show or hide is null");
+        ui.ReportMissingView(type);
     }
 }
 
 template <class T, class Fn>
-void OnView(const Platform::Ref<T>& view, Fn&& fn) {
+void OnView(UiController& ui, PopUpType type, const Platform::Ref<T>& view, Fn&& fn) {
     if (T* v = view.Get()) {
         fn(*v);
     } else {
-        Dovrak::Utilities::D::LogError("the pop-up view to show or hide is null");
+        ui.ReportMissingView(type);
     }
 }
+
+// The names of the pop-up types, by value, for the log.
+constexpr std::array<std::string_view, 41> kPopUpNames = {"OfflinePopUp",
+                                                          "Settings",
+                                                          "RehydrationFill",
+                                                          "UnlockNewExercise",
+                                                          "Store",
+                                                          "TimeTravel",
+                                                          "TimeTravelFinished",
+                                                          "TimeTravelTutorialPopUp",
+                                                          "DehydrationPopUp",
+                                                          "NotEnoughStamina",
+                                                          "NotEnoughDiamonds",
+                                                          "RestorePurchaseSuccess",
+                                                          "RestorePurchaseFail",
+                                                          "RemoveAds",
+                                                          "PurchaseFailed",
+                                                          "PermanentHydration",
+                                                          "DiamondsAdded",
+                                                          "DiamondsAddedDeal",
+                                                          "LoadingScreen",
+                                                          "OfflineWeight",
+                                                          "MuscleTrainingPopUp",
+                                                          "BodyScoreSection",
+                                                          "SurePopUp",
+                                                          "NoAdsAvailablePopUp",
+                                                          "WeekClaimPopUp",
+                                                          "TrainerPopUp",
+                                                          "RateUsPopUp",
+                                                          "CoolDownPopUp",
+                                                          "MusicPopUp",
+                                                          "RRVPopUp",
+                                                          "PopularityAdded",
+                                                          "NoEnoughPopularity",
+                                                          "Accessories",
+                                                          "ChooseClient",
+                                                          "AdCompliance",
+                                                          "DailyRewards",
+                                                          "CollectPreviousDayReward",
+                                                          "ServerLoadingFetchScreen",
+                                                          "TriviaView",
+                                                          "TriviaWonView",
+                                                          "TriviaMaxView"};
 
 // The front view of the muscle game's offer: the one of the weight goal once the
 // videos are watched, the weight is 201 or less or the game is open; by the
@@ -140,6 +185,20 @@ void UiController::PopUpAction(PopUpType popUp, AddRemoveAction action) {
     } else {
         HideHiddenObjects();
     }
+}
+
+void UiController::ReportMissingView(PopUpType popUp) {
+    const auto index = static_cast<std::size_t>(popUp);
+    if (index < missingViewReported_.size() && missingViewReported_.test(index)) {
+        return;
+    }
+    if (index < missingViewReported_.size()) {
+        missingViewReported_.set(index);
+    }
+    const std::string name =
+        index < kPopUpNames.size() ? std::string(kPopUpNames[index]) : std::to_string(index);
+    Dovrak::Utilities::D::LogError("the pop-up view to show or hide is null: " + name +
+                                   " has no view on this screen (said once)");
 }
 
 void UiController::ShowPopUpOnTop(PopUpType popUp) {
@@ -305,7 +364,8 @@ void UiController::StartDailyRewardsWait() {
 void UiController::ShowUnlockScreen(Idle::IdleUnitType unitType) {
     PopUpAction(PopUpType::UnlockNewExercise, AddRemoveAction::Add);
     if (auto* ui = App()->GetUiElements()) {
-        OnModeView(Mode(), ui->unlockExerciseView, ui->unlockMuscleExerciseView,
+        OnModeView(*this, PopUpType::UnlockNewExercise, Mode(), ui->unlockExerciseView,
+                   ui->unlockMuscleExerciseView,
                    [unitType](auto& v) { v.ShowUnlockScreen(unitType); });
     }
 }
@@ -322,7 +382,7 @@ void UiController::OnMuscleTrainingPopUpShow(Param) {
                 level == nullptr ? nullptr : MuscleTrainingView(*ui, *level)) {
             view->ShowPopUp();
         } else {
-            Dovrak::Utilities::D::LogError("the pop-up view to show or hide is null");
+            ReportMissingView(PopUpType::MuscleTrainingPopUp);
         }
     }
     PopUpAction(PopUpType::MuscleTrainingPopUp, AddRemoveAction::Add);
@@ -344,7 +404,7 @@ void UiController::OnMuscleTrainingPopUpHide(Param) {
 void UiController::OnOpenSurePopUp(Param) {
     PopUpAction(PopUpType::SurePopUp, AddRemoveAction::Add);
     if (auto* ui = App()->GetUiElements()) {
-        OnView(ui->surePopUp, [](auto& v) { v.ShowPopUp(); });
+        OnView(*this, PopUpType::SurePopUp, ui->surePopUp, [](auto& v) { v.ShowPopUp(); });
     }
 }
 
@@ -360,8 +420,8 @@ void UiController::OnCloseSurePopUp(Param) {
 void UiController::OnOpenBodyScoreSection(Param) {
     PopUpAction(PopUpType::BodyScoreSection, AddRemoveAction::Add);
     if (auto* ui = App()->GetUiElements()) {
-        OnModeView(Mode(), ui->bodyScorePopUp, ui->bodyScoreMusclePopUp,
-                   [](auto& v) { v.ShowPopUp(); });
+        OnModeView(*this, PopUpType::BodyScoreSection, Mode(), ui->bodyScorePopUp,
+                   ui->bodyScoreMusclePopUp, [](auto& v) { v.ShowPopUp(); });
     }
 }
 
@@ -404,7 +464,8 @@ void UiController::OnShowOfflineTimer(Param) {
     auto* ui = app->GetUiElements();
     const Idle::IdleLevel* level = app->GetIdleData()->GetCurrentLevel();
     if (ui != nullptr && level != nullptr) {
-        OnModeView(Mode(), ui->offlineViewer, ui->offlineMuscleViewer,
+        OnModeView(*this, PopUpType::OfflinePopUp, Mode(), ui->offlineViewer,
+                   ui->offlineMuscleViewer,
                    [level](auto& v) { v.ShowTime(level->lastDateTimeSeconds); });
     }
 }
@@ -412,8 +473,8 @@ void UiController::OnShowOfflineTimer(Param) {
 void UiController::OnOfflineClosed(Param) {
     PopUpAction(PopUpType::OfflinePopUp, AddRemoveAction::Remove);
     if (auto* ui = App()->GetUiElements()) {
-        OnModeView(Mode(), ui->offlineViewer, ui->offlineMuscleViewer,
-                   [](auto& v) { v.HideObject(); });
+        OnModeView(*this, PopUpType::OfflinePopUp, Mode(), ui->offlineViewer,
+                   ui->offlineMuscleViewer, [](auto& v) { v.HideObject(); });
     }
     if (App()->GetLevelData()->isRewardViewToBeShown) {
         StartDailyRewardsWait();
@@ -431,7 +492,8 @@ void UiController::OnSettingsClose(Param) {
 void UiController::Settings(bool open) {
     PopUpAction(PopUpType::Settings, open ? AddRemoveAction::Add : AddRemoveAction::Remove);
     if (auto* ui = App()->GetUiElements()) {
-        OnView(ui->settingsView, [open](auto& v) { open ? v.ShowSettings() : v.HideSettings(); });
+        OnView(*this, PopUpType::Settings, ui->settingsView,
+               [open](auto& v) { open ? v.ShowSettings() : v.HideSettings(); });
     }
 }
 
@@ -446,7 +508,8 @@ void UiController::OnHydrationPopUpClose(Param) {
 void UiController::Rehydration(bool open) {
     PopUpAction(PopUpType::RehydrationFill, open ? AddRemoveAction::Add : AddRemoveAction::Remove);
     if (auto* ui = App()->GetUiElements()) {
-        OnModeView(Mode(), ui->rehydrationPopUpView, ui->reenergizePopUpView,
+        OnModeView(*this, PopUpType::RehydrationFill, Mode(), ui->rehydrationPopUpView,
+                   ui->reenergizePopUpView,
                    [open](auto& v) { open ? v.ShowRehydration() : v.HideRehydration(); });
     }
 }
@@ -454,8 +517,8 @@ void UiController::Rehydration(bool open) {
 void UiController::OnUnlockPopUpClose(Param) {
     PopUpAction(PopUpType::UnlockNewExercise, AddRemoveAction::Remove);
     if (auto* ui = App()->GetUiElements()) {
-        OnModeView(Mode(), ui->unlockExerciseView, ui->unlockMuscleExerciseView,
-                   [](auto& v) { v.HideUnlockScreen(); });
+        OnModeView(*this, PopUpType::UnlockNewExercise, Mode(), ui->unlockExerciseView,
+                   ui->unlockMuscleExerciseView, [](auto& v) { v.HideUnlockScreen(); });
     }
 }
 
@@ -465,7 +528,7 @@ void UiController::OnTimeTravelStarted(Param) {
     PopUpAction(PopUpType::TimeTravel, AddRemoveAction::Add);
     if (auto* ui = app->GetUiElements()) {
         const auto seconds = static_cast<std::int32_t>(app->GetLevelData()->currenttt);
-        OnModeView(Mode(), ui->ttView, ui->ttMuscleView,
+        OnModeView(*this, PopUpType::TimeTravel, Mode(), ui->ttView, ui->ttMuscleView,
                    [seconds](auto& v) { v.StartSpinning(seconds); });
     }
 }
@@ -475,15 +538,16 @@ void UiController::OnTimeTravelComplete(Param) {
     PopUpAction(PopUpType::TimeTravelFinished, AddRemoveAction::Add);
     if (auto* ui = App()->GetUiElements()) {
         const std::string earned = ShortOf(App()->GetLevelData()->currentEarningFromTT);
-        OnModeView(Mode(), ui->ttPopUpView, ui->ttMusclePopUpView,
-                   [&earned](auto& v) { v.ShowPopUp(earned); });
+        OnModeView(*this, PopUpType::TimeTravelFinished, Mode(), ui->ttPopUpView,
+                   ui->ttMusclePopUpView, [&earned](auto& v) { v.ShowPopUp(earned); });
     }
 }
 
 void UiController::OnTimeTravelPopUpClose(Param) {
     PopUpAction(PopUpType::TimeTravelFinished, AddRemoveAction::Remove);
     if (auto* ui = App()->GetUiElements()) {
-        OnModeView(Mode(), ui->ttPopUpView, ui->ttMusclePopUpView, [](auto& v) { v.HidePopUp(); });
+        OnModeView(*this, PopUpType::TimeTravelFinished, Mode(), ui->ttPopUpView,
+                   ui->ttMusclePopUpView, [](auto& v) { v.HidePopUp(); });
     }
 }
 
@@ -493,8 +557,8 @@ void UiController::OnTimeTravelPopUpShow(Param) {
         const auto* data = App()->GetLevelData();
         const auto seconds = static_cast<std::int32_t>(data->currenttt);
         const std::string earned = ShortOf(data->currentEarningFromTT);
-        OnModeView(Mode(), ui->ttTutorialView, ui->ttTutorialViewMuscle,
-                   [&](auto& v) { v.ShowPopUp(seconds, earned); });
+        OnModeView(*this, PopUpType::TimeTravelTutorialPopUp, Mode(), ui->ttTutorialView,
+                   ui->ttTutorialViewMuscle, [&](auto& v) { v.ShowPopUp(seconds, earned); });
     }
 }
 
@@ -520,7 +584,8 @@ void UiController::OnHideDehydrationPopUp(Param) {
 void UiController::Dehydration(bool open) {
     PopUpAction(PopUpType::DehydrationPopUp, open ? AddRemoveAction::Add : AddRemoveAction::Remove);
     if (auto* ui = App()->GetUiElements()) {
-        OnModeView(Mode(), ui->dehydrationPopUpView, ui->exhaustedPopUpView,
+        OnModeView(*this, PopUpType::DehydrationPopUp, Mode(), ui->dehydrationPopUpView,
+                   ui->exhaustedPopUpView,
                    [open](auto& v) { open ? v.ShowPopUp() : v.HidePopUp(); });
         if (auto* handler = ui->exerciseStatusHandler.Get(); open && handler != nullptr) {
             handler->ShowStartButton();
@@ -531,15 +596,16 @@ void UiController::Dehydration(bool open) {
 void UiController::OnNotEnoughStaminaShow(Param) {
     PopUpAction(PopUpType::NotEnoughStamina, AddRemoveAction::Add);
     if (auto* ui = App()->GetUiElements()) {
-        OnModeView(Mode(), ui->staminaNotEnoughView, ui->energyNotEnoughView,
-                   [](auto& v) { v.ShowPopUp(); });
+        OnModeView(*this, PopUpType::NotEnoughStamina, Mode(), ui->staminaNotEnoughView,
+                   ui->energyNotEnoughView, [](auto& v) { v.ShowPopUp(); });
     }
 }
 
 void UiController::OnNotEnoughDiamondsShow(Param) {
     PopUpAction(PopUpType::NotEnoughDiamonds, AddRemoveAction::Add);
     if (auto* ui = App()->GetUiElements()) {
-        OnView(ui->diamondsNotEnoughView, [](auto& v) { v.ShowPopUp(); });
+        OnView(*this, PopUpType::NotEnoughDiamonds, ui->diamondsNotEnoughView,
+               [](auto& v) { v.ShowPopUp(); });
     }
 }
 
@@ -568,7 +634,8 @@ void UiController::OnDiamondsAddedShow(Param) {
     // Shown first, then counted open.
     if (auto* ui = App()->GetUiElements()) {
         const std::string amount = ShortOf(App()->GetLevelData()->diamondsToBeAdded);
-        OnView(ui->diamondsAddedPopUp, [&amount](auto& v) { v.ShowPopUp(amount); });
+        OnView(*this, PopUpType::DiamondsAdded, ui->diamondsAddedPopUp,
+               [&amount](auto& v) { v.ShowPopUp(amount); });
     }
     PopUpAction(PopUpType::DiamondsAdded, AddRemoveAction::Add);
 }
@@ -583,7 +650,8 @@ void UiController::OnShowWeekCompleted(Param) {
                                        std::to_string(std::max(level->week, 1)) +
                                        "</color> of Training!");
         }
-        OnView(ui->claimWeekPopUp, [](auto& v) { v.ShowPopUp(); });
+        OnView(*this, PopUpType::WeekClaimPopUp, ui->claimWeekPopUp,
+               [](auto& v) { v.ShowPopUp(); });
     }
     PopUpAction(PopUpType::WeekClaimPopUp, AddRemoveAction::Add);
 }
@@ -610,7 +678,7 @@ void UiController::OnOpenTrainerPopUp(Param) {
     }
     PopUpAction(PopUpType::TrainerPopUp, AddRemoveAction::Add);
     if (ui != nullptr) {
-        OnView(ui->trainerPopUp, [](auto& v) { v.ShowPopUp(); });
+        OnView(*this, PopUpType::TrainerPopUp, ui->trainerPopUp, [](auto& v) { v.ShowPopUp(); });
     }
 }
 

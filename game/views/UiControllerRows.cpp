@@ -99,7 +99,7 @@ void UiController::OnViewPopUp(Param) {
             view->HidePopUp();
         }
     } else {
-        Dovrak::Utilities::D::LogError("the pop-up view to show or hide is null");
+        ReportMissingView(P);
     }
 }
 

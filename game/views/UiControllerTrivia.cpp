@@ -38,11 +38,12 @@ void ForTrainerButtons(Data::UiElementsHolder* ui, Fn&& fn) {
     }
 }
 
-void ShowView(const Platform::Ref<MiscellaneousPopUpView>& view) {
+void ShowView(UiController& ui, UiController::PopUpType type,
+              const Platform::Ref<MiscellaneousPopUpView>& view) {
     if (MiscellaneousPopUpView* v = view.Get()) {
         v->ShowPopUp();
     } else {
-        D::LogError("the pop-up view to show or hide is null");
+        ui.ReportMissingView(type);
     }
 }
 
@@ -53,14 +54,14 @@ void UiController::OnShowTriviaQuestion(Param) {
     ForTrainerButtons(ui, [](TriviaTrainerButtonView& b) { b.ShowTrainerButton(); });
     PopUpAction(PopUpType::TriviaView, AddRemoveAction::Add);
     if (ui != nullptr) {
-        ShowView(ui->triviaQuestionPopUp);
+        ShowView(*this, PopUpType::TriviaView, ui->triviaQuestionPopUp);
     }
 }
 
 void UiController::OnShowTriviaWon(Param) {
     PopUpAction(PopUpType::TriviaWonView, AddRemoveAction::Add);
     if (auto* ui = App()->GetUiElements()) {
-        ShowView(ui->triviaWonPopUp);
+        ShowView(*this, PopUpType::TriviaWonView, ui->triviaWonPopUp);
         // The pop-up is open: its buttons now wait their turn.
         if (TriviaWonView* won = ui->trivialWinView.Get()) {
             won->OnShow();

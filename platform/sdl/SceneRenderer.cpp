@@ -62,6 +62,129 @@ std::size_t SceneRenderer::CachedTextCount() const {
     return text_->Size();
 }
 
+bool SceneRenderer::PlaceText(const TextCommand& t, const Viewport& v, Placed& p) {
+    const int pixelSize = static_cast<int>(std::lround(t.fontSize * v.Scale()));
+    if (pixelSize < 4) {
+        return false;  // too small to read at this size
+    }
+    const Rect box = ToPixels(t.rect, v);
+    const int wrap = t.wrap ? std::max(1, static_cast<int>(box.width)) : 0;
+    const TextImage* image = &text_->Get(t.text, pixelSize, t.bold, t.color, wrap, t.align);
+    if (t.shrinkToFit && image->surface != nullptr &&
+        (static_cast<float>(image->width) > box.width ||
+         static_cast<float>(image->height) > box.height)) {
+        const float factor = std::min(box.width / static_cast<float>(image->width),
+                                      box.height / static_cast<float>(image->height));
+        const int smaller = static_cast<int>(static_cast<float>(pixelSize) * factor);
+        if (smaller >= 4) {
+            image = &text_->Get(t.text, smaller, t.bold, t.color, wrap, t.align);
+        }
+    }
+    if (image->surface == nullptr) {
+        return false;
+    }
+    const float w = static_cast<float>(image->width);
+    const float h = static_cast<float>(image->height);
+    const float x = t.align == TextAlign::Left    ? box.x
+                    : t.align == TextAlign::Right ? box.x + box.width - w
+                                                  : box.x + (box.width - w) / 2;
+    const float y = t.verticalAlign == TextVerticalAlign::Top      ? box.y
+                    : t.verticalAlign == TextVerticalAlign::Bottom ? box.y + box.height - h
+                                                                   : box.y + (box.height - h) / 2;
+    p.image = image;
+    p.textX = static_cast<int>(std::lround(x));
+    p.textY = static_cast<int>(std::lround(y));
+    p.x0 = p.textX;
+    p.x1 = p.textX + image->width;
+    p.y0 = p.textY;
+    p.y1 = p.textY + image->height;
+    return true;
+}
+
+void SceneRenderer::HideCovered() {
+    // The opaque plain rects (and the straight middles of opaque rounded
+    // ones): the pixels they fill whole, inside their clip, one pixel in
+    // from their edges to stay clear of partly covered ones.
+    occluders_.clear();
+    for (std::size_t i = 0; i < placed_.size(); ++i) {
+        const Placed& p = placed_[i];
+        const DrawCommand& c = *p.command;
+        if (c.kind != DrawCommand::Kind::Shape || c.shape.shape == ImageShape::Ellipse ||
+            !c.shape.sprite.empty() || c.shape.fillAmount < 1 || c.shape.top.a != 255 ||
+            c.shape.bottom.a != 255) {
+            continue;
+        }
+        const Rect& r = p.pixels;
+        const float radius =
+            c.shape.shape == ImageShape::RoundedRect
+                ? std::min({c.shape.cornerRadius * scale_, r.width / 2, r.height / 2})
+                : 0;
+        const auto add = [&](float x0, float y0, float x1, float y1) {
+            const PixelRect inside{std::max(static_cast<int>(std::ceil(x0)) + 1, p.clip.x0),
+                                   std::max(static_cast<int>(std::ceil(y0)) + 1, p.clip.y0),
+                                   std::min(static_cast<int>(std::floor(x1)) - 1, p.clip.x1),
+                                   std::min(static_cast<int>(std::floor(y1)) - 1, p.clip.y1)};
+            if (inside.x0 < inside.x1 && inside.y0 < inside.y1) {
+                occluders_.push_back({i, inside});
+            }
+        };
+        add(r.x, r.y + radius, r.x + r.width, r.y + r.height - radius);
+        if (radius > 0) {
+            add(r.x + radius, r.y, r.x + r.width - radius, r.y + r.height);
+        }
+    }
+    // A command whose every pixel a later occluder fills whole cannot show.
+    for (std::size_t i = 0; i < placed_.size(); ++i) {
+        Placed& p = placed_[i];
+        for (const Occluder& o : occluders_) {
+            if (o.index > i && o.rect.x0 <= p.x0 && o.rect.y0 <= p.y0 && p.x1 <= o.rect.x1 &&
+                p.y1 <= o.rect.y1) {
+                p.covered = true;
+                break;
+            }
+        }
+    }
+}
+
+void SceneRenderer::Draw(const Placed& p, SpanRaster& raster, float scale) {
+    const DrawCommand& c = *p.command;
+    switch (c.kind) {
+        case DrawCommand::Kind::Shape: {
+            const SpriteContours* sprite =
+                c.shape.sprite.empty() ? nullptr : FindSprite(c.shape.sprite);
+            if (sprite == nullptr) {
+                raster.FillShape(c.shape, p.pixels, c.shape.cornerRadius * scale);
+                break;
+            }
+            // The icon's 100×100 box, fitted and centred in the rect.
+            const Rect& pixels = p.pixels;
+            const float side = std::min(pixels.width, pixels.height);
+            const float ox = pixels.x + (pixels.width - side) / 2;
+            const float oy = pixels.y + (pixels.height - side) / 2;
+            path_.resize(sprite->size());
+            for (std::size_t i = 0; i < sprite->size(); ++i) {
+                path_[i].clear();
+                for (const Vector2& point : (*sprite)[i].points) {
+                    path_[i].push_back({ox + point.x * side / 100, oy + point.y * side / 100});
+                }
+            }
+            raster.FillPath(path_, c.shape, pixels);
+            break;
+        }
+        case DrawCommand::Kind::Dot:
+            raster.FillCircle(p.pixels.x, p.pixels.y, p.pixels.width, c.dot.color);
+            break;
+        case DrawCommand::Kind::Text:
+            raster.BlendImage(static_cast<const std::uint32_t*>(p.image->surface->pixels),
+                              p.image->width, p.image->height, p.image->surface->pitch / 4, p.textX,
+                              p.textY, c.text.color.a);
+            break;
+        case DrawCommand::Kind::PushClip:
+        case DrawCommand::Kind::PopClip:
+            break;
+    }
+}
+
 void SceneRenderer::Render(const Scene& scene, SDL_Surface* target, const Viewport& viewport) {
     BuildDrawList(scene, commands_);
     Render(commands_, target, viewport);
@@ -102,86 +225,77 @@ void SceneRenderer::Render(const std::vector<DrawCommand>& commands, SDL_Surface
     } else {
         raster.Clear(kLetterboxColor);
     }
+    // First the commands are placed: each one's clip and rows in target
+    // pixels, and each label's picture taken from the text cache once.
     const float scale = v.Scale();
+    scale_ = scale;
     clips_.clear();
     clips_.push_back({0, 0, kCanvasWidth, kCanvasHeight});
-    raster.SetClip(ClipPixels(clips_.back(), v));
+    PixelRect clip = ClipPixels(clips_.back(), v);
+    placed_.clear();
     for (const DrawCommand& c : commands) {
+        Placed p;
+        p.command = &c;
+        p.clip = clip;
         switch (c.kind) {
             case DrawCommand::Kind::Shape: {
-                const Rect pixels = ToPixels(c.shape.rect, v);
-                const SpriteContours* sprite =
-                    c.shape.sprite.empty() ? nullptr : FindSprite(c.shape.sprite);
-                if (sprite == nullptr) {
-                    raster.FillShape(c.shape, pixels, c.shape.cornerRadius * scale);
-                    break;
-                }
-                // The icon's 100×100 box, fitted and centred in the rect.
-                const float side = std::min(pixels.width, pixels.height);
-                const float ox = pixels.x + (pixels.width - side) / 2;
-                const float oy = pixels.y + (pixels.height - side) / 2;
-                path_.resize(sprite->size());
-                for (std::size_t i = 0; i < sprite->size(); ++i) {
-                    path_[i].clear();
-                    for (const Vector2& p : (*sprite)[i].points) {
-                        path_[i].push_back({ox + p.x * side / 100, oy + p.y * side / 100});
-                    }
-                }
-                raster.FillPath(path_, c.shape, pixels);
+                p.pixels = ToPixels(c.shape.rect, v);
+                p.x0 = static_cast<int>(std::floor(p.pixels.x)) - 1;
+                p.x1 = static_cast<int>(std::ceil(p.pixels.x + p.pixels.width)) + 1;
+                p.y0 = static_cast<int>(std::floor(p.pixels.y)) - 1;
+                p.y1 = static_cast<int>(std::ceil(p.pixels.y + p.pixels.height)) + 1;
                 break;
             }
-            case DrawCommand::Kind::Dot:
-                raster.FillCircle(v.x + c.dot.centre.x * scale, v.y + c.dot.centre.y * scale,
-                                  std::max(0.5f, c.dot.diameter * scale / 2), c.dot.color);
-                break;
-            case DrawCommand::Kind::Text: {
-                const TextCommand& t = c.text;
-                const int pixelSize = static_cast<int>(std::lround(t.fontSize * scale));
-                if (pixelSize < 4) {
-                    break;  // too small to read at this size
-                }
-                const Rect box = ToPixels(t.rect, v);
-                const int wrap = t.wrap ? std::max(1, static_cast<int>(box.width)) : 0;
-                const TextImage* image =
-                    &text_->Get(t.text, pixelSize, t.bold, t.color, wrap, t.align);
-                if (t.shrinkToFit && image->surface != nullptr &&
-                    (static_cast<float>(image->width) > box.width ||
-                     static_cast<float>(image->height) > box.height)) {
-                    const float factor = std::min(box.width / static_cast<float>(image->width),
-                                                  box.height / static_cast<float>(image->height));
-                    const int smaller = static_cast<int>(static_cast<float>(pixelSize) * factor);
-                    if (smaller >= 4) {
-                        image = &text_->Get(t.text, smaller, t.bold, t.color, wrap, t.align);
-                    }
-                }
-                if (image->surface == nullptr) {
-                    break;
-                }
-                const float w = static_cast<float>(image->width);
-                const float h = static_cast<float>(image->height);
-                const float x = t.align == TextAlign::Left    ? box.x
-                                : t.align == TextAlign::Right ? box.x + box.width - w
-                                                              : box.x + (box.width - w) / 2;
-                const float y = t.verticalAlign == TextVerticalAlign::Top ? box.y
-                                : t.verticalAlign == TextVerticalAlign::Bottom
-                                    ? box.y + box.height - h
-                                    : box.y + (box.height - h) / 2;
-                raster.BlendImage(static_cast<const std::uint32_t*>(image->surface->pixels),
-                                  image->width, image->height, image->surface->pitch / 4,
-                                  static_cast<int>(std::lround(x)),
-                                  static_cast<int>(std::lround(y)), t.color.a);
+            case DrawCommand::Kind::Dot: {
+                p.pixels = {v.x + c.dot.centre.x * scale, v.y + c.dot.centre.y * scale,
+                            std::max(0.5f, c.dot.diameter * scale / 2), 0};
+                p.x0 = static_cast<int>(std::floor(p.pixels.x - p.pixels.width)) - 1;
+                p.x1 = static_cast<int>(std::ceil(p.pixels.x + p.pixels.width)) + 1;
+                p.y0 = static_cast<int>(std::floor(p.pixels.y - p.pixels.width)) - 1;
+                p.y1 = static_cast<int>(std::ceil(p.pixels.y + p.pixels.width)) + 1;
                 break;
             }
+            case DrawCommand::Kind::Text:
+                if (!PlaceText(c.text, v, p)) {
+                    continue;
+                }
+                break;
             case DrawCommand::Kind::PushClip:
                 clips_.push_back(c.clip);
-                raster.SetClip(ClipPixels(clips_.back(), v));
-                break;
+                clip = ClipPixels(clips_.back(), v);
+                continue;
             case DrawCommand::Kind::PopClip:
                 if (clips_.size() > 1) {
                     clips_.pop_back();
                 }
-                raster.SetClip(ClipPixels(clips_.back(), v));
-                break;
+                clip = ClipPixels(clips_.back(), v);
+                continue;
+        }
+        p.x0 = std::max(p.x0, p.clip.x0);
+        p.x1 = std::min(p.x1, p.clip.x1);
+        p.y0 = std::max(p.y0, p.clip.y0);
+        p.y1 = std::min(p.y1, p.clip.y1);
+        if (p.y0 < p.y1 && p.x0 < p.x1) {
+            placed_.push_back(p);
+        }
+    }
+    HideCovered();
+    // Then drawn band by band: every command that reaches a band is drawn
+    // into it, in order, before the next band. A band's pixels stay in the
+    // processor's cache across all the layers drawn over them, where a whole
+    // 1080×1920 picture (8 MB) would go out to memory and back for each
+    // layer. Each row meets the same commands in the same order as without
+    // bands, so the pixels are the same.
+    constexpr int kBandRows = 64;
+    for (int band = 0; band < target->h; band += kBandRows) {
+        const int bandEnd = std::min(band + kBandRows, target->h);
+        for (const Placed& p : placed_) {
+            if (p.covered || p.y1 <= band || p.y0 >= bandEnd) {
+                continue;
+            }
+            raster.SetClip(
+                {p.clip.x0, std::max(p.clip.y0, band), p.clip.x1, std::min(p.clip.y1, bandEnd)});
+            Draw(p, raster, scale);
         }
     }
     if (locked) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/view/DrawList.hpp"
+#include "platform/sdl/SpanRaster.hpp"
 
 struct SDL_Surface;
 
@@ -16,6 +17,7 @@ namespace Platform {
 
 class Scene;
 class TextCache;
+struct TextImage;
 
 // Where the canvas goes in the render target: the largest centred rect of
 // the canvas's aspect that fits (letterboxing), in target pixels.
@@ -50,7 +52,31 @@ public:
     std::size_t CachedTextCount() const;
 
 private:
+    // A drawing command placed in target pixels: its clip, the rows it can
+    // reach, and for a label its picture and top-left corner.
+    struct Placed {
+        const DrawCommand* command = nullptr;
+        PixelRect clip;
+        Rect pixels;  // a shape's rect; a dot's centre (x, y) and radius (width)
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the pixels it can touch, inside its clip
+        const TextImage* image = nullptr;
+        int textX = 0, textY = 0;
+        bool covered = false;  // under a later opaque rect: not drawn
+    };
+    struct Occluder {
+        std::size_t index;  // in placed_
+        PixelRect rect;     // pixels it fills whole
+    };
+    // False when the label is not drawn (too small, no fonts, empty).
+    bool PlaceText(const TextCommand& text, const Viewport& viewport, Placed& placed);
+    void Draw(const Placed& placed, SpanRaster& raster, float scale);
+    // Marks the placed commands that later opaque rects hide entirely.
+    void HideCovered();
+
     std::unique_ptr<TextCache> text_;
+    std::vector<Placed> placed_;
+    std::vector<Occluder> occluders_;
+    float scale_ = 1;
     std::vector<DrawCommand> commands_;
     std::vector<Rect> clips_;
     std::vector<std::vector<Vector2>> path_;  // a sprite's contours in pixels, reused

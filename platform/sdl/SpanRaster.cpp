@@ -337,12 +337,18 @@ void SpanRaster::BlendImage(const std::uint32_t* pixels, int width, int height, 
     const int y0 = std::max(y, clip_.y0);
     const int x1 = std::min(x + width, clip_.x1);
     const int y1 = std::min(y + height, clip_.y1);
+    // Most of a label's picture is clear: those pixels cost a load and a test.
+    const bool opaque = alpha == 255;  // Mul255(a, 255) is a
     for (int ty = y0; ty < y1; ++ty) {
         const std::uint32_t* src = pixels + static_cast<std::ptrdiff_t>(ty - y) * stride - x;
         std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(ty) * target_.stride;
         for (int tx = x0; tx < x1; ++tx) {
             const std::uint32_t p = src[tx];
-            const int a = Mul255(static_cast<int>(p >> 24), alpha);
+            if (p < 0x01000000u) {
+                continue;
+            }
+            const int a =
+                opaque ? static_cast<int>(p >> 24) : Mul255(static_cast<int>(p >> 24), alpha);
             if (a == 0) {
                 continue;
             }

@@ -747,6 +747,11 @@ popups = node("PopUps", (0, 0, 1080, 1920), [
              children=[icon("Glyph", (45, 40, 90, 100), "bolt", "#FFFFFF")], active=False),
         node("Speed", (360, 150, 180, 180), image=img("#8B5CF6", "ellipse"),
              children=[icon("Glyph", (45, 40, 90, 100), "arrowUp", "#FFFFFF")], active=False),
+        # The muscle game's two tappers rest in the same pop-up.
+        node("Energy", (360, 150, 180, 180), image=img("#14B8A6", "ellipse"),
+             children=[icon("Glyph", (45, 40, 90, 100), "bolt", "#FFFFFF")], active=False),
+        node("Power", (360, 150, 180, 180), image=img("#D55462", "ellipse"),
+             children=[icon("Glyph", (45, 40, 90, 100), "dumbbell", "#FFFFFF")], active=False),
         body("Body", 350, 110, "Cooling Down", 46),
         # The free refill needs a video, which the game does not have: it says so, greyed out.
         button("Video", (140, 480, 620, 120), "TapperCoolDownRV", GREY, None, children=[

@@ -113,18 +113,20 @@ TEST_F(TutorialDataTest, ScenePathsResolveToTheirObjectsAndMissingOnesStayNull) 
     paths.objectsToBeHiddenAfterComplete = {"Ui/Missing"};
     paths.showOnStartWaitWaiting = {"Ui"};
     data.elementPaths = {paths};
-    data.ResolveSceneObjects(scene);
+    const std::vector<std::string> missing = data.ResolveSceneObjects(scene);
 
     const TutorialElement& r = *data.GetCorrectElement(TutorialType::HelpGetSlim);
     EXPECT_EQ(r.animations[0].gObj.Get(), &hand);
     EXPECT_EQ(r.animations[0].id, "pulse");
-    ASSERT_EQ(r.objects[0].objectsToHide.size(), 2u);
+    // A path the scene lacks is named once and left out of the lists, so the
+    // steps do not report a null object each time they run.
+    EXPECT_EQ(missing, (std::vector<std::string>{"HelpGetSlim: Ui/NoSuchPointer",
+                                                 "HelpGetSlim: Ui/Missing"}));
+    ASSERT_EQ(r.objects[0].objectsToHide.size(), 1u);
     EXPECT_EQ(r.objects[0].objectsToHide[0].Get(), &pointer);
-    EXPECT_EQ(r.objects[0].objectsToHide[1].Get(), nullptr);
     ASSERT_EQ(r.objectsToBeHiddenBeforeComplete.size(), 1u);
     EXPECT_EQ(r.objectsToBeHiddenBeforeComplete[0].Get(), &top);
-    ASSERT_EQ(r.objectsToBeHiddenAfterComplete.size(), 1u);
-    EXPECT_EQ(r.objectsToBeHiddenAfterComplete[0].Get(), nullptr);
+    EXPECT_TRUE(r.objectsToBeHiddenAfterComplete.empty());
     ASSERT_EQ(r.showOnStartWaitWaiting.size(), 1u);
     EXPECT_EQ(r.showOnStartWaitWaiting[0].Get(), &ui);
 }

@@ -72,8 +72,9 @@ protected:
     }
     bool PressMuscle(const std::string& path) { return Press("MuscleScreen/" + path); }
     long NullViewLines() const {
-        return std::count(debugLog.begin(), debugLog.end(),
-                          "the pop-up view to show or hide is null");
+        return std::count_if(debugLog.begin(), debugLog.end(), [](const std::string& line) {
+            return line.starts_with("the pop-up view to show or hide is null");
+        });
     }
     float ShapeWeight(const std::string& shape) const {
         const auto* mesh = Muscle("Screen/Gym/Client")->GetComponent<Platform::SkinnedMesh>();
@@ -162,6 +163,30 @@ TEST_F(MuscleScreen, EveryPopUpOfTheMuscleGameHasItsView) {
     EXPECT_FALSE(Muscle("PopUps/Unlock/Panel/Chest")->IsActiveSelf());
     EXPECT_EQ(NullViewLines(), 0);
     EXPECT_EQ(MissingObjects(), 0);
+}
+
+// The shared cool-down pop-up pictures the muscle game's tapper that rests.
+TEST_F(MuscleScreen, TheCoolDownPopUpShowsTheRestingMuscleTapper) {
+    BootMuscleSave();
+    using Dovrak::IdleGameEngine::TapperType;
+    for (const auto& [tapper, picture] :
+         {std::pair{TapperType::Energy, "Energy"}, std::pair{TapperType::Power, "Power"}}) {
+        SCOPED_TRACE(picture);
+        scene.app->Notify(Notification::CloseAllPopUp);
+        Level().coolDownTapper = tapper;
+        scene.app->Notify(Notification::OpenCoolDown);
+        Frames(1);
+        for (const char* each : {"Stamina", "Speed", "Energy", "Power"}) {
+            EXPECT_EQ(Object(std::string("PopUps/CoolDown/Panel/") + each)->IsActiveSelf(),
+                      std::string_view(each) == picture)
+                << each;
+        }
+    }
+    EXPECT_EQ(MissingObjects(), 0);
+    // Every picture is bound: none is shown or hidden through a null object.
+    EXPECT_EQ(std::count_if(debugLog.begin(), debugLog.end(),
+                            [](const std::string& m) { return m.starts_with("the object to "); }),
+              0);
 }
 
 TEST_F(MuscleScreen, TheMuscleGymOpensTheSharedMusicAndClientPopUpsAboveIt) {

@@ -2,9 +2,14 @@
 // hidden while any is open, close-all, and which view each row shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/D.hpp"
 #include "engine/editable/PopUpType.hpp"
+#include "game/GameFixture.hpp"
 #include "game/PlayScreenFixture.hpp"
 #include "game/data/UiElementsHolder.hpp"
 #include "game/views/SectionViews.hpp"
@@ -282,6 +287,36 @@ TEST_F(PlayScreenFixture, TheUnlockHandPointsOnceAndThePickersHandEachTimeItOpen
     Current().unit = cycling->unlockCost;  // a further exercise becomes affordable
     scene.app->Notify(Notification::UnitsUpdated);
     EXPECT_TRUE(Object("UnlockHand")->IsActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// A game without screens (a headless run): every pop-up it opens or closes has
+// no view. Each type says so once, by name, not on every close-all.
+class NoScreens : public TestSupport::GameFixture {};
+
+TEST_F(NoScreens, APopUpWithoutAViewIsNamedOnce) {
+    Build();
+    Frames(2);
+    for (int i = 0; i < 3; ++i) {
+        scene.app->Notify(Notification::SettingsOpen);
+        scene.app->Notify(Notification::CloseAllPopUp);
+    }
+    const auto lines = [this](std::string_view text) {
+        return std::count_if(debugLog.begin(), debugLog.end(),
+                             [text](const std::string& line) { return line.find(text) == 0; });
+    };
+    if constexpr (Dovrak::Utilities::kDebugLogEnabled) {
+        EXPECT_EQ(lines("the pop-up view to show or hide is null: Settings has no view"), 1);
+        EXPECT_EQ(lines("the pop-up view to show or hide is null: TrainerPopUp has no view"), 1);
+        EXPECT_EQ(lines("the pop-up view to show or hide is null: Settings"),
+                  lines("the pop-up view to show or hide is null: Settings has no view"));
+    }
+    // The registry itself keeps working without views.
+    scene.app->Notify(Notification::SettingsOpen);
+    EXPECT_EQ(Level().popUps, std::vector<PopUpType>{PopUpType::Settings});
 }
 
 }  // namespace

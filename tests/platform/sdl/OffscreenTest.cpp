@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/core/TestComponents.hpp"
 #include "platform/core/TextLabel.hpp"
@@ -152,6 +153,87 @@ TEST_F(Offscreen, TextIsDrawnWithTheFontAndSavedAsPng) {
     EXPECT_FALSE(canvas.SavePng(std::filesystem::path(pattern) / "missing" / "shot.png", error));
     EXPECT_NE(error.find("cannot write"), std::string::npos);
     std::filesystem::remove_all(pattern);
+}
+
+}  // namespace
+
+namespace {
+
+// What is under an opaque rect is skipped only where the rect hides it whole:
+// every way of peeking out still shows the shape beneath.
+class Covered : public Offscreen {};
+
+TEST_F(Covered, AShapeShowsWhereverTheRectAboveLeavesItVisible) {
+    struct Case {
+        const char* name;
+        Platform::Rect under;
+        std::function<void(Platform::Image&)> occluder;  // of the rect {200, 200, 400, 400}
+        int x, y;                                        // the probe pixel
+        bool underShows;                                 // blue there
+    };
+    const Case cases[] = {
+        {"hidden whole", {250, 250, 100, 100}, [](Platform::Image&) {}, 300, 300, false},
+        {"two pixels out on the right",
+         {300, 300, 302, 100},
+         [](Platform::Image&) {},
+         601,
+         350,
+         true},
+        {"in a rounded corner",
+         {200, 200, 20, 20},
+         [](Platform::Image& i) {
+             i.shape = Platform::ImageShape::RoundedRect;
+             i.cornerRadius = 60;
+         },
+         203,
+         203,
+         true},
+        {"through a translucent rect",
+         {250, 250, 100, 100},
+         [](Platform::Image& i) { i.color = Color::FromRgba(0xFF000080); },
+         300,
+         300,
+         true},
+        {"past a half fill",
+         {500, 250, 50, 50},
+         [](Platform::Image& i) { i.SetFillAmount(0.5f); },
+         520,
+         270,
+         true},
+        {"under an ellipse's edge",
+         {200, 200, 20, 20},
+         [](Platform::Image& i) { i.shape = Platform::ImageShape::Ellipse; },
+         203,
+         203,
+         true},
+        {"out above, in the first band",
+         {250, 60, 100, 300},
+         [](Platform::Image&) {},
+         300,
+         63,
+         true},
+        {"out above, in a later band",
+         {250, 60, 100, 300},
+         [](Platform::Image&) {},
+         300,
+         190,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Platform::Image& back = Box("Back", {0, 0, 1080, 1920}, 0x000000FF);
+        Platform::Image& under = Box("Under", c.under, 0x0000FFFF);
+        Platform::Image& above = Box("Above", {200, 200, 400, 400}, 0xFF0000FF);
+        c.occluder(above);
+        Platform::OffscreenCanvas canvas(1080, 1920);
+        canvas.Render(scene);
+        const Color probe = canvas.PixelAt(c.x, c.y);
+        for (Platform::Image* image : {&back, &under, &above}) {
+            image->GetSceneObject().SetActive(false);  // out of the next case's picture
+        }
+        EXPECT_EQ(probe.b > 60, c.underShows)
+            << int{probe.r} << "," << int{probe.g} << "," << int{probe.b};
+    }
 }
 
 }  // namespace
