@@ -52,7 +52,7 @@ constexpr double kSettle = 1.5;
 constexpr double kLongestStay = 15;
 // The longest a button may take to appear (a pop-up may show its way out
 // after a moment, as the trivia prize does).
-constexpr double kLongestWait = 5;
+constexpr double kLongestWait = 10;
 
 constexpr const char* kPopUpNames[] = {"OfflinePopUp",
                                        "Settings",
@@ -188,12 +188,45 @@ public:
         }
         const std::vector<std::string_view> openers = Words(step_.open);
         std::string opened;
-        for (std::size_t i = 0; i < openers.size(); ++i) {
-            Platform::Vector2 at;
-            if (!Click(openers[i], nullptr, at)) {
-                return false;
+        for (std::string_view opener : openers) {
+            // "Name*N": N taps in a row, a frame apart, as a player hammers a button.
+            int taps = 1;
+            if (const std::size_t star = opener.rfind('*');
+                star != std::string_view::npos && star + 1 < opener.size()) {
+                taps = std::atoi(std::string(opener.substr(star + 1)).c_str());
+                opener = opener.substr(0, star);
             }
-            opened += (opened.empty() ? "by click at " : " > ") + PointText(at);
+            // The video on screen watched to the end, as the test ad's player does.
+            if (opener == "ad:watch") {
+                const auto* provider =
+                    runtime_.GetScene()->FindObjectOfType<Scripts::Ads::AdMediationProvider>();
+                auto network =
+                    provider != nullptr
+                        ? std::dynamic_pointer_cast<Platform::SimulatedAdNetwork>(provider->adNetwork)
+                        : nullptr;
+                if (network == nullptr) {
+                    return Fail("no simulated ad network to watch the video on");
+                }
+                network->Answer(Platform::AdAnswer::Watch);
+                opened += " > video watched";
+                Play(kSettle);
+                continue;
+            }
+            Platform::Vector2 at;
+            for (int tap = 0; tap < std::max(taps, 1); ++tap) {
+                std::string why;
+                // Hammering stops once the button goes (a tapper that cools down).
+                if (tap > 0 && !TryClick(opener, nullptr, at, nullptr, why)) {
+                    taps = tap;
+                    break;
+                }
+                if (tap == 0 && !Click(opener, nullptr, at)) {
+                    return false;
+                }
+                Play(kFrame);
+            }
+            opened += (opened.empty() ? "by click at " : " > ") + PointText(at) +
+                      (taps > 1 ? " x" + std::to_string(taps) : "");
             Play(kSettle);
         }
         if (openers.empty()) {
@@ -203,6 +236,11 @@ public:
             options_.tamper(*runtime_.GetScene());
         }
         line_ << "opened " << NameOf(step_.popUp) << " " << opened;
+        // A pop-up that follows a video or a store's answer comes a moment later.
+        for (double waited = 0; waited < kLongestWait && (Open().empty() || Open().back() != step_.popUp);
+             waited += kFrame) {
+            Play(kFrame);
+        }
         const std::vector<WalkPopUp>& now = Open();
         if (now.empty() || now.back() != step_.popUp) {
             return Fail("the registry's top is not " + NameOf(step_.popUp) + ": " +
@@ -253,7 +291,7 @@ private:
         std::string why;
         for (double waited = 0;; waited += kFrame) {
             if (TryClick(spec, root, at, clicked, why)) {
-                if (waited > 0) {
+                if (waited > 0 && line_.tellp() > 0) {
                     line_ << " · " << spec << " shown after " << std::fixed
                           << std::setprecision(1) << waited << " s";
                 }
@@ -273,10 +311,15 @@ private:
         why.clear();
         const Platform::Scene& scene = *runtime_.GetScene();
         const std::vector<Platform::SceneObject*> buttons = FindButtons(scene, spec);
+        // A backdrop closes too, but the player is shown a button: a backdrop
+        // counts only where nothing else does that press.
+        const bool onlyBackdrops =
+            std::all_of(buttons.begin(), buttons.end(), [](const Platform::SceneObject* b) {
+                return CoversCanvas(Platform::CanvasRectOf(*b));
+            });
         for (Platform::SceneObject* button : buttons) {
             const Platform::SceneObject* own = root != nullptr ? root : PopUpRootOf(*button);
-            // A backdrop closes too, but the player is shown a button.
-            if (CoversCanvas(Platform::CanvasRectOf(*button))) {
+            if (!onlyBackdrops && CoversCanvas(Platform::CanvasRectOf(*button))) {
                 continue;
             }
             if (button->IsActiveInHierarchy()) {
@@ -331,7 +374,9 @@ private:
               << PathOf(*button) << " at " << PointText(at);
         Play(kSettle);
         if (type && std::find(Open().begin(), Open().end(), *type) != Open().end()) {
-            return Fail(NameOf(*type) + " is still open: " + Registry(Open()));
+            return Fail(NameOf(*type) + " is still open: " + Registry(Open()) +
+                        (app_->IsGamePaused() ? " (the game is paused: presses are ignored)"
+                                              : ""));
         }
         return true;
     }
@@ -539,14 +584,17 @@ int RunWalkThrough(const WalkThroughOptions& options, std::ostream& out, std::os
     const std::span<const WalkStep> table = options.steps.empty() ? WalkSteps() : options.steps;
     std::vector<const WalkStep*> steps;
     for (const WalkStep& step : table) {
-        if (options.only.empty() ||
-            std::find(options.only.begin(), options.only.end(), step.name) != options.only.end()) {
+        if ((options.only.empty() || std::find(options.only.begin(), options.only.end(),
+                                               step.name) != options.only.end()) &&
+            std::find(options.skip.begin(), options.skip.end(), step.name) == options.skip.end()) {
             steps.push_back(&step);
         }
     }
-    for (const std::string& name : options.only) {
-        if (std::none_of(steps.begin(), steps.end(),
-                         [&name](const WalkStep* step) { return step->name == name; })) {
+    std::vector<std::string> named = options.only;
+    named.insert(named.end(), options.skip.begin(), options.skip.end());
+    for (const std::string& name : named) {
+        if (std::none_of(table.begin(), table.end(),
+                         [&name](const WalkStep& step) { return step.name == name; })) {
             err << "walkthrough: no step is named '" << name << "'\n";
             return 2;
         }

@@ -59,6 +59,7 @@ struct WalkThroughOptions {
     // folder, removed afterwards, when empty.
     std::filesystem::path dataDir;
     std::vector<std::string> only;  // these steps by name; empty: all
+    std::vector<std::string> skip;  // and not these
     std::optional<std::filesystem::path> assets;
     // Another table (tests); the game's when empty.
     std::span<const WalkStep> steps = {};

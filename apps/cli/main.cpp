@@ -110,6 +110,7 @@ int main(int argc, char** argv) {
     walkCommand->add_option("--data-dir", walk.dataDir,
                             "Folder for the steps' data folders (default: a scratch folder)");
     walkCommand->add_option("--only", walk.only, "Only these steps, by name")->delimiter(',');
+    walkCommand->add_option("--skip", walk.skip, "All steps but these, by name")->delimiter(',');
     walkCommand
         ->add_option("--assets", walk.assets, "Folder of scene data (default: the build's assets)")
         ->check(CLI::ExistingDirectory);
