@@ -200,10 +200,10 @@ public:
             if (opener == "ad:watch") {
                 const auto* provider =
                     runtime_.GetScene()->FindObjectOfType<Scripts::Ads::AdMediationProvider>();
-                auto network =
-                    provider != nullptr
-                        ? std::dynamic_pointer_cast<Platform::SimulatedAdNetwork>(provider->adNetwork)
-                        : nullptr;
+                auto network = provider != nullptr
+                                   ? std::dynamic_pointer_cast<Platform::SimulatedAdNetwork>(
+                                         provider->adNetwork)
+                                   : nullptr;
                 if (network == nullptr) {
                     return Fail("no simulated ad network to watch the video on");
                 }
@@ -237,14 +237,14 @@ public:
         }
         line_ << "opened " << NameOf(step_.popUp) << " " << opened;
         // A pop-up that follows a video or a store's answer comes a moment later.
-        for (double waited = 0; waited < kLongestWait && (Open().empty() || Open().back() != step_.popUp);
+        for (double waited = 0;
+             waited < kLongestWait && (Open().empty() || Open().back() != step_.popUp);
              waited += kFrame) {
             Play(kFrame);
         }
         const std::vector<WalkPopUp>& now = Open();
         if (now.empty() || now.back() != step_.popUp) {
-            return Fail("the registry's top is not " + NameOf(step_.popUp) + ": " +
-                        Registry(now));
+            return Fail("the registry's top is not " + NameOf(step_.popUp) + ": " + Registry(now));
         }
         if (!Close(step_.close, step_.popUp)) {
             return false;
@@ -290,10 +290,15 @@ private:
                const Platform::SceneObject** clicked = nullptr) {
         std::string why;
         for (double waited = 0;; waited += kFrame) {
+            // One that has just come is given its settling time before the press.
+            if (waited > 0 && TryClick(spec, root, at, clicked, why, false)) {
+                Play(kSettle);
+                waited += kSettle;
+            }
             if (TryClick(spec, root, at, clicked, why)) {
                 if (waited > 0 && line_.tellp() > 0) {
-                    line_ << " · " << spec << " shown after " << std::fixed
-                          << std::setprecision(1) << waited << " s";
+                    line_ << " · " << spec << " shown after " << std::fixed << std::setprecision(1)
+                          << waited << " s";
                 }
                 return why.empty() ? true : Fail(why);
             }
@@ -305,9 +310,10 @@ private:
         }
     }
 
-    // True when it is done: clicked (`why` empty) or clicked in vain (`why` says so).
+    // True when it is done: clicked (`why` empty) or clicked in vain (`why` says so);
+    // without `press`, true when a press would reach it.
     bool TryClick(std::string_view spec, const Platform::SceneObject* root, Platform::Vector2& at,
-                  const Platform::SceneObject** clicked, std::string& why) {
+                  const Platform::SceneObject** clicked, std::string& why, bool press = true) {
         why.clear();
         const Platform::Scene& scene = *runtime_.GetScene();
         const std::vector<Platform::SceneObject*> buttons = FindButtons(scene, spec);
@@ -333,6 +339,9 @@ private:
                 continue;
             }
             at = Platform::CanvasCentreOf(*button);
+            if (!press) {
+                return true;
+            }
             Platform::PointerInput pointer;
             pointer.Down(scene, at);
             if (!pointer.Up(scene, at)) {
@@ -363,6 +372,8 @@ private:
             }
             line_ << " · went by itself after " << std::fixed << std::setprecision(1) << waited
                   << " s";
+            // What follows it is looked at once it has settled, as a player would.
+            Play(kSettle);
             return true;
         }
         Platform::Vector2 at;
@@ -375,8 +386,7 @@ private:
         Play(kSettle);
         if (type && std::find(Open().begin(), Open().end(), *type) != Open().end()) {
             return Fail(NameOf(*type) + " is still open: " + Registry(Open()) +
-                        (app_->IsGamePaused() ? " (the game is paused: presses are ignored)"
-                                              : ""));
+                        (app_->IsGamePaused() ? " (the game is paused: presses are ignored)" : ""));
         }
         return true;
     }
@@ -391,8 +401,8 @@ private:
 std::filesystem::path MakeScratch(std::string& error) {
     std::string pattern = (std::filesystem::temp_directory_path() / "brawnex-walk-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
-        error = "cannot make a scratch folder under " +
-                std::filesystem::temp_directory_path().string();
+        error =
+            "cannot make a scratch folder under " + std::filesystem::temp_directory_path().string();
         return {};
     }
     return pattern;

@@ -87,6 +87,7 @@ const Platform::SceneObject* PopUpRootOf(const Platform::SceneObject& button);
 std::string WhyNotPressable(const Platform::Scene& scene, const Platform::SceneObject& button,
                             const Platform::SceneObject* root);
 // The buttons a step's name for one stands for, active ones first.
-std::vector<Platform::SceneObject*> FindButtons(const Platform::Scene& scene, std::string_view spec);
+std::vector<Platform::SceneObject*> FindButtons(const Platform::Scene& scene,
+                                                std::string_view spec);
 
 }  // namespace Brawnex::Cli
