@@ -104,6 +104,7 @@ private:
     }
     void LoadingScreen(bool loading, bool open);
     void OnDiamondsAddedShow(Param);
+    void OnPopularityAddedShow(Param);
     void OnShowWeekCompleted(Param);
     void OnStoreOpenTimeMachine(Param);
     void OnCloseAllPopUp(Param);
