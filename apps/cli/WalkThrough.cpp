@@ -333,15 +333,15 @@ private:
             }
             const std::string reason = WhyNotPressable(scene, *button, own);
             if (!reason.empty()) {
-                if (why.empty()) {
-                    why = reason;
-                }
+                // Every candidate's reason: the one on the screen in use says most.
+                why += (why.empty() ? "" : "; ") + reason;
                 continue;
             }
             at = Platform::CanvasCentreOf(*button);
             if (!press) {
                 return true;
             }
+            why.clear();  // the others' reasons do not matter: this one takes the press
             Platform::PointerInput pointer;
             pointer.Down(scene, at);
             if (!pointer.Up(scene, at)) {
@@ -628,7 +628,7 @@ int RunWalkThrough(const WalkThroughOptions& options, std::ostream& out, std::os
             std::string line;
             const bool passed = WalkOne(*step, options, folder, line);
             failed += passed ? 0 : 1;
-            out << (passed ? "ok   " : "FAIL ") << std::left << std::setw(24) << step->name << line
+            out << (passed ? "ok   " : "FAIL ") << std::left << std::setw(26) << step->name << line
                 << "\n";
         }
         Dovrak::Utilities::D::SetSink(std::move(debug));

@@ -488,8 +488,9 @@ body_score_cardio = popup("BodyScoreCardio", 820, [
 
 add_client_icons(body_score)
 add_client_icons(body_score_cardio)
+# The not-enough note comes after the unlock pop-up it answers, so it is drawn over it.
 popups = node("PopUps", (0, 0, 1080, 1920), [offer_plain, offer_weight, sure, exhausted,
-                                             reenergize, not_enough, unlock, offline, body_score,
+                                             reenergize, unlock, not_enough, offline, body_score,
                                              body_score_cardio])
 
 # ---------- the last weight loss ----------
