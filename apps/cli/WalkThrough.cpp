@@ -22,6 +22,7 @@
 #include "engine/editable/LevelCommonData.hpp"
 #include "game/data/UiElementsHolder.hpp"
 #include "game/monetisation/AdMediationProvider.hpp"
+#include "game/monetisation/PurchaseController.hpp"
 #include "game/scenes/MainScene.hpp"
 #include "game/views/PlayScreen.hpp"
 #include "game/views/TriviaViews.hpp"
@@ -31,6 +32,7 @@
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneObject.hpp"
 #include "platform/core/Storage.hpp"
+#include "platform/core/services/SandboxStore.hpp"
 #include "platform/core/view/Canvas.hpp"
 #include "platform/core/view/DrawList.hpp"
 #include "platform/core/view/HitTest.hpp"
@@ -374,6 +376,27 @@ private:
                   << " s";
             // What follows it is looked at once it has settled, as a player would.
             Play(kSettle);
+            return true;
+        }
+        // "store:buy", "store:cancel", "store:fail": the sandbox store's dialog
+        // answered, for the pop-up that waits on a purchase.
+        if (spec.starts_with("store:")) {
+            const auto answer = Platform::SandboxAnswerFromName(spec.substr(6));
+            const auto* purchases =
+                runtime_.GetScene()->FindObjectOfType<Scripts::Monetisation::PurchaseController>();
+            auto store =
+                purchases != nullptr
+                    ? std::dynamic_pointer_cast<Platform::SandboxStore>(purchases->purchaseService)
+                    : nullptr;
+            if (!answer || store == nullptr || !store->Answer(*answer)) {
+                return Fail("no purchase waits for the sandbox store's " + std::string(spec));
+            }
+            line_ << " · closed " << (type ? NameOf(*type) + " " : std::string())
+                  << "by the store's answer (" << spec.substr(6) << ")";
+            Play(kSettle);
+            if (type && std::find(Open().begin(), Open().end(), *type) != Open().end()) {
+                return Fail(NameOf(*type) + " is still open: " + Registry(Open()));
+            }
             return true;
         }
         Platform::Vector2 at;
