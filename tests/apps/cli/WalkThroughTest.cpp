@@ -10,6 +10,7 @@
 
 #include "apps/cli/Script.hpp"
 #include "apps/cli/WalkThrough.hpp"
+#include "platform/core/Button.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneObject.hpp"
 #include "platform/core/view/Image.hpp"
@@ -55,34 +56,52 @@ TEST(WalkThroughTest, OpensByAClickAtTheOpenerAndClosesByAClickOnItsButton) {
     EXPECT_NE(walked.out.find("registry empty · controls shown"), std::string::npos) << walked.out;
 }
 
-TEST(WalkThroughTest, AHiddenCloseButtonFails) {
-    const Walked walked = Walk(kSettings, [](Platform::Scene& scene) {
-        Platform::SceneObject* close = scene.Find("PlayScreen/PopUps/Settings/Panel/Close");
-        ASSERT_NE(close, nullptr);
-        close->SetActive(false);
-    });
-    EXPECT_EQ(walked.code, 1);
-    EXPECT_NE(walked.out.find("FAIL settings"), std::string::npos) << walked.out;
-    EXPECT_NE(walked.out.find("Panel/Close is hidden"), std::string::npos) << walked.out;
+// The settings pop-up's close button, broken on purpose once the pop-up is open.
+Platform::SceneObject& CloseButton(Platform::Scene& scene) {
+    Platform::SceneObject* close = scene.Find("PlayScreen/PopUps/Settings/Panel/Close");
+    EXPECT_NE(close, nullptr);
+    return *close;
 }
 
-TEST(WalkThroughTest, ACloseButtonCoveredByAnotherPanelFails) {
-    const Walked walked = Walk(kSettings, [](Platform::Scene& scene) {
-        // A panel drawn after every pop-up, over the close button.
-        Platform::SceneObject& cover = scene.CreateObject("Cover");
-        cover.rect = {0, 1000, 1080, 400};
-        cover.AddComponent<Platform::Image>();
-    });
-    EXPECT_EQ(walked.code, 1);
-    EXPECT_NE(walked.out.find("is drawn over by Cover"), std::string::npos) << walked.out;
-}
+struct Breakage {
+    const char* what;
+    std::function<void(Platform::Scene&)> tamper;
+    const char* reason;  // in the FAIL line
+};
 
-TEST(WalkThroughTest, AButtonPushedOffTheCanvasFails) {
-    const Walked walked = Walk(kSettings, [](Platform::Scene& scene) {
-        scene.Find("PlayScreen/PopUps/Settings/Panel/Close")->localPosition.y = 900;
-    });
-    EXPECT_EQ(walked.code, 1);
-    EXPECT_NE(walked.out.find("off the 1080x1920 canvas"), std::string::npos) << walked.out;
+TEST(WalkThroughTest, ACloseButtonThePlayerCannotPressFails) {
+    const Breakage cases[] = {
+        {"hidden", [](Platform::Scene& s) { CloseButton(s).SetActive(false); },
+         "Panel/Close is hidden"},
+        {"covered by another panel",
+         [](Platform::Scene& s) {
+             // Drawn after every pop-up, over the close button.
+             Platform::SceneObject& cover = s.CreateObject("Cover");
+             cover.rect = {0, 1000, 1080, 400};
+             cover.AddComponent<Platform::Image>();
+         },
+         "is drawn over by Cover"},
+        {"pushed off the canvas", [](Platform::Scene& s) { CloseButton(s).localPosition.y = 900; },
+         "off the 1080x1920 canvas"},
+        {"shrunk to nothing",
+         [](Platform::Scene& s) {
+             CloseButton(s).localScale = {0, 0, 1};
+         },
+         "is shrunk to nothing"},
+        {"not interactable",
+         [](Platform::Scene& s) {
+             CloseButton(s).GetComponent<Platform::Button>()->interactable = false;
+         },
+         "does not take presses"},
+    };
+    for (const Breakage& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Walked walked = Walk(kSettings, c.tamper);
+        EXPECT_EQ(walked.code, 1);
+        EXPECT_NE(walked.out.find("FAIL settings"), std::string::npos) << walked.out;
+        EXPECT_NE(walked.out.find(c.reason), std::string::npos) << walked.out;
+        EXPECT_EQ(walked.out.find("registry empty"), std::string::npos) << walked.out;
+    }
 }
 
 TEST(WalkThroughTest, APopUpWithNoWayOutFails) {
