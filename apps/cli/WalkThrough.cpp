@@ -238,11 +238,15 @@ public:
             options_.tamper(*runtime_.GetScene());
         }
         line_ << "opened " << NameOf(step_.popUp) << " " << opened;
-        // A pop-up that follows a video or a store's answer comes a moment later.
-        for (double waited = 0;
-             waited < kLongestWait && (Open().empty() || Open().back() != step_.popUp);
-             waited += kFrame) {
+        // A pop-up that follows a video or a store's answer comes a moment later;
+        // it is looked at once its entrance is over, as a player would.
+        double waited = 0;
+        while (waited < kLongestWait && (Open().empty() || Open().back() != step_.popUp)) {
             Play(kFrame);
+            waited += kFrame;
+        }
+        if (waited > 0) {
+            Play(kSettle);
         }
         const std::vector<WalkPopUp>& now = Open();
         if (now.empty() || now.back() != step_.popUp) {
