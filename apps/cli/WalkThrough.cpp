@@ -218,11 +218,11 @@ public:
             for (int tap = 0; tap < std::max(taps, 1); ++tap) {
                 std::string why;
                 // Hammering stops once the button goes (a tapper that cools down).
-                if (tap > 0 && !TryClick(opener, nullptr, at, nullptr, why)) {
+                if (tap > 0 && !TryClick(opener, at, nullptr, why)) {
                     taps = tap;
                     break;
                 }
-                if (tap == 0 && !Click(opener, nullptr, at)) {
+                if (tap == 0 && !Click(opener, at)) {
                     return false;
                 }
                 Play(kFrame);
@@ -234,9 +234,6 @@ public:
         if (openers.empty()) {
             opened = "by " + std::string(step_.event.empty() ? "its event" : step_.event);
         }
-        if (options_.tamper) {
-            options_.tamper(*runtime_.GetScene());
-        }
         line_ << "opened " << NameOf(step_.popUp) << " " << opened;
         // A pop-up that follows a video or a store's answer comes a moment later;
         // it is looked at once its entrance is over, as a player would.
@@ -247,6 +244,9 @@ public:
         }
         if (waited > 0) {
             Play(kSettle);
+        }
+        if (options_.tamper) {
+            options_.tamper(*runtime_.GetScene());
         }
         const std::vector<WalkPopUp>& now = Open();
         if (now.empty() || now.back() != step_.popUp) {
@@ -292,16 +292,16 @@ private:
     }
 
     // Down and up at the centre of the first button of `spec` a press reaches.
-    bool Click(std::string_view spec, const Platform::SceneObject* root, Platform::Vector2& at,
+    bool Click(std::string_view spec, Platform::Vector2& at,
                const Platform::SceneObject** clicked = nullptr) {
         std::string why;
         for (double waited = 0;; waited += kFrame) {
             // One that has just come is given its settling time before the press.
-            if (waited > 0 && TryClick(spec, root, at, clicked, why, false)) {
+            if (waited > 0 && TryClick(spec, at, clicked, why, false)) {
                 Play(kSettle);
                 waited += kSettle;
             }
-            if (TryClick(spec, root, at, clicked, why)) {
+            if (TryClick(spec, at, clicked, why)) {
                 if (waited > 0 && line_.tellp() > 0) {
                     line_ << " · " << spec << " shown after " << std::fixed << std::setprecision(1)
                           << waited << " s";
@@ -318,7 +318,7 @@ private:
 
     // True when it is done: clicked (`why` empty) or clicked in vain (`why` says so);
     // without `press`, true when a press would reach it.
-    bool TryClick(std::string_view spec, const Platform::SceneObject* root, Platform::Vector2& at,
+    bool TryClick(std::string_view spec, Platform::Vector2& at,
                   const Platform::SceneObject** clicked, std::string& why, bool press = true) {
         why.clear();
         const Platform::Scene& scene = *runtime_.GetScene();
@@ -330,7 +330,7 @@ private:
                 return CoversCanvas(Platform::CanvasRectOf(*b));
             });
         for (Platform::SceneObject* button : buttons) {
-            const Platform::SceneObject* own = root != nullptr ? root : PopUpRootOf(*button);
+            const Platform::SceneObject* own = PopUpRootOf(*button);
             if (!onlyBackdrops && CoversCanvas(Platform::CanvasRectOf(*button))) {
                 continue;
             }
@@ -405,7 +405,7 @@ private:
         }
         Platform::Vector2 at;
         const Platform::SceneObject* button = nullptr;
-        if (!Click(spec, nullptr, at, &button)) {
+        if (!Click(spec, at, &button)) {
             return false;
         }
         line_ << " · closed " << (type ? NameOf(*type) + " " : std::string()) << "by "
