@@ -233,6 +233,8 @@ public:
         }
         if (openers.empty()) {
             opened = "by " + std::string(step_.event.empty() ? "its event" : step_.event);
+        } else if (!step_.event.empty()) {
+            opened += " > " + std::string(step_.event);  // what the clicks led to
         }
         line_ << "opened " << NameOf(step_.popUp) << " " << opened;
         // A pop-up that follows a video or a store's answer comes a moment later;
