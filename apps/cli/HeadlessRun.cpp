@@ -320,6 +320,7 @@ private:
         game_.reset();
         game_ = std::make_unique<HeadlessGame>(Options(later));
         ++relaunches_;
+        booted_ = false;  // the new scene gets its screens (the hooks) too
         if (std::string error; !Boot(error)) {
             out_ << "    relaunch: the scene data cannot be loaded: " << error << "\n";
         }
@@ -471,6 +472,11 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err,
         const double now = static_cast<double>(f) * dt;
         while (next < actions.size() && actions[next].at <= now + 1e-9) {
             session.Act(actions[next++].action);
+        }
+        // A relaunch's scene gets the hooks before its first frame, as the first one did.
+        if (const std::string error = session.BootedHook(hooks); !error.empty()) {
+            err << "run: " << error << "\n";
+            return 2;
         }
         session.Frame(dt);
         if (const std::string error = session.BootedHook(hooks); !error.empty()) {

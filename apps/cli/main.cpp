@@ -11,6 +11,7 @@
 #include "apps/cli/Screenshot.hpp"
 #include "apps/cli/ServicesCommand.hpp"
 #include "apps/cli/Version.hpp"
+#include "apps/cli/WalkThrough.hpp"
 #include "apps/cli/sim/SimCommand.hpp"
 
 int main(int argc, char** argv) {
@@ -109,6 +110,17 @@ int main(int argc, char** argv) {
                      "Folder of scene data (default: the build's assets)")
         ->check(CLI::ExistingDirectory);
 
+    Brawnex::Cli::WalkThroughOptions walk;
+    CLI::App* walkCommand = cli.add_subcommand(
+        "walkthrough", "Open and close every pop-up of both games by clicks, as a player");
+    walkCommand->add_option("--data-dir", walk.dataDir,
+                            "Folder for the steps' data folders (default: a scratch folder)");
+    walkCommand->add_option("--only", walk.only, "Only these steps, by name")->delimiter(',');
+    walkCommand->add_option("--skip", walk.skip, "All steps but these, by name")->delimiter(',');
+    walkCommand
+        ->add_option("--assets", walk.assets, "Folder of scene data (default: the build's assets)")
+        ->check(CLI::ExistingDirectory);
+
     Brawnex::Cli::SaveToolOptions save;
     CLI::App* saveCommand = cli.add_subcommand("save", "Check, show, export or import a save");
     saveCommand->require_subcommand(1);
@@ -196,6 +208,9 @@ int main(int argc, char** argv) {
             return 2;
         }
         return Brawnex::Cli::RunScreenshot(shot, std::cout, std::cerr);
+    }
+    if (walkCommand->parsed()) {
+        return Brawnex::Cli::RunWalkThrough(walk, std::cout, std::cerr);
     }
     if (saveCommand->parsed()) {
         return Brawnex::Cli::RunSaveTool(save, std::cout, std::cerr);

@@ -127,6 +127,9 @@ public:
     Ref<V::TriviaWonView> trivialWinView;
     Ref<V::MiscellaneousPopUpView> triviaQuestionPopUp, triviaWonPopUp, triviaMaxPopUp;
     Ref<V::MiscellaneousPopUpView> trainerPopUp;  // the objectives
+    // The popularity a goal or a reward day adds, and a client's price it falls short of
+    Ref<V::DiamondsAddedPopUpView> popularityAddedPopUp;
+    Ref<V::NonEnoughView> popularityNotEnoughView;
 
     // Plain objects and object groups
     ObjRef weightText;

@@ -290,6 +290,13 @@ void BindPopUps(const ViewBinder& b, Data::UiElementsHolder& ui) {
     auto& rateUs = AddView<MiscellaneousPopUpView>(b, "PopUps/RateUs");
     rateUs.Bind(b, "PopUps/RateUs");
     ui.rateUsPopUp = &rateUs;
+    auto& popularity = AddView<DiamondsAddedPopUpView>(b, "PopUps/PopularityAdded");
+    popularity.Bind(b, "PopUps/PopularityAdded");
+    popularity.isPopularity = true;
+    ui.popularityAddedPopUp = &popularity;
+    auto& popularityShort = AddView<NonEnoughView>(b, "PopUps/NotEnoughPopularity");
+    popularityShort.Bind(b, "PopUps/NotEnoughPopularity");
+    ui.popularityNotEnoughView = &popularityShort;
     ui.weekText = b.Objects({"PopUps/WeekClaim/Panel/Body"});
     ui.weekCardioElements = b.Objects({"PopUps/WeekClaim/Panel/Stamina"});
     if (auto* tappers = ui.tapperView.Get()) {

@@ -108,6 +108,7 @@ private:
     }
     void LoadingScreen(bool loading, bool open);
     void OnDiamondsAddedShow(Param);
+    void OnPopularityAddedShow(Param);
     void OnShowWeekCompleted(Param);
     void OnStoreOpenTimeMachine(Param);
     void OnCloseAllPopUp(Param);

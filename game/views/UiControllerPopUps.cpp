@@ -265,6 +265,12 @@ void UiController::ShowPopUpOnTop(PopUpType popUp) {
         case PopUpType::DiamondsAdded:
             view = ui->diamondsAddedPopUp.Get();
             break;
+        case PopUpType::PopularityAdded:
+            view = ui->popularityAddedPopUp.Get();
+            break;
+        case PopUpType::NoEnoughPopularity:
+            view = ui->popularityNotEnoughView.Get();
+            break;
         case PopUpType::WeekClaimPopUp:
             view = ui->claimWeekPopUp.Get();
             break;
@@ -638,6 +644,14 @@ void UiController::OnDiamondsAddedShow(Param) {
                [&amount](auto& v) { v.ShowPopUp(amount); });
     }
     PopUpAction(PopUpType::DiamondsAdded, AddRemoveAction::Add);
+}
+
+void UiController::OnPopularityAddedShow(Param) {
+    if (auto* ui = App()->GetUiElements()) {
+        const std::string amount = ShortOf(App()->GetLevelData()->popularityToBeAdded);
+        OnView(ui->popularityAddedPopUp, [&amount](auto& v) { v.ShowPopUp(amount); });
+    }
+    PopUpAction(PopUpType::PopularityAdded, AddRemoveAction::Add);
 }
 
 void UiController::OnShowWeekCompleted(Param) {

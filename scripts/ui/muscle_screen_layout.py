@@ -51,7 +51,8 @@ MUSCLES = [
 # ---------- top bar and status ----------
 top = node("Top", (0, 0, 1080, 190), [
     counter("Energy", (28, 36, 560, 130), TEAL, "0", "+0 /s"),
-    counter("Diamonds", (608, 36, 300, 130), CYAN, "0+", sprite="diamond"),
+    # As on the fat-burning screen, the diamond chip opens the store.
+    counter("Diamonds", (608, 36, 300, 130), CYAN, "0+", sprite="diamond", button="Store"),
     button("Settings", (928, 36, 124, 130), "Settings", PANEL, None, radius=34,
            children=[icon("Icon", (27, 30, 70, 70), "gear", MUTED)]),
 ])
@@ -487,8 +488,9 @@ body_score_cardio = popup("BodyScoreCardio", 820, [
 
 add_client_icons(body_score)
 add_client_icons(body_score_cardio)
+# The not-enough note comes after the unlock pop-up it answers, so it is drawn over it.
 popups = node("PopUps", (0, 0, 1080, 1920), [offer_plain, offer_weight, sure, exhausted,
-                                             reenergize, not_enough, unlock, offline, body_score,
+                                             reenergize, unlock, not_enough, offline, body_score,
                                              body_score_cardio])
 
 # ---------- the last weight loss ----------

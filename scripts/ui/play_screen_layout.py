@@ -1341,6 +1341,25 @@ gym["children"].append(music_and_clients_buttons()[1])
 popups["children"] += [music_popup(), clients_popup()]
 popups["children"].insert(-1, objectives_popup())
 
+
+def popularity_popups():
+    # The popularity a goal or a reward day adds, and a client's price it falls short of.
+    return [
+        popup("NotEnoughPopularity", 600, [
+            icon("Icon", (380, 150, 140, 140), "star", GOLD),
+            body("Body", 310, 130, "Not enough popularity yet. Claim goals to earn more.", 44),
+            ok_button("Ok", "CloseNonEnoughPopularityPopUp", y=450),
+        ], title="HOLD ON", close="CloseNonEnoughPopularityPopUp"),
+        popup("PopularityAdded", 600, [
+            icon("Star", (380, 150, 140, 140), "star", GOLD),
+            label("Amount", (50, 310, 800, 90), "", 60, bold=True, color=GOLD),
+            ok_button("Ok", "ClosePopularityAddedPopUp", "GREAT", y=440),
+        ], title="POPULARITY!", close="ClosePopularityAddedPopUp"),
+    ]
+
+
+popups["children"][-1:-1] = popularity_popups()
+
 # ---------- accessories ----------
 # One card per accessory of the catalogue in its game's tab (the view takes them
 # in catalogue order); a card shows one group of objects per status.
