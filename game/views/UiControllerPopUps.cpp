@@ -649,7 +649,8 @@ void UiController::OnDiamondsAddedShow(Param) {
 void UiController::OnPopularityAddedShow(Param) {
     if (auto* ui = App()->GetUiElements()) {
         const std::string amount = ShortOf(App()->GetLevelData()->popularityToBeAdded);
-        OnView(ui->popularityAddedPopUp, [&amount](auto& v) { v.ShowPopUp(amount); });
+        OnView(*this, PopUpType::PopularityAdded, ui->popularityAddedPopUp,
+               [&amount](auto& v) { v.ShowPopUp(amount); });
     }
     PopUpAction(PopUpType::PopularityAdded, AddRemoveAction::Add);
 }

@@ -77,7 +77,7 @@ TEST(WalkThroughTest, ACloseButtonThePlayerCannotPressFails) {
          [](Platform::Scene& s) {
              // Drawn after every pop-up, over the close button.
              Platform::SceneObject& cover = s.CreateObject("Cover");
-             cover.rect = {0, 1000, 1080, 400};
+             cover.rect = {0, 1000, 1080, 920};
              cover.AddComponent<Platform::Image>();
          },
          "is drawn over by Cover"},
