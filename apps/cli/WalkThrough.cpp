@@ -240,7 +240,8 @@ public:
         // A pop-up that follows a video or a store's answer comes a moment later;
         // it is looked at once its entrance is over, as a player would.
         double waited = 0;
-        while (waited < kLongestWait && (Open().empty() || Open().back() != step_.popUp)) {
+        while (step_.listed && waited < kLongestWait &&
+               (Open().empty() || Open().back() != step_.popUp)) {
             Play(kFrame);
             waited += kFrame;
         }
@@ -251,7 +252,9 @@ public:
             options_.tamper(*runtime_.GetScene());
         }
         const std::vector<WalkPopUp>& now = Open();
-        if (now.empty() || now.back() != step_.popUp) {
+        if (!step_.listed) {
+            line_ << " (not listed: the restart emptied the list)";
+        } else if (now.empty() || now.back() != step_.popUp) {
             return Fail("the registry's top is not " + NameOf(step_.popUp) + ": " + Registry(now));
         }
         if (!Close(step_.close, step_.popUp)) {

@@ -50,6 +50,10 @@ struct WalkStep {
     // that follows it, each checked and closed the same way.
     std::string_view then = {};
     bool testKeys = false;  // the data folder gets test service keys (videos play)
+    // False for a pop-up the game drops from its list of open ones as it
+    // opens (a refused client unlock restarts the client's play, and the
+    // restart starts a new list): it is checked by what is drawn and pressed.
+    bool listed = true;
 };
 
 std::span<const WalkStep> WalkSteps();

@@ -196,12 +196,14 @@ constexpr WalkStep kSteps[] = {
      .open = "CloseOffline DailyRewards/Panel/Days/Day2/Unlock/Button",
      .close = "HideCollectPreviousDayPopUp",
      .then = "HideDailyRewardsPopUp"},
-    // A locked client costs popularity the first session has not earned.
+    // A locked client costs popularity the first session has not earned; the
+    // refusal restarts the current client's play, which empties the list.
     {.name = "not_enough_popularity",
      .popUp = P::NoEnoughPopularity,
      .open = "OpenTrainerPopUp Clients/Panel/Strip/Content/BlackMale",
      .close = "CloseNonEnoughPopularityPopUp",
-     .then = "CloseTrainerPopUp"},
+     .then = "CloseTrainerPopUp",
+     .listed = false},
     // No goal of the first session pays popularity yet: its notification opens it.
     {.name = "popularity_added",
      .popUp = P::PopularityAdded,

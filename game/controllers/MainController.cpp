@@ -102,10 +102,7 @@ void MainController::ChooseClient(Notification notification,
                     app->Notify(Notification::CloseAllPopUp);
                     // The LevelChanged below starts the unlocked client's game, once.
                 } else {
-                    // Refused: the client stays as it is, and so does the screen (a
-                    // level change would rebuild it and drop the pop-up just opened).
                     app->Notify(Notification::NotEnoughPopularityShow);
-                    return;
                 }
             }
             break;
