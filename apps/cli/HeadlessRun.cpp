@@ -15,6 +15,7 @@
 #include "engine/core/NotificationParam.hpp"
 #include "engine/editable/ButtonType.hpp"
 #include "engine/editable/LevelCommonData.hpp"
+#include "game/comfort/ScreenDescription.hpp"
 #include "idle_engine/DateTimeUtility.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "platform/core/DataFolderLock.hpp"
@@ -477,6 +478,9 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err,
         session.Act(actions[next++].action);
     }
     const bool finished = !hooks.beforeClose || hooks.beforeClose(session.GetRuntime());
+    if (options.describe && session.GetRuntime().GetScene() != nullptr) {
+        out << Brawnex::Scripts::Comfort::DescribeScreen(*session.GetRuntime().GetScene());
+    }
     session.Close();
     session.Summary();
     return finished ? 0 : 1;

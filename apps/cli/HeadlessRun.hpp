@@ -32,6 +32,7 @@ struct RunOptions {
     std::optional<std::filesystem::path> assets;    // scene data; the build's assets/ when empty
     std::optional<std::filesystem::path> services;  // service keys; the data folder's when empty
     std::optional<std::string> locale;              // the device locale's region; none when empty
+    bool describe = false;                          // the screen in words at the end of the run
 };
 
 // What a command built on `run` adds (the screenshot command draws the screens).

@@ -28,6 +28,7 @@ struct ScreenFixture {
     // assets (the consent screens a region alone does not open).
     std::string_view launchFlag = {};
     std::string_view start = "12/24/2026 09:00:00";
+    int textPercent = 100;  // the player's text size, stored in the preferences before the run
 };
 
 // The script a prefix plays (empty for None).

@@ -68,6 +68,7 @@ void ComfortController::SetAction(std::string button, std::function<void()> acti
 
 void ComfortController::Apply() {
     // Each choice reaches the part of the engine that draws or moves.
+    GetRuntime().SetTextScale(static_cast<float>(settings_.textPercent) / 100.0f);
 }
 
 void ComfortController::Refresh() {

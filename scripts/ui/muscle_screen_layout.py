@@ -27,6 +27,7 @@ counter = functools.partial(g["counter"], fitted=False)
 selector = functools.partial(g["selector"], floor=False)
 prompt = functools.partial(g["prompt"], compact=False)
 stripes, arrow = g["stripes"], g["arrow"]
+mark_gauge_states = g["mark_gauge_states"]
 PANEL, PANEL_DARK, TEXT, MUTED = g["PANEL"], g["PANEL_DARK"], g["TEXT"], g["MUTED"]
 GREEN, GREEN_DARK, GREY, GREY_DARK = g["GREEN"], g["GREEN_DARK"], g["GREY"], g["GREY_DARK"]
 GOLD, RED, CYAN, AMBER, BLUE = g["GOLD"], g["RED"], g["CYAN"], g["AMBER"], g["BLUE"]
@@ -81,6 +82,7 @@ status = node("Status", (0, 190, 1080, 270), [
                 "ease": "inOutSine", "loops": 0, "loop": "yoyo", "time": "real"}]),
 ])
 
+mark_gauge_states(status["children"][2])
 
 # ---------- gym ----------
 def body_part_row(i, name, display, color):

@@ -160,6 +160,29 @@ status = node("Status", (0, 190, 1080, 270), [
                 "ease": "inOutSine", "loops": 0, "loop": "yoyo", "time": "real"}]),
 ])
 
+def mark_gauge_states(section):
+    # A gauge's warning and danger show more than a colour: a badge at the
+    # empty end of the bar, shown with the state's own fill only (a triangle
+    # with "!" for warning, a round badge with "!!" for danger), and the
+    # danger fill striped.
+    bar_ = next(c for c in section["children"] if c["name"] == "Bar")
+    w, h = bar_["rect"][2], bar_["rect"][3]
+    for fill in bar_["children"]:
+        if fill["name"] == "Warning":
+            fill["children"] = [node("Mark", (w - h - 4, -4, h + 8, h + 8), [
+                label("Glyph", (0, 8, h + 8, h), "!", 30, bold=True, color=PANEL_DARK),
+            ], image=img(AMBER, sprite="warning"))]
+        elif fill["name"] == "Danger":
+            fill["children"] = [node("Stripes", (0, 0, w, h), [
+                node("S%d" % i, (h // 2 + i * 40, 0, 14, h), image=img("#00000040"))
+                for i in range((w - 2 * h) // 40)]), node("Mark", (w - h - 4, -4, h + 8, h + 8), [
+                label("Glyph", (0, 0, h + 8, h + 8), "!!", 28, bold=True, color=TEXT),
+            ], image=img(RED, "ellipse"))]
+
+
+mark_gauge_states(status["children"][2])
+
+
 # ---------- gym ----------
 def stripes():
     kids = [node("S%d" % i, (i * 120, 0, 60, 190), image=img("#0000001F")) for i in range(19)]
