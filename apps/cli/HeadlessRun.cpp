@@ -16,6 +16,7 @@
 #include "engine/editable/ButtonType.hpp"
 #include "engine/editable/LevelCommonData.hpp"
 #include "game/comfort/ScreenDescription.hpp"
+#include "game/views/PlayScreen.hpp"
 #include "idle_engine/DateTimeUtility.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "platform/core/DataFolderLock.hpp"
@@ -384,7 +385,16 @@ private:
 }  // namespace
 
 int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err) {
-    return RunHeadless(options, out, err, RunHooks{});
+    RunHooks hooks;
+    if (options.describe) {
+        // The description reads the screen, so this run builds it.
+        hooks.onBooted = [&options](Platform::Runtime& runtime, Platform::Scene& scene) {
+            const auto built = Brawnex::Scripts::ViewRelated::BuildPlayScreen(
+                runtime, scene, options.assets.value_or(""));
+            return built ? std::string() : built.error().Text();
+        };
+    }
+    return RunHeadless(options, out, err, hooks);
 }
 
 int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err,

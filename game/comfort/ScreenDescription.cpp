@@ -254,9 +254,11 @@ private:
             if (!caption.empty()) {
                 line += " \"" + caption + "\"";
             }
-            line += ": " + (script == nullptr
-                                ? std::string(rowSwitch ? "changes the choice" : "presses it")
-                                : Does(type, o));
+            // Buttons without a button type: the settings switches, the client cards.
+            const std::string unscripted = rowSwitch                      ? "changes the choice"
+                                           : o.name.starts_with("Choose") ? "chooses the client"
+                                                                          : "presses it";
+            line += ": " + (script == nullptr ? unscripted : Does(type, o));
             if (const std::string cost = FindText(o, {"Cost", "Price"}); !cost.empty()) {
                 line += ", costs " + cost;
             }

@@ -73,7 +73,7 @@ status = node("Status", (0, 190, 1080, 270), [
     ], image=img(PANEL, "rounded", 30)),
     node("Energy", (28, 146, 1024, 110), [
         icon("Bolt", (24, 22, 56, 66), "bolt", TEAL),
-        label("Title", (92, 0, 220, 110), "ENERGY", 38, bold=True, align="left", color=MUTED),
+        label("Title", (92, 0, 200, 110), "ENERGY", 38, bold=True, align="left", color=MUTED),
         bar("Bar", (300, 33, 520, 44), [("Normal", TEAL, 1.0, True), ("Warning", AMBER, 1.0, False),
                                           ("Danger", RED, 1.0, False)]),
         label("Value", (830, 0, 180, 110), "100%", 44, bold=True),

@@ -151,7 +151,8 @@ status = node("Status", (0, 190, 1080, 270), [
                 "ease": "inOutSine", "loops": 0, "loop": "yoyo", "time": "real"}]),
     node("Hydration", (28, 146, 1024, 110), [
         icon("Drop", (20, 20, 60, 70), "drop", BLUE),
-        label("Title", (92, 0, 220, 110), "WATER", 38, bold=True, align="left", color=MUTED),
+        # Clear of the bar, so a larger text size does not run under it.
+        label("Title", (92, 0, 200, 110), "WATER", 38, bold=True, align="left", color=MUTED),
         bar("Bar", (300, 33, 520, 44), [("Normal", BLUE, 1.0, True), ("Warning", AMBER, 1.0, False),
                                           ("Danger", RED, 1.0, False)]),
         label("Value", (830, 0, 180, 110), "100%", 44, bold=True, fit=True),
@@ -174,7 +175,7 @@ def mark_gauge_states(section):
             ], image=img(AMBER, sprite="warning"))]
         elif fill["name"] == "Danger":
             fill["children"] = [node("Stripes", (0, 0, w, h), [
-                node("S%d" % i, (h // 2 + i * 40, 0, 14, h), image=img("#00000040"))
+                node("S%d" % i, (h // 2 + i * 40, 0, 14, h), image=img("#FFFFFF38"))
                 for i in range((w - 2 * h) // 40)]), node("Mark", (w - h - 4, -4, h + 8, h + 8), [
                 label("Glyph", (0, 0, h + 8, h + 8), "!!", 28, bold=True, color=TEXT),
             ], image=img(RED, "ellipse"))]
@@ -605,8 +606,10 @@ def settings_popup():
     # The sound switches, then the player's comfort choices: a choice button
     # shows the current value and a press moves to the next.
     def row(i, name, display, control):
+        # The name has the room up to its control, for a larger text size.
+        name_w = control["rect"][0] - 40
         return node(name, (0, i * 130, 800, 114), [
-            label("Name", (30, 0, 420, 114), display, 44, bold=True, align="left"),
+            label("Name", (30, 0, name_w, 114), display, 44, bold=True, align="left"),
             control,
         ], image=img(PANEL_DARK, "rounded", 30))
 
