@@ -182,3 +182,44 @@ INSTANTIATE_TEST_SUITE_P(TextSizes, LabelFit,
                          [](const auto& row) { return "Percent" + std::to_string(row.param); });
 
 }  // namespace
+
+namespace {
+
+using TextSize = TestSupport::PlayScreenFixture;
+
+// The settings row's choice reaches the drawing: a label with room is drawn
+// half as large again (the fit of every label is the table above).
+TEST_F(TextSize, TheSettingsChoiceGrowsTheDrawnTextWithinTheRects) {
+    Platform::TextCache fonts{"/usr/share/fonts/truetype/dejavu"};
+    ASSERT_TRUE(fonts.HasFonts()) << "fonts-dejavu-core is needed to measure";
+    const std::string rows = "PopUps/Settings/Panel/Rows/";
+    scene.app->Notify(Dovrak::Engine::Core::Notification::CloseAllPopUp);
+    ASSERT_TRUE(Press("Top/Settings"));
+    Frames(15);
+    const auto drawn = [&](const std::string& path) {
+        std::vector<Platform::DrawCommand> commands;
+        Platform::BuildDrawList(*runtime->GetScene(), commands);
+        const Platform::SceneObject* o = Object(path);
+        for (const auto& c : commands) {
+            if (c.object == o && c.kind == Platform::DrawCommand::Kind::Text) {
+                return Platform::PlaceText(fonts, c.text, c.text.rect, 1).pixelSize;
+            }
+        }
+        return 0;
+    };
+    const std::string roomy = rows + "TextSize/Name";  // "Text size" in a wide rect
+    const int roomyAt100 = drawn(roomy);
+    ASSERT_GT(roomyAt100, 0);
+    for (int press = 0; press < 2; ++press) {
+        ASSERT_TRUE(Press(rows + "TextSize/Switch"));
+    }
+    Frames(1);
+    EXPECT_FLOAT_EQ(runtime->GetTextScale(), 1.5f);
+    EXPECT_EQ(drawn(roomy), roomyAt100 * 3 / 2);
+    // Back to the layout's own size on the third press.
+    ASSERT_TRUE(Press(rows + "TextSize/Switch"));
+    Frames(1);
+    EXPECT_EQ(drawn(roomy), roomyAt100);
+}
+
+}  // namespace
