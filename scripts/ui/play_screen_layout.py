@@ -936,6 +936,16 @@ def heartbeat():
     ], image=img(PANEL_DARK, "rounded", 16))
 
 
+def mark_high_beats(monitor):
+    # A high heart rate reads without its red: each high beat carries a "!"
+    # beside its peak.
+    templates = next(c for c in monitor["children"] if c["name"] == "Templates")
+    high = next(c for c in templates["children"] if c["name"] == "High")
+    for b in high["children"]:
+        b["children"].append(label("Mark", (34, 2, 24, 26), "!", 22, bold=True, color=TEXT))
+    return monitor
+
+
 def hidden_gestures():
     # Hidden: the double tap that brings back a screen hidden for recording
     # (over the part it hid), and the two corners held together for the cheat;
@@ -1348,7 +1358,7 @@ def trainer_button():
 
 add_coin_goal(top, "Stamina")
 add_trivia(gym, popups)
-gym["children"].append(heartbeat())
+gym["children"].append(mark_high_beats(heartbeat()))
 child(gym, "Trainer")["children"] += trainer_badge()
 # The coach's corner (with the trivia) opens the clients, so only the music's
 # corner is added here.

@@ -1,6 +1,7 @@
 // A gauge's warning and danger read without their colours: each state draws
 // a mark of its own (a "!" triangle for warning; a "!!" badge and stripes for
-// danger) and a normal gauge draws none, on both games' gauges.
+// danger) and a normal gauge draws none, on both games' gauges; the heart-rate
+// monitor marks its high beats.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -122,6 +123,31 @@ TEST_F(PlayScreenFixture, TheWaterGaugeShowsItsWarningMarkWhenLowAndItsDangerMar
     EXPECT_FALSE(shown("Status/Hydration/Bar/Warning/Mark"));
     EXPECT_TRUE(shown("Status/Hydration/Bar/Danger/Mark"));
     EXPECT_TRUE(shown("Status/Hydration/Bar/Danger/Stripes"));
+}
+
+// The heart-rate monitor's high beats read without their red: each carries a
+// "!" beside its peak; the mid and low beats carry none.
+TEST_F(PlayScreenFixture, OnlyTheHighHeartBeatsCarryAMark) {
+    const auto marks = [this](const std::string& group) {
+        int marked = 0;
+        const Platform::SceneObject* templates = Object("Gym/Heartbeat/Templates/" + group);
+        EXPECT_NE(templates, nullptr) << group;
+        if (templates == nullptr) {
+            return -1;
+        }
+        for (const auto& beat : templates->GetChildren()) {
+            const Platform::SceneObject* mark = beat->Find("Mark");
+            const auto* label =
+                mark == nullptr ? nullptr : mark->GetComponent<Platform::TextLabel>();
+            marked += label != nullptr && label->text == "!" ? 1 : 0;
+        }
+        return marked;
+    };
+    EXPECT_EQ(marks("High"),
+              static_cast<int>(Object("Gym/Heartbeat/Templates/High")->GetChildren().size()));
+    EXPECT_GT(marks("High"), 0);
+    EXPECT_EQ(marks("Mid"), 0);
+    EXPECT_EQ(marks("Low"), 0);
 }
 
 }  // namespace
