@@ -539,13 +539,22 @@ unlock_hand = node("UnlockHand", (300, 1150, 120, 90), [
     active=False, tweens=pulse("out", 0.8, 1.15, 0.45))
 
 # ---------- pop-ups ----------
+def title_rect(title_w, kids):
+    # A title reaching the close button in the corner is narrowed on both
+    # sides, so it stays centred and a larger text size shrinks it before the
+    # button.
+    corner = any(k.get("name") == "Close" and k["rect"][0] >= 700 for k in kids)
+    cut = max(0, 40 + title_w - 770) if corner else 0
+    return (40 + cut, 40, title_w - 2 * cut, 90)
+
+
 def popup(name, panel_h, kids, title=None, dim="#000000B8", close=None, title_color=GOLD,
           title_w=820, y=None, grow=True):
     # close: the button a press on the dim backdrop sends, so a press outside the panel
     # closes the pop-up the way its own close button does. grow: the panel scales in.
     panel_kids = []
     if title:
-        panel_kids.append(label("Title", (40, 40, title_w, 90), title, 56, bold=True,
+        panel_kids.append(label("Title", title_rect(title_w, kids), title, 56, bold=True,
                                 color=title_color))
     panel_kids += kids
     if y is None:
