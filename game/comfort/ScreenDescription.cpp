@@ -79,6 +79,18 @@ std::string Does(std::string_view type, const SceneObject& object) {
         (object.name == "Dim" && !type.empty())) {
         return "closes the pop-up";
     }
+    const auto before = [&type](std::string_view suffix) {
+        return Words(type.substr(0, type.size() - suffix.size()));
+    };
+    if (type.ends_with("IncrementButton")) {
+        return "raises the " + before("IncrementButton") + " rate";
+    }
+    if (type.ends_with("TapperButton")) {
+        return "taps the " + before("TapperButton") + " tapper";
+    }
+    if (type.ends_with("LockButton")) {
+        return "offers to unlock " + before("LockButton");
+    }
     if (type == "Settings") {
         return "opens the settings";
     }
