@@ -16,6 +16,8 @@
 #include "engine/editable/ButtonType.hpp"
 #include "engine/editable/LevelCommonData.hpp"
 #include "game/comfort/ComfortSettings.hpp"
+#include "game/comfort/ScreenDescription.hpp"
+#include "game/views/PlayScreen.hpp"
 #include "idle_engine/DateTimeUtility.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "platform/core/DataFolderLock.hpp"
@@ -389,7 +391,16 @@ private:
 }  // namespace
 
 int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err) {
-    return RunHeadless(options, out, err, RunHooks{});
+    RunHooks hooks;
+    if (options.describe) {
+        // The description reads the screen, so this run builds it.
+        hooks.onBooted = [&options](Platform::Runtime& runtime, Platform::Scene& scene) {
+            const auto built = Brawnex::Scripts::ViewRelated::BuildPlayScreen(
+                runtime, scene, options.assets.value_or(""));
+            return built ? std::string() : built.error().Text();
+        };
+    }
+    return RunHeadless(options, out, err, hooks);
 }
 
 int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err,
@@ -493,6 +504,9 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err,
         session.Act(actions[next++].action);
     }
     const bool finished = !hooks.beforeClose || hooks.beforeClose(session.GetRuntime());
+    if (options.describe && session.GetRuntime().GetScene() != nullptr) {
+        out << Brawnex::Scripts::Comfort::DescribeScreen(*session.GetRuntime().GetScene());
+    }
     session.Close();
     session.Summary();
     return finished ? 0 : 1;

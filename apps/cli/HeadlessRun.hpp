@@ -35,6 +35,7 @@ struct RunOptions {
     // The number notation stored in the preferences before the game starts, as the settings
     // pop-up's row stores it ("suffixes", "scientific", "engineering", "long"); kept when empty.
     std::optional<std::string> notation;
+    bool describe = false;  // the screen in words at the end of the run
 };
 
 // What a command built on `run` adds (the screenshot command draws the screens).

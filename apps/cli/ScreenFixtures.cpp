@@ -252,6 +252,21 @@ constexpr ScreenFixture kFixtures[] = {
      .script = "22 background 10800\n",
      .seconds = 24,
      .notation = "scientific"},
+    {.name = "text_150_play",
+     .title = "Play screen, text at 150 %",
+     .seconds = 25,
+     .textPercent = 150},
+    {.name = "text_150_settings",
+     .title = "Settings, text at 150 %",
+     .script = "22 notify SettingsOpen\n",
+     .seconds = 23.5,
+     .textPercent = 150},
+    {.name = "text_150_muscle",
+     .title = "Muscle game, text at 150 %",
+     .script = "41 tutorial HelpBulkUp\n",
+     .seconds = 43,
+     .prefix = ScreenPrefix::MuscleGame,
+     .textPercent = 150},
 };
 
 }  // namespace

@@ -31,6 +31,7 @@ struct ScreenFixture {
     // Set: the number notation stored in the preferences before the run (as the settings
     // pop-up's Numbers row stores it); empty: the suffixes.
     std::string_view notation = {};
+    int textPercent = 100;  // the player's text size, stored in the preferences before the run
 };
 
 // The script a prefix plays (empty for None).

@@ -12,8 +12,10 @@
 #include "apps/cli/ScreenFixtures.hpp"
 #include "apps/cli/Screenshot.hpp"
 #include "apps/cli/ServicesCommand.hpp"
+#include "game/comfort/ComfortSettings.hpp"
 #include "game/data/TuningLoader.hpp"
 #include "game/launch/LaunchSettings.hpp"
+#include "platform/core/Preferences.hpp"
 #include "platform/core/Storage.hpp"
 
 namespace Brawnex::Cli {
@@ -80,6 +82,10 @@ bool Shoot(const ScreenFixture& row, const ScreenGalleryOptions& options,
             0) {
         err << "screenshot: " << row.name << ": " << log.str();
         return false;
+    }
+    if (row.textPercent != 100) {
+        Platform::Preferences prefs(dataDir / "preferences.json");
+        Scripts::Comfort::SaveComfortSettings(prefs, {.textPercent = row.textPercent});
     }
     ScreenshotOptions shot;
     shot.run.seconds = row.seconds;

@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
     runCommand->add_option("--script", run.script, "File of timed actions")
         ->check(CLI::ExistingFile);
     runCommand->add_flag("--trace", run.trace, "Print every notification delivered");
+    runCommand->add_flag("--describe", run.describe,
+                         "At the end, the screen in words: balances, gauges, pop-up, buttons");
     runCommand->add_option("--data-dir", run.dataDir, "Folder for the save and preferences")
         ->capture_default_str();
     runCommand->add_option("--seed", run.seed, "Seed of the random source")->capture_default_str();

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "game/comfort/ScreenDescription.hpp"
 #include "game/scenes/LoadingScene.hpp"
 #include "game/scenes/MainScene.hpp"
 #include "game/views/PlayScreen.hpp"
@@ -183,5 +184,10 @@ int main(int argc, char** argv) {
     std::cout << "brawnex: data in " << runtime.GetStorage().PersistentDataPath() << std::endl;
     QuitOnTerminationSignals();
     window.quitRequested = &quitRequested;
+    window.onDescribe = [&runtime] {
+        if (const Platform::Scene* scene = runtime.GetScene()) {
+            std::cout << Brawnex::Scripts::Comfort::DescribeScreen(*scene) << std::flush;
+        }
+    };
     return Platform::RunDesktop(runtime, window);
 }

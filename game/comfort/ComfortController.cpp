@@ -70,6 +70,7 @@ void ComfortController::SetAction(std::string button, std::function<void()> acti
 void ComfortController::Apply() {
     // Each choice reaches the part of the engine that draws or moves.
     UseNotation(GetScene(), settings_.notation, this);
+    GetRuntime().SetTextScale(static_cast<float>(settings_.textPercent) / 100.0f);
 }
 
 void ComfortController::OnDestroy() {

@@ -110,6 +110,11 @@ void Runtime::SetTimeScale(float scale) {
     time_.timeScale = std::isfinite(scale) ? std::max(scale, 0.0f) : 1.0f;
 }
 
+void Runtime::SetTextScale(float scale) {
+    // Smaller than the layout or absurdly large is no choice the game offers.
+    textScale_ = std::isfinite(scale) ? std::clamp(scale, 1.0f, 2.0f) : 1.0f;
+}
+
 void Runtime::AdvanceTime(double realSeconds) {
     // A clock hiccup (negative or not a number) counts as no time at all.
     const double real = std::isfinite(realSeconds) ? std::max(realSeconds, 0.0) : 0.0;

@@ -60,6 +60,10 @@ public:
 
     const Time& GetTime() const { return time_; }
     void SetTimeScale(float scale);
+    // How much larger than the layout's own size text is drawn (the player's
+    // text size); labels grown past their rect shrink back into it.
+    float GetTextScale() const { return textScale_; }
+    void SetTextScale(float scale);
 
     Clock& GetClock() const { return *clock_; }
     const std::shared_ptr<Clock>& GetClockPtr() const { return clock_; }
@@ -90,6 +94,7 @@ private:
     std::unique_ptr<Scene> scene_;
     double fixedAccumulator_ = 0;
     bool applicationPaused_ = false;
+    float textScale_ = 1;
     Runtime* previous_ = nullptr;
 };
 

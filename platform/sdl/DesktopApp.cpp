@@ -248,6 +248,10 @@ private:
                         pointer_.Back(*scene);
                     }
                 }
+                if (event.key.keysym.sym == SDLK_F2 && event.key.repeat == 0 &&
+                    options_.onDescribe) {
+                    options_.onDescribe();
+                }
                 break;
             default:
                 break;

@@ -27,6 +27,8 @@ struct DesktopOptions {
     const volatile std::sig_atomic_t* quitRequested = nullptr;
     // Run after every frame, between frames: where the app may replace the scene.
     std::function<void()> afterFrame;
+    // F2: the screen in words, for a player who does not see it (the app prints it).
+    std::function<void()> onDescribe;
 };
 
 // Runs until the window is closed; returns the process exit code (1 when SDL

@@ -31,6 +31,50 @@ PixelRect ClipPixels(const Rect& clip, const Viewport& v) {
 
 }  // namespace
 
+PlacedText PlaceText(TextCache& cache, const TextCommand& t, const Rect& box, float scale) {
+    PlacedText placed;
+    int pixelSize = static_cast<int>(std::lround(t.fontSize * scale));
+    if (pixelSize < 4) {
+        return placed;  // too small to read at this size
+    }
+    const int wrap = t.wrap ? std::max(1, static_cast<int>(box.width)) : 0;
+    const TextImage* image = &cache.Get(t.text, pixelSize, t.bold, t.color, wrap, t.align);
+    // The spacing a line's box carries above and below its letters draws
+    // nothing, so grown text may pass the box by that much.
+    const auto room = [&](int size) { return box.height + (t.grown ? 0.2f * size : 0.0f); };
+    const auto fits = [&](const TextImage& i, int size) {
+        return static_cast<float>(i.width) <= box.width &&
+               static_cast<float>(i.height) <= room(size);
+    };
+    if (t.shrinkToFit && image->surface != nullptr && !fits(*image, pixelSize)) {
+        const float factor = std::min(box.width / static_cast<float>(image->width),
+                                      room(pixelSize) / static_cast<float>(image->height));
+        int smaller = static_cast<int>(static_cast<float>(pixelSize) * factor);
+        if (smaller >= 4) {
+            image = &cache.Get(t.text, smaller, t.bold, t.color, wrap, t.align);
+            pixelSize = smaller;
+        }
+        // Wrapped text breaks anew at the smaller size and glyphs do not scale
+        // exactly with the size: step down until it fits.
+        while (image->surface != nullptr && !fits(*image, smaller) && smaller > 4) {
+            smaller = std::max(4, smaller * 9 / 10);
+            image = &cache.Get(t.text, smaller, t.bold, t.color, wrap, t.align);
+            pixelSize = smaller;
+        }
+    }
+    const float w = static_cast<float>(image->width);
+    const float h = static_cast<float>(image->height);
+    placed.image = image;
+    placed.pixelSize = pixelSize;
+    placed.x = t.align == TextAlign::Left    ? box.x
+               : t.align == TextAlign::Right ? box.x + box.width - w
+                                             : box.x + (box.width - w) / 2;
+    placed.y = t.verticalAlign == TextVerticalAlign::Top      ? box.y
+               : t.verticalAlign == TextVerticalAlign::Bottom ? box.y + box.height - h
+                                                              : box.y + (box.height - h) / 2;
+    return placed;
+}
+
 float Viewport::Scale() const {
     return width / kCanvasWidth;
 }
@@ -63,34 +107,13 @@ std::size_t SceneRenderer::CachedTextCount() const {
 }
 
 bool SceneRenderer::PlaceText(const TextCommand& t, const Viewport& v, Placed& p) {
-    const int pixelSize = static_cast<int>(std::lround(t.fontSize * v.Scale()));
-    if (pixelSize < 4) {
-        return false;  // too small to read at this size
-    }
-    const Rect box = ToPixels(t.rect, v);
-    const int wrap = t.wrap ? std::max(1, static_cast<int>(box.width)) : 0;
-    const TextImage* image = &text_->Get(t.text, pixelSize, t.bold, t.color, wrap, t.align);
-    if (t.shrinkToFit && image->surface != nullptr &&
-        (static_cast<float>(image->width) > box.width ||
-         static_cast<float>(image->height) > box.height)) {
-        const float factor = std::min(box.width / static_cast<float>(image->width),
-                                      box.height / static_cast<float>(image->height));
-        const int smaller = static_cast<int>(static_cast<float>(pixelSize) * factor);
-        if (smaller >= 4) {
-            image = &text_->Get(t.text, smaller, t.bold, t.color, wrap, t.align);
-        }
-    }
-    if (image->surface == nullptr) {
+    const PlacedText placed = Platform::PlaceText(*text_, t, ToPixels(t.rect, v), v.Scale());
+    const TextImage* image = placed.image;
+    if (image == nullptr || image->surface == nullptr) {
         return false;
     }
-    const float w = static_cast<float>(image->width);
-    const float h = static_cast<float>(image->height);
-    const float x = t.align == TextAlign::Left    ? box.x
-                    : t.align == TextAlign::Right ? box.x + box.width - w
-                                                  : box.x + (box.width - w) / 2;
-    const float y = t.verticalAlign == TextVerticalAlign::Top      ? box.y
-                    : t.verticalAlign == TextVerticalAlign::Bottom ? box.y + box.height - h
-                                                                   : box.y + (box.height - h) / 2;
+    const float x = placed.x;
+    const float y = placed.y;
     p.image = image;
     p.textX = static_cast<int>(std::lround(x));
     p.textY = static_cast<int>(std::lround(y));

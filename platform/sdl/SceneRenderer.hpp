@@ -28,6 +28,20 @@ struct Viewport {
 };
 Viewport LetterboxViewport(int targetWidth, int targetHeight);
 
+struct TextImage;
+
+// Where a text command draws: its image (null for text that draws nothing)
+// and the image's top-left corner in target pixels. `box` is the command's
+// rect in target pixels, `scale` target pixels per canvas pixel. Text that
+// shrinks is drawn smaller until it fits the box; text grown by the player's
+// text size may let its line spacing pass the box, as the layout's own does.
+struct PlacedText {
+    const TextImage* image = nullptr;
+    float x = 0, y = 0;
+    int pixelSize = 0;  // the size it is drawn at
+};
+PlacedText PlaceText(TextCache& cache, const TextCommand& text, const Rect& box, float scale);
+
 // The colour around the canvas when the target's shape is not the canvas's.
 inline constexpr Color kLetterboxColor{16, 16, 20, 255};
 

@@ -27,6 +27,7 @@ counter = functools.partial(g["counter"], fitted=False)
 selector = functools.partial(g["selector"], floor=False)
 prompt = functools.partial(g["prompt"], compact=False)
 stripes, arrow = g["stripes"], g["arrow"]
+mark_gauge_states = g["mark_gauge_states"]
 PANEL, PANEL_DARK, TEXT, MUTED = g["PANEL"], g["PANEL_DARK"], g["TEXT"], g["MUTED"]
 GREEN, GREEN_DARK, GREY, GREY_DARK = g["GREEN"], g["GREEN_DARK"], g["GREY"], g["GREY_DARK"]
 GOLD, RED, CYAN, AMBER, BLUE = g["GOLD"], g["RED"], g["CYAN"], g["AMBER"], g["BLUE"]
@@ -73,7 +74,7 @@ status = node("Status", (0, 190, 1080, 270), [
     ], image=img(PANEL, "rounded", 30)),
     node("Energy", (28, 146, 1024, 110), [
         icon("Bolt", (24, 22, 56, 66), "bolt", TEAL),
-        label("Title", (92, 0, 220, 110), "ENERGY", 38, bold=True, align="left", color=MUTED),
+        label("Title", (92, 0, 200, 110), "ENERGY", 38, bold=True, align="left", color=MUTED),
         bar("Bar", (300, 33, 520, 44), [("Normal", TEAL, 1.0, True), ("Warning", AMBER, 1.0, False),
                                           ("Danger", RED, 1.0, False)]),
         label("Value", (830, 0, 180, 110), "100%", 44, bold=True),
@@ -82,6 +83,7 @@ status = node("Status", (0, 190, 1080, 270), [
                 "ease": "inOutSine", "loops": 0, "loop": "yoyo", "time": "real"}]),
 ])
 
+mark_gauge_states(status["children"][2])
 
 # ---------- gym ----------
 def body_part_row(i, name, display, color):

@@ -151,7 +151,8 @@ status = node("Status", (0, 190, 1080, 270), [
                 "ease": "inOutSine", "loops": 0, "loop": "yoyo", "time": "real"}]),
     node("Hydration", (28, 146, 1024, 110), [
         icon("Drop", (20, 20, 60, 70), "drop", BLUE),
-        label("Title", (92, 0, 220, 110), "WATER", 38, bold=True, align="left", color=MUTED),
+        # Clear of the bar, so a larger text size does not run under it.
+        label("Title", (92, 0, 200, 110), "WATER", 38, bold=True, align="left", color=MUTED),
         bar("Bar", (300, 33, 520, 44), [("Normal", BLUE, 1.0, True), ("Warning", AMBER, 1.0, False),
                                           ("Danger", RED, 1.0, False)]),
         label("Value", (830, 0, 180, 110), "100%", 44, bold=True, fit=True),
@@ -159,6 +160,29 @@ status = node("Status", (0, 190, 1080, 270), [
        tweens=[{"id": "danger", "kind": "scale", "from": 1, "to": 1.05, "duration": 0.4,
                 "ease": "inOutSine", "loops": 0, "loop": "yoyo", "time": "real"}]),
 ])
+
+def mark_gauge_states(section):
+    # A gauge's warning and danger show more than a colour: a badge at the
+    # empty end of the bar, shown with the state's own fill only (a triangle
+    # with "!" for warning, a round badge with "!!" for danger), and the
+    # danger fill striped.
+    bar_ = next(c for c in section["children"] if c["name"] == "Bar")
+    w, h = bar_["rect"][2], bar_["rect"][3]
+    for fill in bar_["children"]:
+        if fill["name"] == "Warning":
+            fill["children"] = [node("Mark", (w - h - 4, -4, h + 8, h + 8), [
+                label("Glyph", (0, 8, h + 8, h), "!", 30, bold=True, color=PANEL_DARK),
+            ], image=img(AMBER, sprite="warning"))]
+        elif fill["name"] == "Danger":
+            fill["children"] = [node("Stripes", (0, 0, w, h), [
+                node("S%d" % i, (h // 2 + i * 40, 0, 14, h), image=img("#FFFFFF38"))
+                for i in range((w - 2 * h) // 40)]), node("Mark", (w - h - 4, -4, h + 8, h + 8), [
+                label("Glyph", (0, 0, h + 8, h + 8), "!!", 28, bold=True, color=TEXT),
+            ], image=img(RED, "ellipse"))]
+
+
+mark_gauge_states(status["children"][2])
+
 
 # ---------- gym ----------
 def stripes():
@@ -515,13 +539,22 @@ unlock_hand = node("UnlockHand", (300, 1150, 120, 90), [
     active=False, tweens=pulse("out", 0.8, 1.15, 0.45))
 
 # ---------- pop-ups ----------
+def title_rect(title_w, kids):
+    # A title reaching the close button in the corner is narrowed on both
+    # sides, so it stays centred and a larger text size shrinks it before the
+    # button.
+    corner = any(k.get("name") == "Close" and k["rect"][0] >= 700 for k in kids)
+    cut = max(0, 40 + title_w - 770) if corner else 0
+    return (40 + cut, 40, title_w - 2 * cut, 90)
+
+
 def popup(name, panel_h, kids, title=None, dim="#000000B8", close=None, title_color=GOLD,
           title_w=820, y=None, grow=True):
     # close: the button a press on the dim backdrop sends, so a press outside the panel
     # closes the pop-up the way its own close button does. grow: the panel scales in.
     panel_kids = []
     if title:
-        panel_kids.append(label("Title", (40, 40, title_w, 90), title, 56, bold=True,
+        panel_kids.append(label("Title", title_rect(title_w, kids), title, 56, bold=True,
                                 color=title_color))
     panel_kids += kids
     if y is None:
@@ -582,8 +615,10 @@ def settings_popup():
     # The sound switches, then the player's comfort choices: a choice button
     # shows the current value and a press moves to the next.
     def row(i, name, display, control):
+        # The name has the room up to its control, for a larger text size.
+        name_w = control["rect"][0] - 40
         return node(name, (0, i * 130, 800, 114), [
-            label("Name", (30, 0, 420, 114), display, 44, bold=True, align="left"),
+            label("Name", (30, 0, name_w, 114), display, 44, bold=True, align="left"),
             control,
         ], image=img(PANEL_DARK, "rounded", 30))
 
@@ -917,6 +952,16 @@ def heartbeat():
             node("Low", (0, 0, 0, 0), [beat("A", 22, 8, 42, low), beat("B", 20, 10, 46, low)]),
         ], active=False),
     ], image=img(PANEL_DARK, "rounded", 16))
+
+
+def mark_high_beats(monitor):
+    # A high heart rate reads without its red: each high beat carries a "!"
+    # beside its peak.
+    templates = next(c for c in monitor["children"] if c["name"] == "Templates")
+    high = next(c for c in templates["children"] if c["name"] == "High")
+    for b in high["children"]:
+        b["children"].append(label("Mark", (34, 2, 24, 26), "!", 22, bold=True, color=TEXT))
+    return monitor
 
 
 def hidden_gestures():
@@ -1331,7 +1376,7 @@ def trainer_button():
 
 add_coin_goal(top, "Stamina")
 add_trivia(gym, popups)
-gym["children"].append(heartbeat())
+gym["children"].append(mark_high_beats(heartbeat()))
 child(gym, "Trainer")["children"] += trainer_badge()
 # The coach's corner (with the trivia) opens the clients, so only the music's
 # corner is added here.

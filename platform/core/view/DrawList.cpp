@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Runtime.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/view/AlphaGroup.hpp"
 #include "platform/core/view/Canvas.hpp"
@@ -25,7 +26,7 @@ bool Overlaps(const Rect& a, const Rect& b) {
 
 class Walker {
 public:
-    explicit Walker(std::vector<DrawCommand>& out) : out_(out) {}
+    Walker(std::vector<DrawCommand>& out, float textScale) : out_(out), textScale_(textScale) {}
 
     void Visit(const SceneObject& object, const CanvasTransform& parent, float parentAlpha,
                const Rect& clip) {
@@ -131,7 +132,7 @@ private:
                  float alpha) {
         const float a = alpha * Clamp01(label.alpha);
         const Color color = label.color.WithAlphaScaled(a);
-        const float size = label.fontSize * scale;
+        const float size = label.fontSize * scale * textScale_;
         if (color.a == 0 || !(size >= 1)) {
             return;
         }
@@ -148,7 +149,10 @@ private:
         t.verticalAlign = label.verticalAlign;
         t.wrap = label.wrap;
         t.bold = label.bold;
-        t.shrinkToFit = label.shrinkToFit;
+        // Text grown by the player's text size shrinks back into its rect
+        // rather than spill over its neighbours.
+        t.grown = textScale_ > 1;
+        t.shrinkToFit = label.shrinkToFit || t.grown;
         out_.push_back(std::move(cmd));
     }
 
@@ -174,13 +178,14 @@ private:
     }
 
     std::vector<DrawCommand>& out_;
+    float textScale_ = 1;
 };
 
 }  // namespace
 
 void BuildDrawList(const Scene& scene, std::vector<DrawCommand>& out) {
     out.clear();
-    Walker walker(out);
+    Walker walker(out, scene.GetRuntime().GetTextScale());
     const Rect canvas{0, 0, kCanvasWidth, kCanvasHeight};
     for (const auto& root : scene.GetRoots()) {
         walker.Visit(*root, {}, 1, canvas);

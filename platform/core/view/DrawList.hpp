@@ -41,6 +41,7 @@ struct TextCommand {
     bool wrap = false;
     bool bold = false;
     bool shrinkToFit = false;
+    bool grown = false;  // larger than the layout's size by the player's text size
 };
 
 struct DotCommand {

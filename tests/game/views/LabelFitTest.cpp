@@ -1,6 +1,7 @@
-// Every label of the play screen stays inside its rect: the authored texts
-// as they are, and the labels the game writes numbers into with the widest
-// text they can get at every magnitude, measured with the game's own font.
+// Every label of the play screen stays inside its rect at every text size the
+// player can choose: the authored texts as they are, and the labels the game
+// writes numbers into with the widest text they can get at every magnitude,
+// measured with the game's own font and placed as the renderer places them.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,8 +9,11 @@
 #include <vector>
 
 #include "game/PlayScreenFixture.hpp"
+#include "game/comfort/ComfortSettings.hpp"
 #include "game/views/NumberForms.hpp"
 #include "platform/core/view/Canvas.hpp"
+#include "platform/core/view/DrawList.hpp"
+#include "platform/sdl/SceneRenderer.hpp"
 #include "platform/sdl/TextCache.hpp"
 
 namespace {
@@ -21,33 +25,56 @@ namespace Forms = Brawnex::Scripts::ViewRelated::NumberForms;
 // Shrunk below this share of its size, a label no longer reads as the layout means it.
 constexpr float kReadableShare = 0.5f;
 
-class LabelFit : public PlayScreenFixture {
+class LabelFit : public PlayScreenFixture, public ::testing::WithParamInterface<int> {
 protected:
     Platform::TextCache fonts{"/usr/share/fonts/truetype/dejavu"};
 
-    // Empty when the label's text fits its rect (shrunk, for a label that
-    // shrinks, to no less than a readable share of its size); else why not.
+    float TextScale() const { return static_cast<float>(GetParam()) / 100.0f; }
+
+    // Empty when the label's text, drawn at the chosen text size as the
+    // renderer draws it, lies inside its rect (shrunk, for a label that
+    // shrinks, to no less than a readable share of the layout's size); else why not.
     std::string Misfit(const Platform::SceneObject& o, const Platform::TextLabel& label) {
         const Platform::Rect r = o.rect;  // its own size, whatever scale it is drawn at
-        const int size = static_cast<int>(label.fontSize);
-        const int wrap = label.wrap ? static_cast<int>(r.width) : 0;
-        const Platform::TextImage& image =
-            fonts.Get(label.text, size, label.bold, label.color, wrap, label.align);
-        const float w = static_cast<float>(image.width);
-        const float h = static_cast<float>(image.height);
+        Platform::TextCommand t;
+        t.rect = r;
+        t.text = label.text;
+        t.fontSize = label.fontSize * TextScale();
+        t.color = label.color;
+        t.align = label.align;
+        t.verticalAlign = label.verticalAlign;
+        t.wrap = label.wrap;
+        t.bold = label.bold;
+        t.grown = TextScale() > 1;
+        t.shrinkToFit = label.shrinkToFit || t.grown;
+        const Platform::PlacedText placed = Platform::PlaceText(fonts, t, r, 1);
+        if (placed.image == nullptr || placed.image->surface == nullptr) {
+            return {};
+        }
+        // The images are read below and dropped at the next label's frame,
+        // so thousands of measured numbers do not pile up in the cache.
+        fonts.EndFrame();
+        const float x = placed.x;
+        const float y = placed.y;
+        const float w = static_cast<float>(placed.image->width);
+        const float h = static_cast<float>(placed.image->height);
         // A line's box carries the font's spacing above and below the letters;
         // that much past the rect draws nothing.
-        const float spacing = 0.2f * label.fontSize;
-        if (w <= r.width && h <= r.height + spacing) {
+        const float spacing = 0.1f * static_cast<float>(placed.pixelSize);
+        const bool inside = x >= r.x - 0.5f && x + w <= r.x + r.width + 0.5f &&
+                            y >= r.y - spacing - 0.5f && y + h <= r.y + r.height + spacing + 0.5f;
+        const bool vertical = label.verticalAlign == Platform::TextVerticalAlign::Middle;
+        // Top or bottom aligned text puts all its spacing on one side.
+        const bool insideOneSided = !vertical && w <= r.width + 0.5f && h <= r.height + 2 * spacing;
+        const bool readable =
+            static_cast<float>(placed.pixelSize) >= kReadableShare * label.fontSize;
+        if ((inside || insideOneSided) && readable) {
             return {};
         }
-        const float share = std::min(r.width / w, (r.height + spacing) / h);
-        if (label.shrinkToFit && !label.wrap && share >= kReadableShare) {
-            return {};
-        }
-        return "\"" + label.text + "\" is " + std::to_string(image.width) + "x" +
-               std::to_string(image.height) + " in " + std::to_string(int(r.width)) + "x" +
-               std::to_string(int(r.height)) + (label.shrinkToFit ? " (shrinks)" : "");
+        return "\"" + label.text + "\" is " + std::to_string(placed.image->width) + "x" +
+               std::to_string(placed.image->height) + " at " + std::to_string(placed.pixelSize) +
+               "px in " + std::to_string(int(r.width)) + "x" + std::to_string(int(r.height)) +
+               (label.shrinkToFit ? " (shrinks)" : "");
     }
     // Every label under `o` that is drawn or may be shown.
     void Walk(const Platform::SceneObject& o, const std::string& path,
@@ -59,7 +86,7 @@ protected:
     }
 };
 
-TEST_F(LabelFit, EveryAuthoredTextFitsItsRect) {
+TEST_P(LabelFit, EveryAuthoredTextFitsItsRect) {
     ASSERT_TRUE(fonts.HasFonts()) << "fonts-dejavu-core is needed to measure";
     Walk(*runtime->GetScene()->Find("PlayScreen"), "",
          [&](const Platform::SceneObject& o, const std::string& path) {
@@ -69,7 +96,7 @@ TEST_F(LabelFit, EveryAuthoredTextFitsItsRect) {
          });
 }
 
-TEST_F(LabelFit, NumberLabelsFitAtEveryMagnitude) {
+TEST_P(LabelFit, NumberLabelsFitAtEveryMagnitude) {
     ASSERT_TRUE(fonts.HasFonts()) << "fonts-dejavu-core is needed to measure";
     using Form = std::function<std::string(const std::string&)>;
     const Form plain = [](const std::string& n) { return n; };
@@ -146,6 +173,53 @@ TEST_F(LabelFit, NumberLabelsFitAtEveryMagnitude) {
         label->text = text;
         EXPECT_EQ(Misfit(*o, *label), "") << path;
     }
+}
+
+// Every text size the settings offer, the muscle screen and every pop-up
+// included (they are all under the play screen, shown or not).
+INSTANTIATE_TEST_SUITE_P(TextSizes, LabelFit,
+                         ::testing::ValuesIn(Brawnex::Scripts::Comfort::kTextSizes),
+                         [](const auto& row) { return "Percent" + std::to_string(row.param); });
+
+}  // namespace
+
+namespace {
+
+using TextSize = TestSupport::PlayScreenFixture;
+
+// The settings row's choice reaches the drawing: a label with room is drawn
+// half as large again (the fit of every label is the table above).
+TEST_F(TextSize, TheSettingsChoiceGrowsTheDrawnTextWithinTheRects) {
+    Platform::TextCache fonts{"/usr/share/fonts/truetype/dejavu"};
+    ASSERT_TRUE(fonts.HasFonts()) << "fonts-dejavu-core is needed to measure";
+    const std::string rows = "PopUps/Settings/Panel/Rows/";
+    scene.app->Notify(Dovrak::Engine::Core::Notification::CloseAllPopUp);
+    ASSERT_TRUE(Press("Top/Settings"));
+    Frames(15);
+    const auto drawn = [&](const std::string& path) {
+        std::vector<Platform::DrawCommand> commands;
+        Platform::BuildDrawList(*runtime->GetScene(), commands);
+        const Platform::SceneObject* o = Object(path);
+        for (const auto& c : commands) {
+            if (c.object == o && c.kind == Platform::DrawCommand::Kind::Text) {
+                return Platform::PlaceText(fonts, c.text, c.text.rect, 1).pixelSize;
+            }
+        }
+        return 0;
+    };
+    const std::string roomy = rows + "TextSize/Name";  // "Text size" in a wide rect
+    const int roomyAt100 = drawn(roomy);
+    ASSERT_GT(roomyAt100, 0);
+    for (int press = 0; press < 2; ++press) {
+        ASSERT_TRUE(Press(rows + "TextSize/Switch"));
+    }
+    Frames(1);
+    EXPECT_FLOAT_EQ(runtime->GetTextScale(), 1.5f);
+    EXPECT_EQ(drawn(roomy), roomyAt100 * 3 / 2);
+    // Back to the layout's own size on the third press.
+    ASSERT_TRUE(Press(rows + "TextSize/Switch"));
+    Frames(1);
+    EXPECT_EQ(drawn(roomy), roomyAt100);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // draw list walks the same order with alpha and fills resolved.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/core/Button.hpp"
 #include "platform/core/TestComponents.hpp"
 #include "platform/core/TextLabel.hpp"
@@ -145,6 +147,39 @@ TEST_F(Presses, TheDrawListFollowsSiblingOrderWithAlphaScaleAndClips) {
     EXPECT_EQ(commands[2].clip, (Platform::Rect{0, 1000, 1080, 100}));
     EXPECT_EQ(commands[3].kind, Kind::Shape);
     EXPECT_EQ(commands[4].kind, Kind::PopClip);
+}
+
+// The player's text size scales every label in the draw list, on top of the
+// object's own scale, and marks it grown so the renderer keeps it in its
+// rect; a size below the layout's own or not a number is no choice.
+TEST_F(Presses, TheTextScaleGrowsLabelsAndRefusesWhatIsNoChoice) {
+    SceneObject& panel = root.CreateChild("Panel");
+    panel.rect = {0, 0, 400, 200};
+    panel.localScale = {0.5f, 0.5f, 1};
+    auto& label = panel.AddComponent<Platform::TextLabel>();
+    label.text = "Hi";
+    label.fontSize = 40;
+    const auto drawn = [this] {
+        std::vector<Platform::DrawCommand> commands;
+        Platform::BuildDrawList(scene, commands);
+        return commands.empty() ? Platform::TextCommand{} : commands.back().text;
+    };
+    EXPECT_EQ(drawn().fontSize, 20);
+    EXPECT_FALSE(drawn().grown);
+    EXPECT_FALSE(drawn().shrinkToFit);
+    struct Row {
+        float asked;
+        float kept;
+    };
+    for (const Row row : {Row{1.5f, 1.5f}, Row{1.25f, 1.25f}, Row{0.5f, 1}, Row{9, 2}, Row{0, 1},
+                          Row{std::numeric_limits<float>::quiet_NaN(), 1},
+                          Row{std::numeric_limits<float>::infinity(), 1}}) {
+        runtime.SetTextScale(row.asked);
+        EXPECT_FLOAT_EQ(runtime.GetTextScale(), row.kept) << row.asked;
+        EXPECT_FLOAT_EQ(drawn().fontSize, 20 * row.kept) << row.asked;
+        EXPECT_EQ(drawn().grown, row.kept > 1) << row.asked;
+        EXPECT_EQ(drawn().shrinkToFit, row.kept > 1) << row.asked;
+    }
 }
 
 }  // namespace
