@@ -8,6 +8,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/sdl/HelpOverlay.hpp"
+#include "platform/sdl/KeyInput.hpp"
 
 namespace Platform {
 
@@ -18,6 +22,14 @@ struct DesktopOptions {
     int width = 540;
     int height = 960;
     int maxFps = 60;
+    // Game steps per second while the window is shown but not focused; the
+    // screen is redrawn less often still. Keeps a window left open in the
+    // background cheap while the game goes on.
+    int unfocusedFps = 10;
+    double unfocusedRedrawSeconds = 0.5;
+    // False: width and height were asked for, so the remembered size is not used
+    // (the remembered position and full screen still are).
+    bool rememberSize = true;
     std::string fontFolder = "/usr/share/fonts/truetype/dejavu";
     double quitAfterSeconds = 0;  // > 0: close by itself after that much real time (smoke runs)
     // Set: the window's last frame, read back from the screen, is saved there as PNG on quitting.
@@ -27,6 +39,12 @@ struct DesktopOptions {
     const volatile std::sig_atomic_t* quitRequested = nullptr;
     // Run after every frame, between frames: where the app may replace the scene.
     std::function<void()> afterFrame;
+    // A key for the game (the window keeps help, full screen and quitting);
+    // true when the game took it. Esc the game does not take goes to the
+    // backdrop of whatever is on top, as a phone's back key does.
+    std::function<bool(DesktopKey)> onKey;
+    // The game's keys for the help overlay; the window's own follow.
+    std::vector<HelpRow> helpRows;
 };
 
 // Runs until the window is closed; returns the process exit code (1 when SDL
