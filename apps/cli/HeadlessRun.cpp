@@ -15,6 +15,7 @@
 #include "engine/core/NotificationParam.hpp"
 #include "engine/editable/ButtonType.hpp"
 #include "engine/editable/LevelCommonData.hpp"
+#include "game/views/KeyBindings.hpp"
 #include "idle_engine/DateTimeUtility.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "platform/core/DataFolderLock.hpp"
@@ -336,6 +337,17 @@ private:
     void Do(const TriviaAnswerAction& a) {
         const std::string answered = game_->AnswerTrivia(a.answer);
         out_ << "    trivia: " << answered << "\n";
+    }
+    void Do(const KeyAction& a) {
+        namespace View = Scripts::ViewRelated;
+        const Platform::Scene* scene = game_->GetRuntime().GetScene();
+        const auto key = View::GameKeyFromName(a.key);
+        if (scene == nullptr || !key) {
+            return;
+        }
+        const View::KeyPress press = View::PressKey(game_->GetRuntime(), *scene, *key);
+        out_ << "    key " << a.key << ": "
+             << (press.pressed ? "pressed " + press.path : "refused, " + press.why) << "\n";
     }
     void Do(const StoreAction& a) {
         Platform::SandboxStore* store = game_->Store();

@@ -179,22 +179,29 @@ KeyPress CloseTopPopUp(const Platform::Scene& scene,
         return result;
     }
     const PopUpType top = data->popUps.back();
-    const auto& rows = CloseRows();
-    const auto row =
-        std::find_if(rows.begin(), rows.end(), [top](const CloseRow& r) { return r.popUp == top; });
     const std::string name = "pop-up " + std::to_string(static_cast<int>(top));
-    if (row == rows.end()) {
+    const std::vector<std::string> paths = CloseButtonPaths(top);
+    if (paths.empty()) {
         result.why = "the top " + name + " has no close button";
         return result;
-    }
-    std::vector<std::string> paths;
-    for (const char* path : row->paths) {
-        paths.push_back(std::string(kPlay) + path);
     }
     return PressFirst(scene, paths, "the top " + name + " shows no close button");
 }
 
 }  // namespace
+
+std::vector<std::string> CloseButtonPaths(PopUpType popUp) {
+    const auto& rows = CloseRows();
+    const auto row = std::find_if(rows.begin(), rows.end(),
+                                  [popUp](const CloseRow& r) { return r.popUp == popUp; });
+    std::vector<std::string> paths;
+    if (row != rows.end()) {
+        for (const char* path : row->paths) {
+            paths.push_back(std::string(kPlay) + path);
+        }
+    }
+    return paths;
+}
 
 const char* GameKeyName(GameKey key) {
     for (const KeyRow& row : kKeys) {
@@ -253,9 +260,14 @@ std::optional<KeyScreen> CurrentKeyScreen(const Platform::Scene& scene) {
 std::vector<std::string> KeyButtonPaths(GameKey key, KeyScreen screen) {
     const bool fat = screen == KeyScreen::FatBurning;
     const std::string root = fat ? kPlay : std::string(kMuscle) + "Screen/";
+    // The drink has no cool-down; the others show theirs over the tapper.
     const auto tapper = [&root](const char* name) {
-        return std::vector<std::string>{root + "Tappers/" + name + "/CoolDown",
-                                        root + "Tappers/" + name + "/Tap"};
+        std::vector<std::string> paths;
+        if (std::string_view(name) != "Hydration" && std::string_view(name) != "Drink") {
+            paths.push_back(root + "Tappers/" + name + "/CoolDown");
+        }
+        paths.push_back(root + "Tappers/" + name + "/Tap");
+        return paths;
     };
     switch (key) {
         case GameKey::Tap:
@@ -281,6 +293,10 @@ std::vector<std::string> KeyButtonPaths(GameKey key, KeyScreen screen) {
         case GameKey::Expand:
             return {root + "Controls/Picker"};
         case GameKey::StartStop:
+            // A lifting session has no stop button: it ends with its reps.
+            if (!fat) {
+                return {root + "Controls/Start"};
+            }
             return {root + "Controls/Stop", root + "Controls/Start"};
         case GameKey::Close:
             return {};

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/editable/PopUpType.hpp"
+
 namespace Platform {
 class Runtime;
 class Scene;
@@ -51,6 +53,10 @@ std::optional<KeyScreen> CurrentKeyScreen(const Platform::Scene& scene);
 // tapper, which it is drawn over; Stop before Start). Empty for Esc, whose
 // button depends on the pop-up open, and for a key the screen lacks.
 std::vector<std::string> KeyButtonPaths(GameKey key, KeyScreen screen);
+
+// The close buttons Esc tries for a pop-up of the registry, from the scene's
+// root; empty for a pop-up that must be answered (Esc leaves it open).
+std::vector<std::string> CloseButtonPaths(Dovrak::Engine::Editable::DataRelated::PopUpType popUp);
 
 struct KeyPress {
     bool pressed = false;
