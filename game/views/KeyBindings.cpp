@@ -33,10 +33,10 @@ struct KeyRow {
 
 constexpr std::array kKeys{
     KeyRow{GameKey::Tap, "space", "taps the screen's tapper"},
-    KeyRow{GameKey::Tapper1, "1", "first tapper (stamina / energy)"},
-    KeyRow{GameKey::Tapper2, "2", "second tapper (speed / power)"},
-    KeyRow{GameKey::Tapper3, "3", "third tapper (water / drink)"},
-    KeyRow{GameKey::Tapper4, "4", "fourth tapper (the exercise's)"},
+    KeyRow{GameKey::Tapper1, "1", "stamina / energy tapper"},
+    KeyRow{GameKey::Tapper2, "2", "speed / power tapper"},
+    KeyRow{GameKey::Tapper3, "3", "water / drink tapper"},
+    KeyRow{GameKey::Tapper4, "4", "lifting tapper (muscle screen)"},
     KeyRow{GameKey::Drink, "D", "drinks"},
     KeyRow{GameKey::Expand, "E", "opens the exercises"},
     KeyRow{GameKey::StartStop, "S", "starts or stops the exercise"},

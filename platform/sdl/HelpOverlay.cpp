@@ -32,7 +32,7 @@ TextLabel& AddLabel(SceneObject& parent, const std::string& name, Rect rect, flo
 std::vector<HelpRow> WindowHelpRows() {
     return {{"F1 or ?", "shows or hides these keys"},
             {"F11", "full screen on or off"},
-            {"mouse wheel", "scrolls the list under the pointer"},
+            {"wheel", "scrolls the list under the pointer"},
             {"Ctrl+Q", "saves and quits"}};
 }
 
