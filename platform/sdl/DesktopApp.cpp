@@ -324,6 +324,7 @@ private:
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
+                redraw_ = true;  // what the press changed is shown at once, focused or not
                 if (help_->IsOpen()) {
                     help_->SetOpen(false);  // the click only closes the help
                     redraw_ = true;
@@ -337,6 +338,7 @@ private:
                 }
                 break;
             case SDL_MOUSEBUTTONUP:
+                redraw_ = true;
                 if (event.button.button == SDL_BUTTON_LEFT && pointer_.IsDown()) {
                     PointerUp(ToCanvas(event.button.x, event.button.y));
                 }

@@ -1,6 +1,8 @@
 // The desktop window: a resizable portrait window showing the canvas
-// letterboxed, mouse presses as taps, real frame times fed to the runtime,
-// a frame-rate cap, and sleep while minimised.
+// letterboxed, mouse presses as taps, keys for the game and the window (help
+// overlay, full screen, quit), real frame times fed to the runtime, a
+// frame-rate cap, few frames out of focus and sleep while minimised; its
+// size, place and full screen kept in the preferences for the next start.
 #pragma once
 
 #include <csignal>
