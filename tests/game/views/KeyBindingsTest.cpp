@@ -4,6 +4,7 @@
 // key, and Esc closes only the top pop-up, by its own close button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -312,6 +313,42 @@ TEST_F(Keys, EscClosesTheTopPopUpOnlyByItsOwnCloseButton) {
     EXPECT_TRUE(Key(GameKey::Close).noPopUp);
     EXPECT_EQ(TotalClicks(), 2);
 }
+
+struct CloseRow {
+    const char* name;
+    Notification open;
+    PopUpType popUp;
+};
+
+class EscCloses : public Keys, public ::testing::WithParamInterface<CloseRow> {};
+
+TEST_P(EscCloses, ThePopUpByItsOwnButton) {
+    const CloseRow& row = GetParam();
+    FreePlay();
+    scene.app->Notify(row.open);
+    Frames(30);
+    ASSERT_FALSE(Level().popUps.empty());
+    ASSERT_EQ(Level().popUps.back(), row.popUp);
+    const KeyPress press = Key(GameKey::Close);
+    EXPECT_TRUE(press.pressed) << press.path << ": " << press.why;
+    Frames(30);
+    EXPECT_EQ(std::count(Level().popUps.begin(), Level().popUps.end(), row.popUp), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PopUps, EscCloses,
+    ::testing::Values(
+        CloseRow{"Settings", Notification::SettingsOpen, PopUpType::Settings},
+        CloseRow{"Music", Notification::OpenMusicPopUp, PopUpType::MusicPopUp},
+        CloseRow{"Accessories", Notification::OpenAccessoriesPopUp, PopUpType::Accessories},
+        CloseRow{"Dehydration", Notification::ShowDehydrationPopUp, PopUpType::DehydrationPopUp},
+        CloseRow{"DailyRewards", Notification::ShowDailyRewardsPopUp, PopUpType::DailyRewards},
+        CloseRow{"Store", Notification::StoreOpen, PopUpType::Store},
+        CloseRow{"NotEnoughDiamonds", Notification::NotEnoughDiamondsShow,
+                 PopUpType::NotEnoughDiamonds},
+        CloseRow{"RateUs", Notification::RateUsShow, PopUpType::RateUsPopUp},
+        CloseRow{"Trainer", Notification::OpenTrainerPopUp, PopUpType::TrainerPopUp}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Keys, EscLeavesAPopUpThatMustBeAnsweredAndWhatIsUnderIt) {
     FreePlay();
