@@ -17,6 +17,7 @@
 #include "engine/editable/LevelCommonData.hpp"
 #include "game/comfort/ComfortSettings.hpp"
 #include "game/comfort/ScreenDescription.hpp"
+#include "game/views/KeyBindings.hpp"
 #include "game/views/PlayScreen.hpp"
 #include "idle_engine/DateTimeUtility.hpp"
 #include "idle_engine/IdleCommonData.hpp"
@@ -344,6 +345,17 @@ private:
     void Do(const TriviaAnswerAction& a) {
         const std::string answered = game_->AnswerTrivia(a.answer);
         out_ << "    trivia: " << answered << "\n";
+    }
+    void Do(const KeyAction& a) {
+        namespace View = Scripts::ViewRelated;
+        const Platform::Scene* scene = game_->GetRuntime().GetScene();
+        const auto key = View::GameKeyFromName(a.key);
+        if (scene == nullptr || !key) {
+            return;
+        }
+        const View::KeyPress press = View::PressKey(game_->GetRuntime(), *scene, *key);
+        out_ << "    key " << a.key << ": "
+             << (press.pressed ? "pressed " + press.path : "refused, " + press.why) << "\n";
     }
     void Do(const StoreAction& a) {
         Platform::SandboxStore* store = game_->Store();

@@ -7,6 +7,7 @@
 
 #include "engine/editable/ButtonType.hpp"
 #include "game/data/TutorialElement.hpp"
+#include "game/views/KeyBindings.hpp"
 #include "idle_engine/DateTimeUtility.hpp"
 #include "idle_engine/IdleEnums.hpp"
 #include "platform/core/services/SandboxStore.hpp"
@@ -254,10 +255,19 @@ Platform::Result<std::vector<TimedAction>> ParseScript(const std::string& text) 
                              "' (buy, cancel, fail, answer, restore, latency)");
             }
             timed.action = std::move(store);
+        } else if (verb == "key") {
+            std::string name;
+            in >> name;
+            const auto key = Brawnex::Scripts::ViewRelated::GameKeyFromName(name);
+            if (!key) {
+                return error("key needs space, 1, 2, 3, 4, D, E, S or Esc, not '" +
+                             EchoInput(name) + "'");
+            }
+            timed.action = KeyAction{Brawnex::Scripts::ViewRelated::GameKeyName(*key)};
         } else {
             return error("unknown action '" + EchoInput(verb) +
                          "' (press, background, relaunch, clock, notify, choose, client, "
-                         "tutorial, ad, consent, trivia, store)");
+                         "tutorial, ad, consent, trivia, store, key)");
         }
         std::string extra;
         if (!std::holds_alternative<ClockSetAction>(timed.action) && (in >> extra)) {
@@ -297,6 +307,7 @@ std::string Describe(const Action& action) {
         }
         std::string operator()(const ConsentAction& a) const { return "consent " + a.part; }
         std::string operator()(const TriviaAnswerAction& a) const { return "trivia " + a.answer; }
+        std::string operator()(const KeyAction& a) const { return "key " + a.key; }
         std::string operator()(const StoreAction& a) const {
             if (a.what == "latency") {
                 std::ostringstream s;

@@ -32,6 +32,8 @@
 //   <seconds> store restore answer|fail|unanswered
 //                                            how the store answers restores from now on
 //   <seconds> store latency <seconds>        every answer comes that much later
+//   <seconds> key space|1|2|3|4|D|E|S|Esc    press a desktop key on the screens shown
+//                                            (a run with the screens built: screenshot)
 //
 // Times are seconds of play since the start, in any order; actions at the
 // same time run in the order written. Times, background durations and clock
@@ -111,9 +113,14 @@ struct StoreAction {
     double seconds = 0;
 };
 
+// A desktop key, by its name ("space", "1" to "4", "D", "E", "S", "Esc").
+struct KeyAction {
+    std::string key;
+};
+
 using Action = std::variant<PressAction, BackgroundAction, RelaunchAction, ClockMoveAction,
                             ClockSetAction, NotifyAction, NotifyIntAction, AdAction, ConsentAction,
-                            TriviaAnswerAction, StoreAction>;
+                            TriviaAnswerAction, StoreAction, KeyAction>;
 
 struct TimedAction {
     double at = 0;

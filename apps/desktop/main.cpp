@@ -10,6 +10,7 @@
 #include "game/comfort/ScreenDescription.hpp"
 #include "game/scenes/LoadingScene.hpp"
 #include "game/scenes/MainScene.hpp"
+#include "game/views/KeyBindings.hpp"
 #include "game/views/PlayScreen.hpp"
 #include "platform/cloud/FileAnalyticsSink.hpp"
 #include "platform/cloud/LocalRemoteConfigService.hpp"
@@ -48,6 +49,58 @@ void QuitOnTerminationSignals() {
     // SDL leaves a handler already in place alone (its own would not cover SIGHUP).
 }
 
+// The window's keys for the game's screens; what a refused key would have
+// pressed is logged, as a tap on a dead button is silent.
+std::optional<Brawnex::Scripts::ViewRelated::GameKey> GameKeyOf(Platform::DesktopKey key) {
+    using Brawnex::Scripts::ViewRelated::GameKey;
+    switch (key) {
+        case Platform::DesktopKey::Space:
+            return GameKey::Tap;
+        case Platform::DesktopKey::Digit1:
+            return GameKey::Tapper1;
+        case Platform::DesktopKey::Digit2:
+            return GameKey::Tapper2;
+        case Platform::DesktopKey::Digit3:
+            return GameKey::Tapper3;
+        case Platform::DesktopKey::Digit4:
+            return GameKey::Tapper4;
+        case Platform::DesktopKey::D:
+            return GameKey::Drink;
+        case Platform::DesktopKey::E:
+            return GameKey::Expand;
+        case Platform::DesktopKey::S:
+            return GameKey::StartStop;
+        case Platform::DesktopKey::Escape:
+            return GameKey::Close;
+        default:
+            return std::nullopt;
+    }
+}
+
+bool PressGameKey(Platform::Runtime& runtime, Platform::DesktopKey desktopKey) {
+    namespace View = Brawnex::Scripts::ViewRelated;
+    const auto key = GameKeyOf(desktopKey);
+    const Platform::Scene* scene = runtime.GetScene();
+    if (!key || scene == nullptr) {
+        return false;
+    }
+    const View::KeyPress press = View::PressKey(runtime, *scene, *key);
+    if (!press.pressed) {
+        Platform::Log::Info(std::string("key ") + View::GameKeyName(*key) + ": " + press.why);
+    }
+    // Esc with no pop-up of the game open goes on to the window's back key.
+    return !press.noPopUp;
+}
+
+std::vector<Platform::HelpRow> GameKeyHelp() {
+    namespace View = Brawnex::Scripts::ViewRelated;
+    std::vector<Platform::HelpRow> rows;
+    for (const View::GameKey key : View::AllGameKeys()) {
+        rows.push_back({View::GameKeyName(key), View::GameKeyMeaning(key)});
+    }
+    return rows;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,6 +129,8 @@ int main(int argc, char** argv) {
     cli.add_option("--capture", window.captureOnQuit,
                    "With --quit-after: save the window's last frame as this PNG");
     CLI11_PARSE(cli, argc, argv);
+    // A size asked for wins over the one remembered.
+    window.rememberSize = cli.count("--width") == 0 && cli.count("--height") == 0;
 
     // One game per data folder: a second window on it would overwrite this one's save.
     const std::filesystem::path dataFolder = Platform::DesktopDataFolder(dataDir);
@@ -189,5 +244,7 @@ int main(int argc, char** argv) {
             std::cout << Brawnex::Scripts::Comfort::DescribeScreen(*scene) << std::flush;
         }
     };
+    window.onKey = [&runtime](Platform::DesktopKey key) { return PressGameKey(runtime, key); };
+    window.helpRows = GameKeyHelp();
     return Platform::RunDesktop(runtime, window);
 }

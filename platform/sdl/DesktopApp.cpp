@@ -11,9 +11,11 @@
 
 #include "platform/core/Log.hpp"
 #include "platform/core/Runtime.hpp"
+#include "platform/core/view/DrawList.hpp"
 #include "platform/sdl/AppLifecycle.hpp"
 #include "platform/sdl/PointerInput.hpp"
 #include "platform/sdl/SceneRenderer.hpp"
+#include "platform/sdl/WindowGeometry.hpp"
 
 namespace Platform {
 namespace {
@@ -23,6 +25,7 @@ public:
     Window(Runtime& runtime, const DesktopOptions& options)
         : runtime_(runtime), options_(options), lifecycle_(runtime) {}
     ~Window() {
+        help_.reset();
         renderer_.reset();
         if (texture_ != nullptr) {
             SDL_DestroyTexture(texture_);
@@ -44,14 +47,20 @@ public:
             std::cerr << "brawnex: cannot start the video system: " << SDL_GetError() << "\n";
             return false;
         }
-        window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, options_.width, options_.height,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        geometry_ = RememberedGeometry();
+        window_ =
+            SDL_CreateWindow(options_.title.c_str(), geometry_.x.value_or(SDL_WINDOWPOS_CENTERED),
+                             geometry_.y.value_or(SDL_WINDOWPOS_CENTERED), geometry_.width,
+                             geometry_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (window_ == nullptr) {
             std::cerr << "brawnex: cannot open a window: " << SDL_GetError() << "\n";
             return false;
         }
-        SDL_SetWindowMinimumSize(window_, 270, 480);
+        SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
+        if (geometry_.fullscreen) {
+            SetFullScreen(true);
+        }
+        help_ = std::make_unique<HelpOverlay>(runtime_, options_.helpRows);
         sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
         if (sdlRenderer_ == nullptr) {
             sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -66,9 +75,12 @@ public:
 
     void Run() {
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-        const double budget = options_.maxFps > 0 ? 1.0 / options_.maxFps : 0;
+        const double focusedBudget = options_.maxFps > 0 ? 1.0 / options_.maxFps : 0;
+        const double unfocusedBudget =
+            options_.unfocusedFps > 0 ? 1.0 / options_.unfocusedFps : focusedBudget;
         std::uint64_t last = SDL_GetPerformanceCounter();
         double played = 0;
+        double sinceDrawn = 0;
         std::uint64_t frames = 0;
         while (!lifecycle_.ShouldQuit()) {
             if (options_.quitRequested != nullptr && *options_.quitRequested != 0) {
@@ -104,16 +116,80 @@ public:
                 lifecycle_.On(WindowEvent::CloseRequested);
                 break;
             }
-            Draw();
+            // Out of focus the game still steps (its clocks follow real
+            // time) but the screen, the costly half, is redrawn only now and then.
+            sinceDrawn += dt;
+            if (focused_ || redraw_ || sinceDrawn >= options_.unfocusedRedrawSeconds) {
+                Draw();
+                sinceDrawn = 0;
+                redraw_ = false;
+            }
+            const double budget = focused_ ? focusedBudget : unfocusedBudget;
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
             if (spent < budget) {
                 SDL_Delay(static_cast<std::uint32_t>((budget - spent) * 1000));
             }
         }
+        RememberGeometry();
         std::cout << "brawnex: closed after " << frames << " frames, " << played << " s of play\n";
     }
 
 private:
+    // The stored geometry over the command line's size, fitted to the displays now attached.
+    WindowGeometry RememberedGeometry() const {
+        WindowGeometry defaults;
+        defaults.width = options_.width;
+        defaults.height = options_.height;
+        WindowGeometry g = LoadWindowGeometry(runtime_.GetPreferences(), defaults);
+        if (!options_.rememberSize) {
+            g.width = options_.width;
+            g.height = options_.height;
+        }
+        std::vector<DisplayBounds> displays;
+        for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+            SDL_Rect r;
+            if (SDL_GetDisplayBounds(i, &r) == 0) {
+                displays.push_back({r.x, r.y, r.w, r.h});
+            }
+        }
+        return FitToDisplays(g, displays);
+    }
+
+    // Windowed, the window's place now; full screen, the place it had before.
+    void RememberGeometry() {
+        if (window_ == nullptr) {
+            return;
+        }
+        TrackWindowedGeometry();
+        SaveWindowGeometry(runtime_.GetPreferences(), geometry_);
+    }
+
+    void TrackWindowedGeometry() {
+        const std::uint32_t flags = SDL_GetWindowFlags(window_);
+        if ((flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED |
+                      SDL_WINDOW_HIDDEN)) != 0) {
+            return;
+        }
+        int x = 0;
+        int y = 0;
+        SDL_GetWindowPosition(window_, &x, &y);
+        geometry_.x = x;
+        geometry_.y = y;
+        SDL_GetWindowSize(window_, &geometry_.width, &geometry_.height);
+    }
+
+    void SetFullScreen(bool on) {
+        if (on) {
+            TrackWindowedGeometry();
+        }
+        if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+            Log::Warning(std::string("window: cannot change full screen: ") + SDL_GetError());
+            return;
+        }
+        geometry_.fullscreen = on;
+        redraw_ = true;
+    }
+
     // The scene is drawn into a surface of the window's pixel size and shown
     // as one texture, so the window shows the same pixels as a screenshot.
     void Draw() {
@@ -138,7 +214,17 @@ private:
                 return;
             }
         }
-        if (const Scene* scene = runtime_.GetScene()) {
+        const Scene* scene = runtime_.GetScene();
+        if (help_ != nullptr && help_->IsOpen()) {
+            // The overlay's objects are drawn after (over) the game's.
+            commands_.clear();
+            if (scene != nullptr) {
+                BuildDrawList(*scene, commands_);
+            }
+            BuildDrawList(help_->GetScene(), overlay_);
+            commands_.insert(commands_.end(), overlay_.begin(), overlay_.end());
+            renderer_->Render(commands_, frame_, LetterboxViewport(w, h));
+        } else if (scene != nullptr) {
             renderer_->Render(*scene, frame_, LetterboxViewport(w, h));
         }
         SDL_UpdateTexture(texture_, nullptr, frame_->pixels, frame_->pitch);
@@ -219,12 +305,30 @@ private:
                     case SDL_WINDOWEVENT_CLOSE:
                         lifecycle_.On(WindowEvent::CloseRequested);
                         break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        focused_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        focused_ = false;
+                        break;
+                    case SDL_WINDOWEVENT_MOVED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        TrackWindowedGeometry();
+                        redraw_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        redraw_ = true;
+                        break;
                     default:
                         break;
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT) {
+                redraw_ = true;  // what the press changed is shown at once, focused or not
+                if (help_->IsOpen()) {
+                    help_->SetOpen(false);  // the click only closes the help
+                    redraw_ = true;
+                } else if (event.button.button == SDL_BUTTON_LEFT) {
                     PointerDown(ToCanvas(event.button.x, event.button.y));
                 }
                 break;
@@ -234,19 +338,21 @@ private:
                 }
                 break;
             case SDL_MOUSEBUTTONUP:
+                redraw_ = true;
                 if (event.button.button == SDL_BUTTON_LEFT && pointer_.IsDown()) {
                     PointerUp(ToCanvas(event.button.x, event.button.y));
                 }
                 break;
             case SDL_MOUSEWHEEL:
-                Wheel(event.wheel.y);
+                if (!help_->IsOpen()) {
+                    Wheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y
+                                                                          : event.wheel.y);
+                }
                 break;
             case SDL_KEYDOWN:
-                if ((event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) &&
-                    event.key.repeat == 0) {
-                    if (const Scene* scene = runtime_.GetScene()) {
-                        pointer_.Back(*scene);
-                    }
+                if (const auto key = DesktopKeyFromSdl(event.key.keysym.sym, event.key.keysym.mod,
+                                                       event.key.repeat != 0)) {
+                    Key(*key);
                 }
                 if (event.key.keysym.sym == SDLK_F2 && event.key.repeat == 0 &&
                     options_.onDescribe) {
@@ -255,6 +361,36 @@ private:
                 break;
             default:
                 break;
+        }
+    }
+
+    void Key(DesktopKey key) {
+        redraw_ = true;
+        switch (key) {
+            case DesktopKey::Quit:
+                lifecycle_.On(WindowEvent::CloseRequested);
+                return;
+            case DesktopKey::FullScreen:
+                SetFullScreen(!geometry_.fullscreen);
+                return;
+            case DesktopKey::Help:
+                help_->Toggle();
+                return;
+            default:
+                break;
+        }
+        if (help_->IsOpen()) {
+            // The help covers the game: its keys wait until it is closed.
+            if (key == DesktopKey::Escape) {
+                help_->SetOpen(false);
+            }
+            return;
+        }
+        const bool taken = options_.onKey && options_.onKey(key);
+        if (key == DesktopKey::Escape && !taken) {
+            if (const Scene* scene = runtime_.GetScene()) {
+                pointer_.Back(*scene);
+            }
         }
     }
 
@@ -290,6 +426,12 @@ private:
     SDL_Texture* texture_ = nullptr;
     std::unique_ptr<SceneRenderer> renderer_;
     PointerInput pointer_;
+    std::unique_ptr<HelpOverlay> help_;
+    std::vector<DrawCommand> commands_;
+    std::vector<DrawCommand> overlay_;
+    WindowGeometry geometry_;
+    bool focused_ = true;
+    bool redraw_ = true;
 };
 
 }  // namespace

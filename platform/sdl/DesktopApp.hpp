@@ -1,6 +1,8 @@
 // The desktop window: a resizable portrait window showing the canvas
-// letterboxed, mouse presses as taps, real frame times fed to the runtime,
-// a frame-rate cap, and sleep while minimised.
+// letterboxed, mouse presses as taps, keys for the game and the window (help
+// overlay, full screen, quit), real frame times fed to the runtime, a
+// frame-rate cap, few frames out of focus and sleep while minimised; its
+// size, place and full screen kept in the preferences for the next start.
 #pragma once
 
 #include <csignal>
@@ -8,6 +10,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/sdl/HelpOverlay.hpp"
+#include "platform/sdl/KeyInput.hpp"
 
 namespace Platform {
 
@@ -18,6 +24,14 @@ struct DesktopOptions {
     int width = 540;
     int height = 960;
     int maxFps = 60;
+    // Game steps per second while the window is shown but not focused; the
+    // screen is redrawn less often still. Keeps a window left open in the
+    // background cheap while the game goes on.
+    int unfocusedFps = 10;
+    double unfocusedRedrawSeconds = 0.5;
+    // False: width and height were asked for, so the remembered size is not used
+    // (the remembered position and full screen still are).
+    bool rememberSize = true;
     std::string fontFolder = "/usr/share/fonts/truetype/dejavu";
     double quitAfterSeconds = 0;  // > 0: close by itself after that much real time (smoke runs)
     // Set: the window's last frame, read back from the screen, is saved there as PNG on quitting.
@@ -29,6 +43,12 @@ struct DesktopOptions {
     std::function<void()> afterFrame;
     // F2: the screen in words, for a player who does not see it (the app prints it).
     std::function<void()> onDescribe;
+    // A key for the game (the window keeps help, full screen and quitting);
+    // true when the game took it. Esc the game does not take goes to the
+    // backdrop of whatever is on top, as a phone's back key does.
+    std::function<bool(DesktopKey)> onKey;
+    // The game's keys for the help overlay; the window's own follow.
+    std::vector<HelpRow> helpRows;
 };
 
 // Runs until the window is closed; returns the process exit code (1 when SDL

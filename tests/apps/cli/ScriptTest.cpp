@@ -194,3 +194,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return row.param.name; });
 
 }  // namespace
+
+namespace {
+
+TEST(Script, KeysAreNamedAsTheHelpNamesThemAndOthersAreRefused) {
+    const auto parsed = Brawnex::Cli::ParseScript("1 key space\n2 key esc\n3 key d\n4 key 4\n");
+    ASSERT_TRUE(parsed.ok()) << parsed.error().Text();
+    std::vector<std::string> described;
+    for (const auto& a : parsed.value()) {
+        described.push_back(Brawnex::Cli::Describe(a.action));
+    }
+    EXPECT_EQ(described, (std::vector<std::string>{"key space", "key Esc", "key D", "key 4"}));
+    for (const char* bad : {"1 key\n", "1 key F2\n", "1 key 5\n", "1 key space space\n"}) {
+        const auto refused = Brawnex::Cli::ParseScript(bad);
+        ASSERT_FALSE(refused.ok()) << bad;
+        EXPECT_EQ(refused.error().line, 1) << bad;
+    }
+}
+
+}  // namespace
