@@ -487,6 +487,7 @@ body_score_cardio = popup("BodyScoreCardio", 820, [
 
 add_client_icons(body_score)
 add_client_icons(body_score_cardio)
+g["add_return_summary"](offline)
 popups = node("PopUps", (0, 0, 1080, 1920), [offer_plain, offer_weight, sure, exhausted,
                                              reenergize, not_enough, unlock, offline, body_score,
                                              body_score_cardio])
