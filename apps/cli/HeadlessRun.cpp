@@ -15,6 +15,7 @@
 #include "engine/core/NotificationParam.hpp"
 #include "engine/editable/ButtonType.hpp"
 #include "engine/editable/LevelCommonData.hpp"
+#include "game/comfort/ComfortController.hpp"
 #include "idle_engine/DateTimeUtility.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "platform/core/DataFolderLock.hpp"
@@ -336,6 +337,16 @@ private:
     void Do(const TriviaAnswerAction& a) {
         const std::string answered = game_->AnswerTrivia(a.answer);
         out_ << "    trivia: " << answered << "\n";
+    }
+    void Do(const ComfortAction& a) {
+        auto* app = game_->App();
+        auto* comfort =
+            app == nullptr
+                ? nullptr
+                : app->GetScene().FindObjectOfType<Brawnex::Scripts::Comfort::ComfortController>();
+        if (comfort == nullptr || !comfort->Press(a.button)) {
+            out_ << "    ignored: no comfort button " << a.button << " on this screen\n";
+        }
     }
     void Do(const StoreAction& a) {
         Platform::SandboxStore* store = game_->Store();

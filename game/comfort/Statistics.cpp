@@ -158,8 +158,9 @@ std::vector<StatisticsRow> StatisticsRows(const Statistics& s) {
     for (std::size_t i = 0; i < kClientRows.size(); ++i) {
         const ClientStatistics& c = s.clients[i];
         rows.push_back({std::string(kClientRows[i].caption),
-                        "-" + Forms::ZeroHashes(static_cast<float>(c.weightLost)) + " lbs fat, +" +
-                            Forms::ZeroHashes(static_cast<float>(c.muscleGained)) + " lbs muscle"});
+                        "lost " + Forms::ZeroHashes(static_cast<float>(c.weightLost)) +
+                            " lbs, built " + Forms::ZeroHashes(static_cast<float>(c.muscleGained)) +
+                            " lbs"});
     }
     return rows;
 }

@@ -629,7 +629,7 @@ def statistics_popup(rows=14):
     return popup("Statistics", 1330, [
         close_button("ComfortStatisticsClose"),
         node("Rows", (50, 150, 800, rows * 70), [row(i) for i in range(rows)]),
-        ok_button("Close", "ComfortStatisticsClose", "DONE", y=1170),
+        ok_button("Done", "ComfortStatisticsClose", "DONE", y=1170),
     ], title="STATISTICS", title_w=700, close="ComfortStatisticsClose")
 
 

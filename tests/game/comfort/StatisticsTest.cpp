@@ -173,8 +173,8 @@ TEST(StatisticsRows, ShowTimesInWordsAmountsShortAndOneRowPerClient) {
     EXPECT_EQ(rows[4].value, "7.25K/s");
     EXPECT_EQ(rows[6].value, "2");
     EXPECT_EQ(rows[11].caption, "Mia");
-    EXPECT_EQ(rows[11].value, "-12.5 lbs fat, +0 lbs muscle");
-    EXPECT_EQ(rows[12].value, "-0 lbs fat, +3.25 lbs muscle");
+    EXPECT_EQ(rows[11].value, "lost 12.5 lbs, built 0 lbs");
+    EXPECT_EQ(rows[12].value, "lost 0 lbs, built 3.25 lbs");
 }
 
 // The welcome-back summary of a fixture absence.

@@ -1,0 +1,144 @@
+// The statistics of whole headless runs: an absence counted once, whatever
+// relaunches follow it; relaunches and a clock set back add nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "apps/cli/HeadlessRun.hpp"
+#include "apps/cli/StatisticsCommand.hpp"
+#include "support/TempFolder.hpp"
+
+namespace {
+
+using namespace Brawnex::Cli;
+
+// The first session's tutorial, then play.
+constexpr const char* kTutorial = R"(1 choose Male
+1 tutorial CharacterChoose
+2 tutorial HelpGetSlim
+3 tutorial StartExercise
+3.5 press TreadmillButton
+4 tutorial StartTreadmill
+5 notify ExerciseStarted
+5 tutorial StartExercising
+6 press StaminaTapperButton
+6 tutorial TapStamina
+6.5 press StaminaTapperButton
+6.5 tutorial TapStamina
+7 press StaminaTapperButton
+7 tutorial TapStamina
+10 press StaminaIncrementButton
+10 tutorial UpgradeStamina
+14 press SpeedTapperButton
+14 tutorial TapSpeed
+20 press TreadmillUpgrade
+20 tutorial UpgradeSpeed
+21 notify HideDailyRewardsPopUp
+)";
+constexpr double kPlayed = 50;
+
+struct RunResult {
+    nlohmann::json counts;
+    long long credited = 0;  // the seconds of every absence the game credited
+    std::string out;
+};
+
+RunResult RunWith(const std::string& extra, const std::string& name) {
+    const auto dir = TestSupport::MakeTestFolder("statistics-run-" + name);
+    const auto script = dir / "session.script";
+    std::ofstream(script) << kTutorial << extra;
+    RunOptions options;
+    options.seconds = kPlayed;
+    options.script = script;
+    options.dataDir = dir / "data";
+    options.start = "12/24/2026 09:00:00";
+    std::ostringstream out, err;
+    RunResult result;
+    EXPECT_EQ(RunHeadless(options, out, err), 0) << err.str();
+    result.out = out.str();
+    static const std::regex kCredit("offline: away ([0-9]+) s");
+    for (std::sregex_iterator it(result.out.begin(), result.out.end(), kCredit), end; it != end;
+         ++it) {
+        result.credited += std::stoll((*it)[1]);
+    }
+    std::ifstream file(options.dataDir / "statistics.json");
+    EXPECT_TRUE(file.good()) << "the run writes its statistics";
+    if (file.good()) {
+        result.counts = nlohmann::json::parse(file);
+    }
+    TestSupport::RemoveTestFolder(dir);
+    return result;
+}
+
+double WeightLost(const RunResult& r) {
+    return r.counts["clients"]["male"]["weightLost"].get<double>();
+}
+
+struct RunCase {
+    const char* name;
+    const char* extra;      // script lines after the tutorial
+    long long awaySeconds;  // what the statistics must hold
+    bool sameWeightLostAsNoBreak;
+};
+
+class StatisticsRun : public ::testing::TestWithParam<RunCase> {
+protected:
+    static void SetUpTestSuite() { plain_ = RunWith("", "plain"); }
+    static inline RunResult plain_;
+};
+
+TEST_P(StatisticsRun, CountsEveryAbsenceOnceAndNothingTwice) {
+    const RunCase& c = GetParam();
+    const RunResult r = RunWith(c.extra, c.name);
+    ASSERT_TRUE(r.counts.is_object());
+    EXPECT_EQ(r.counts["awaySeconds"].get<long long>(), c.awaySeconds) << r.out;
+    EXPECT_EQ(r.counts["awaySeconds"].get<long long>(), r.credited)
+        << "the time away is what the game credited, once";
+    // Only frames played count: no trip to the background, no relaunch adds any.
+    EXPECT_NEAR(r.counts["activeSeconds"].get<double>(), kPlayed, 0.1);
+    if (c.sameWeightLostAsNoBreak) {
+        // A reload reads the save back: what was lost before it is not lost again.
+        EXPECT_NEAR(WeightLost(r), WeightLost(plain_), 0.02);
+        EXPECT_GT(WeightLost(r), 0.1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statistics, StatisticsRun,
+    ::testing::Values(RunCase{"NoBreak", "", 0, true},
+                      RunCase{"RelaunchAtOnce", "30 relaunch 0\n", 0, true},
+                      RunCase{"TwoRelaunches", "25 relaunch 0\n35 relaunch 0\n", 0, true},
+                      RunCase{"ThreeHoursInTheBackground", "30 background 10800\n", 10801, false},
+                      RunCase{"ThreeHoursThenRelaunches",
+                              "30 background 10800\n40 relaunch 0\n45 relaunch 0\n", 10801, false},
+                      RunCase{"ClosedForTenMinutes", "30 relaunch 600\n", 601, false},
+                      RunCase{"ClockSetBackThenRelaunch", "30 clock -7200\n30 relaunch 0\n", 0,
+                              true},
+                      RunCase{"AbsenceThenClockSetBack",
+                              "30 background 600\n40 clock -7200\n40 relaunch 0\n", 601, false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(StatisticsCommand, PrintsTheRowsOfADataFolderAndRefusesABrokenFile) {
+    const auto dir = TestSupport::MakeTestFolder("statistics-command");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunStatistics({.dataDir = dir}, out, err), 0);
+    EXPECT_NE(out.str().find("no statistics yet"), std::string::npos);
+    EXPECT_NE(out.str().find("Time played  "), std::string::npos) << out.str();
+    std::ofstream(dir / "statistics.json") << R"({"purchases": 2, "awaySeconds": 3600})";
+    out.str("");
+    EXPECT_EQ(RunStatistics({.dataDir = dir}, out, err), 0);
+    EXPECT_NE(out.str().find("1 hour"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("Purchases          2"), std::string::npos) << out.str();
+    std::ofstream(dir / "statistics.json") << "{";
+    EXPECT_EQ(RunStatistics({.dataDir = dir}, out, err), 1);
+    EXPECT_NE(err.str().find("is broken"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(dir / "statistics.json")) << "a viewer moves nothing";
+    TestSupport::RemoveTestFolder(dir);
+}
+
+}  // namespace
