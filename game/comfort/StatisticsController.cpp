@@ -217,8 +217,11 @@ void StatisticsController::OnOfflineSecondsSet(Param) {
 void StatisticsController::OnShowOfflineTimer(Param) {
     auto* app = App();
     const Idle::IdleLevel* level = app->GetIdleData()->GetCurrentLevel();
+    if (level == nullptr) {
+        return;
+    }
     const bool counted = absenceFrom_ && *absenceFrom_ == counts_.lastAbsenceFrom;
-    if (level != nullptr && !counted) {
+    if (!counted) {
         counts_.awaySeconds += std::max<std::int64_t>(level->lastDateTimeSeconds, 0);
         if (absenceFrom_) {
             counts_.lastAbsenceFrom = *absenceFrom_;

@@ -280,7 +280,7 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
     AddController<Controllers::RRVController>(controllers, "RRVController", app);
     // Before the gameplay controller, so it sees the state before an absence is credited.
     AddController<Brawnex::Scripts::Comfort::StatisticsController>(controllers,
-                                                                    "StatisticsController", app);
+                                                                   "StatisticsController", app);
     auto& gameplay =
         AddController<Controllers::GameplayController>(controllers, "GameplayController", app);
     AddController<Controllers::UnitController>(controllers, "UnitController", app);

@@ -123,6 +123,47 @@ INSTANTIATE_TEST_SUITE_P(
                               "30 background 600\n40 clock -7200\n40 relaunch 0\n", 601, false}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// The process died after an absence was credited and counted but before the
+// save caught up: the next launch credits the same absence again (from the
+// same stamp), and the statistics do not count it a second time.
+TEST(StatisticsRunOnce, TheSameAbsenceCreditedAgainIsNotCountedAgain) {
+    const auto dir = TestSupport::MakeTestFolder("statistics-run-twice");
+    const auto script = dir / "session.script";
+    std::ofstream(script) << kTutorial;
+    RunOptions options;
+    options.seconds = 30;
+    options.script = script;
+    options.dataDir = dir / "data";
+    options.start = "12/24/2026 09:00:00";
+    std::ostringstream out, err;
+    ASSERT_EQ(RunHeadless(options, out, err), 0) << err.str();
+    const auto save = options.dataDir / "gameData.zvk";
+    std::filesystem::copy_file(save, dir / "before-absence.zvk");
+
+    // Back ten minutes later: credited and counted.
+    std::ofstream(script) << "";
+    options.seconds = 5;
+    options.start = "12/24/2026 09:10:30";
+    ASSERT_EQ(RunHeadless(options, out, err), 0) << err.str();
+    const auto away = [&] {
+        std::ifstream file(options.dataDir / "statistics.json");
+        return nlohmann::json::parse(file)["awaySeconds"].get<long long>();
+    };
+    const long long counted = away();
+    ASSERT_GT(counted, 590);
+
+    // The save from before the absence, as a lost write would leave it.
+    std::filesystem::remove(options.dataDir / "gameData.zvk.bak");
+    std::filesystem::copy_file(dir / "before-absence.zvk", save,
+                               std::filesystem::copy_options::overwrite_existing);
+    out.str("");
+    ASSERT_EQ(RunHeadless(options, out, err), 0) << err.str();
+    EXPECT_NE(out.str().find("offline: away"), std::string::npos)
+        << "the game credits the absence again";
+    EXPECT_EQ(away(), counted);
+    TestSupport::RemoveTestFolder(dir);
+}
+
 TEST(StatisticsCommand, PrintsTheRowsOfADataFolderAndRefusesABrokenFile) {
     const auto dir = TestSupport::MakeTestFolder("statistics-command");
     std::ostringstream out, err;
