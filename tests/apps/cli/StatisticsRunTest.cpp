@@ -11,6 +11,8 @@
 
 #include "apps/cli/HeadlessRun.hpp"
 #include "apps/cli/StatisticsCommand.hpp"
+#include "platform/core/Random.hpp"
+#include "platform/core/services/ServiceCredentials.hpp"
 #include "support/TempFolder.hpp"
 
 namespace {
@@ -48,7 +50,7 @@ struct RunResult {
     std::string out;
 };
 
-RunResult RunWith(const std::string& extra, const std::string& name) {
+RunResult RunWith(const std::string& extra, const std::string& name, bool testKeys = false) {
     const auto dir = TestSupport::MakeTestFolder("statistics-run-" + name);
     const auto script = dir / "session.script";
     std::ofstream(script) << kTutorial << extra;
@@ -58,6 +60,13 @@ RunResult RunWith(const std::string& extra, const std::string& name) {
     options.dataDir = dir / "data";
     options.start = "12/24/2026 09:00:00";
     std::ostringstream out, err;
+    if (testKeys) {
+        // The ad network plays only with keys of the right shapes.
+        std::filesystem::create_directories(options.dataDir);
+        Platform::Random random(5);
+        std::ofstream(options.dataDir / "services.json")
+            << Platform::ServiceCredentials::TestFileText(random);
+    }
     RunResult result;
     EXPECT_EQ(RunHeadless(options, out, err), 0) << err.str();
     result.out = out.str();
@@ -162,6 +171,22 @@ TEST(StatisticsRunOnce, TheSameAbsenceCreditedAgainIsNotCountedAgain) {
         << "the game credits the absence again";
     EXPECT_EQ(away(), counted);
     TestSupport::RemoveTestFolder(dir);
+}
+
+// Each purchase, video and claimed day once, whatever relaunches follow.
+TEST(StatisticsRunOnce, PurchasesVideosAndDaysAreCountedOnceAcrossRelaunches) {
+    const RunResult r = RunWith(
+        "22 notify ClaimReward 0\n23 notify ClaimReward 0\n"
+        "24 press Diamond3\n25 press RemoveAds\n"
+        "28 press DiamondsRV\n29 ad watch\n31 press HideDiamondAdded\n"
+        "32 press DiamondsRV\n33 ad skip\n"
+        "36 relaunch 0\n42 relaunch 0\n",
+        "once", true);
+    ASSERT_TRUE(r.counts.is_object());
+    EXPECT_EQ(r.counts["daysClaimed"], 1) << "a second claim of the same day pays nothing";
+    EXPECT_EQ(r.counts["purchases"], 2);
+    EXPECT_EQ(r.counts["videosWatched"], 1) << "the one closed early is not watched";
+    EXPECT_NEAR(r.counts["activeSeconds"].get<double>(), kPlayed, 0.1);
 }
 
 TEST(StatisticsCommand, PrintsTheRowsOfADataFolderAndRefusesABrokenFile) {
