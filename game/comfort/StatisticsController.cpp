@@ -125,7 +125,9 @@ void StatisticsController::LookAfresh() {
 
 void StatisticsController::Count() {
     const std::optional<Look> now = TakeLook();
-    if (!now || !look_ || now->level != look_->level) {
+    // Until a game starts, the boot chain is still putting the save in place
+    // (migration, remote values): nothing of it is play.
+    if (!playing_ || !now || !look_ || now->level != look_->level) {
         look_ = now;
         return;
     }
