@@ -177,13 +177,15 @@ void StatisticsController::OnUpdate(Param) {
 
 void StatisticsController::OnSecondTick(Param) {
     Count();
-    if (const Idle::IdleLevel* level = App()->GetIdleData()->GetCurrentLevel()) {
-        counts_.bestStaminaRate =
-            std::max(counts_.bestStaminaRate, level->unitPerSecond,
-                     [](auto a, auto b) { return IdleCurrency::Compare(a, b) < 0; });
-        counts_.bestEnergyRate =
-            std::max(counts_.bestEnergyRate, level->energyUnitPerSecond,
-                     [](auto a, auto b) { return IdleCurrency::Compare(a, b) < 0; });
+    // The rate of the game being played: the other one stands at its start.
+    if (const Idle::IdleLevel* level = App()->GetIdleData()->GetCurrentLevel();
+        level != nullptr && playing_) {
+        const bool muscle = level->mode == Idle::IdleLevelType::MuscleBuilding;
+        IdleCurrency& best = muscle ? counts_.bestEnergyRate : counts_.bestStaminaRate;
+        const IdleCurrency& rate = muscle ? level->energyUnitPerSecond : level->unitPerSecond;
+        if (Above(rate, best)) {
+            best = rate;
+        }
     }
     const auto* data = App()->GetLevelData();
     const std::int32_t every =
