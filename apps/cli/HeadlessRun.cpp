@@ -15,6 +15,7 @@
 #include "engine/core/NotificationParam.hpp"
 #include "engine/editable/ButtonType.hpp"
 #include "engine/editable/LevelCommonData.hpp"
+#include "game/comfort/ComfortController.hpp"
 #include "game/comfort/ComfortSettings.hpp"
 #include "game/comfort/ScreenDescription.hpp"
 #include "game/views/KeyBindings.hpp"
@@ -356,6 +357,16 @@ private:
         const View::KeyPress press = View::PressKey(game_->GetRuntime(), *scene, *key);
         out_ << "    key " << a.key << ": "
              << (press.pressed ? "pressed " + press.path : "refused, " + press.why) << "\n";
+    }
+    void Do(const ComfortAction& a) {
+        auto* app = game_->App();
+        auto* comfort =
+            app == nullptr
+                ? nullptr
+                : app->GetScene().FindObjectOfType<Brawnex::Scripts::Comfort::ComfortController>();
+        if (comfort == nullptr || !comfort->Press(a.button)) {
+            out_ << "    ignored: no comfort button " << a.button << " on this screen\n";
+        }
     }
     void Do(const StoreAction& a) {
         Platform::SandboxStore* store = game_->Store();

@@ -168,6 +168,13 @@ constexpr ScreenFixture kFixtures[] = {
      .title = "Back after three hours away",
      .script = "22 background 10800\n",
      .seconds = 24},
+    {.name = "statistics",
+     .title = "Statistics after an hour of play",
+     .script = "300 press StaminaTapperButton\n600 press TreadmillUpgrade\n"
+               "1200 press StaminaIncrementButton\n1800 press SpeedTapperButton\n"
+               "2400 press TreadmillUpgrade\n3000 press StaminaIncrementButton\n"
+               "3600 press Settings\n3600.5 comfort ComfortStatistics\n",
+     .seconds = 3602},
     {.name = "floater", .title = "A floating offer crossing the gym", .seconds = 108},
     {.name = "floating_offer",
      .title = "Floating offer",

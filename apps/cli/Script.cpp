@@ -192,6 +192,13 @@ Platform::Result<std::vector<TimedAction>> ParseScript(const std::string& text) 
             timed.action = NotifyIntAction{verb == "choose" ? Notification::ChooseClientInitially
                                                             : Notification::ClientSelected,
                                            *clientType, verb + " " + name};
+        } else if (verb == "comfort") {
+            std::string name;
+            if (!(in >> name) || !name.starts_with("Comfort")) {
+                return error("comfort needs a comfort button name (ComfortStatistics, ...), not '" +
+                             EchoInput(name) + "'");
+            }
+            timed.action = ComfortAction{name};
         } else if (verb == "tutorial") {
             std::string name;
             in >> name;
@@ -283,6 +290,7 @@ Platform::Result<std::vector<TimedAction>> ParseScript(const std::string& text) 
 std::string Describe(const Action& action) {
     struct Visitor {
         std::string operator()(const PressAction& a) const { return "press " + a.button; }
+        std::string operator()(const ComfortAction& a) const { return "comfort " + a.button; }
         std::string operator()(const BackgroundAction& a) const {
             std::ostringstream s;
             s << "background " << a.seconds << " s";

@@ -14,6 +14,9 @@
 //                                            BlackMale, BlackFemale), as the client pop-up does
 //   <seconds> client <client type>           switch to another client
 //   <seconds> tutorial <TutorialType name>   press a tutorial button of that step
+//   <seconds> comfort <Comfort button name>  press a button of the settings' comfort rows or
+//                                            of the statistics pop-up (ComfortStatistics,
+//                                            ComfortStatisticsClose, ComfortNotation, ...)
 //   <seconds> ad watch|skip|fail             answer the ad on screen (watched to the end,
 //                                            closed early, or -- for the next one shown --
 //                                            failing to display); with none on screen the
@@ -107,6 +110,11 @@ struct TriviaAnswerAction {
 
 // An answer or a setting of the sandbox store: `what` is buy, cancel, fail,
 // answer, restore or latency; `value` the setting's name, `seconds` the latency.
+// A press of a comfort button, by its layout button name.
+struct ComfortAction {
+    std::string button;
+};
+
 struct StoreAction {
     std::string what;
     std::string value;
@@ -120,7 +128,7 @@ struct KeyAction {
 
 using Action = std::variant<PressAction, BackgroundAction, RelaunchAction, ClockMoveAction,
                             ClockSetAction, NotifyAction, NotifyIntAction, AdAction, ConsentAction,
-                            TriviaAnswerAction, StoreAction, KeyAction>;
+                            TriviaAnswerAction, StoreAction, KeyAction, ComfortAction>;
 
 struct TimedAction {
     double at = 0;

@@ -10,6 +10,7 @@
 #include "apps/cli/ScreenGallery.hpp"
 #include "apps/cli/Screenshot.hpp"
 #include "apps/cli/ServicesCommand.hpp"
+#include "apps/cli/StatisticsCommand.hpp"
 #include "apps/cli/Version.hpp"
 #include "apps/cli/WalkThrough.hpp"
 #include "apps/cli/sim/SimCommand.hpp"
@@ -177,6 +178,12 @@ int main(int argc, char** argv) {
     analyticsCommand->add_flag("--summary", analytics.summary,
                                "Counts per name and service, placement and reward_type");
 
+    Brawnex::Cli::StatisticsOptions statistics;
+    CLI::App* statisticsCommand = cli.add_subcommand(
+        "statistics", "Print the player's lifetime counts kept in a data folder");
+    statisticsCommand->add_option("--data-dir", statistics.dataDir, "Folder of the game's data")
+        ->capture_default_str();
+
     CLI11_PARSE(cli, argc, argv);
 
     // Run the chosen command.
@@ -194,6 +201,9 @@ int main(int argc, char** argv) {
     }
     if (analyticsCommand->parsed()) {
         return Brawnex::Cli::RunAnalytics(analytics, std::cout, std::cerr);
+    }
+    if (statisticsCommand->parsed()) {
+        return Brawnex::Cli::RunStatistics(statistics, std::cout, std::cerr);
     }
     if (audioCommand->parsed()) {
         return Brawnex::Cli::RunAudio(audio, std::cout, std::cerr);

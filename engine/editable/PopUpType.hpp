@@ -48,6 +48,9 @@ enum class PopUpType : std::int32_t {
     TriviaView = 38,
     TriviaWonView = 39,
     TriviaMaxView = 40,
+    // Far above the list: pop-ups added on the side take numbers of their
+    // own, so two added at once never share one.
+    Statistics = 1000,
 };
 
 }  // namespace Dovrak::Engine::Editable::DataRelated

@@ -15,6 +15,7 @@
 #include "engine/editable/TimerData.hpp"
 #include "engine/editable/ToggleHandler.hpp"
 #include "game/comfort/ComfortController.hpp"
+#include "game/comfort/StatisticsController.hpp"
 #include "game/controllers/AccessoriesController.hpp"
 #include "game/controllers/ActivationController.hpp"
 #include "game/controllers/AnalyticsController.hpp"
@@ -277,6 +278,9 @@ MainScene BuildMainScene(Platform::Runtime& runtime, const MainSceneOptions& opt
     // Before the gameplay controller: a claimed offer is on before its payout
     // (a time travel) closes the pop-ups, so that close is no refusal.
     AddController<Controllers::RRVController>(controllers, "RRVController", app);
+    // Before the gameplay controller, so it sees the state before an absence is credited.
+    AddController<Brawnex::Scripts::Comfort::StatisticsController>(controllers,
+                                                                   "StatisticsController", app);
     auto& gameplay =
         AddController<Controllers::GameplayController>(controllers, "GameplayController", app);
     AddController<Controllers::UnitController>(controllers, "UnitController", app);

@@ -26,6 +26,7 @@
 #include "game/views/ReadyMuscleBuildingView.hpp"
 #include "game/views/RewardPopUpViews.hpp"
 #include "game/views/SectionViews.hpp"
+#include "game/views/StatisticsView.hpp"
 #include "game/views/TapperView.hpp"
 #include "game/views/TrainerNotificationView.hpp"
 #include "game/views/TriviaBindings.hpp"
@@ -411,6 +412,7 @@ void BindMuscleScreen(Dovrak::Engine::Core::ApplicationGame& app, Platform::Scen
     BindMuscleTapperPresses(b);
     BindUpgrades(app, b);
     BindPopUps(b, ui);
+    BindReturnSummary(b);
     BindDailyRewardButton(b, ui, "Screen/Gym/DailyReward", true);
     BindAccessoriesInGym(app, b, "Screen/Gym");
     BindPassage(b, play, root.GetScene());

@@ -27,6 +27,7 @@
 #include "game/views/RewardPopUpViews.hpp"
 #include "game/views/SaveNoticeView.hpp"
 #include "game/views/SectionViews.hpp"
+#include "game/views/StatisticsView.hpp"
 #include "game/views/TapperView.hpp"
 #include "game/views/TimeMachineView.hpp"
 #include "game/views/TrainerNotificationView.hpp"
@@ -369,6 +370,7 @@ void BindPlayScreen(Dovrak::Engine::Core::ApplicationGame& app, Platform::SceneO
     tappers.Bind(b);
     ui.tapperView = &tappers;
     BindPopUps(b, ui);
+    BindStatisticsViews(b);
     BindDailyRewards(b, ui);
     BindTrivia(b, ui);
     BindTrainerNotification(b, ui, "Gym", false);

@@ -490,6 +490,7 @@ body_score_cardio = popup("BodyScoreCardio", 820, [
 
 add_client_icons(body_score)
 add_client_icons(body_score_cardio)
+g["add_return_summary"](offline)
 # The not-enough note comes after the unlock pop-up it answers, so it is drawn over it.
 popups = node("PopUps", (0, 0, 1080, 1920), [offer_plain, offer_weight, sure, exhausted,
                                              reenergize, unlock, not_enough, offline, body_score,

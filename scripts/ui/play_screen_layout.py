@@ -652,6 +652,45 @@ def settings_popup():
     ], title="SETTINGS", close="SettingsClose")
 
 
+def statistics_popup(rows=14):
+    # The player's lifetime counts, opened from the settings: a caption and a
+    # value per row, filled in by the statistics view as it opens.
+    def row(i):
+        return node("Row%d" % i, (0, i * 70, 800, 62), [
+            label("Caption", (24, 0, 380, 62), "", 34, color=MUTED, align="left", fit=True),
+            label("Value", (404, 0, 376, 62), "", 36, bold=True, align="right", fit=True),
+        ], image=img(PANEL_DARK, "rounded", 20))
+
+    return popup("Statistics", 1330, [
+        close_button("ComfortStatisticsClose"),
+        node("Rows", (50, 150, 800, rows * 70), [row(i) for i in range(rows)]),
+        ok_button("Done", "ComfortStatisticsClose", "DONE", y=1170),
+    ], title="STATISTICS", title_w=700, close="ComfortStatisticsClose")
+
+
+def add_statistics(popups_node):
+    # Drawn above the settings it opens from.
+    kids = popups_node["children"]
+    at = next(i for i, k in enumerate(kids) if k["name"] == "Settings")
+    kids.insert(at + 1, statistics_popup())
+
+
+def add_return_summary(offline_popup, lines=5, line_h=56):
+    # Under the welcome-back pop-up's own texts: one line per thing the
+    # absence changed; the collect row moves down to make room.
+    panel = next(k for k in offline_popup["children"] if k["name"] == "Panel")
+    grow = lines * line_h + 50
+    x, _, w, h = panel["rect"]
+    panel["rect"] = [x, (1920 - (h + grow)) // 2, w, h + grow]
+    for k in panel["children"]:
+        if k["name"] in ("NoWeight", "Weight"):
+            k["rect"][1] += grow
+    panel["children"].append(node("Summary", (50, 600, 800, lines * line_h + 30), [
+        label("Line%d" % i, (24, 15 + i * line_h, 752, line_h), "", 34, align="left",
+              fit=True) for i in range(lines)
+    ], image=img(PANEL_DARK, "rounded", 24)))
+
+
 def time_tier(i):
     return diamond_button("Tier%d" % i, (60, 20 + i * 150, 780, 130), "TimeTravelDiamond%d" % i,
                           label("Span", (30, 0, 420, 130), "1 hour", 48, bold=True,
@@ -1528,6 +1567,8 @@ def add_accessories(gym_node, popups_node):
 
 
 add_accessories(gym, popups)
+add_statistics(popups)
+add_return_summary(child(popups, "Offline"))
 
 root = node("PlayScreen", (0, 0, 1080, 1920),
             [top, status, gym, controls, upgrades, tappers] + hidden_gestures() +
