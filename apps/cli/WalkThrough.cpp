@@ -56,51 +56,9 @@ constexpr double kLongestStay = 15;
 // after a moment, as the trivia prize does).
 constexpr double kLongestWait = 10;
 
-constexpr const char* kPopUpNames[] = {"OfflinePopUp",
-                                       "Settings",
-                                       "RehydrationFill",
-                                       "UnlockNewExercise",
-                                       "Store",
-                                       "TimeTravel",
-                                       "TimeTravelFinished",
-                                       "TimeTravelTutorialPopUp",
-                                       "DehydrationPopUp",
-                                       "NotEnoughStamina",
-                                       "NotEnoughDiamonds",
-                                       "RestorePurchaseSuccess",
-                                       "RestorePurchaseFail",
-                                       "RemoveAds",
-                                       "PurchaseFailed",
-                                       "PermanentHydration",
-                                       "DiamondsAdded",
-                                       "DiamondsAddedDeal",
-                                       "LoadingScreen",
-                                       "OfflineWeight",
-                                       "MuscleTrainingPopUp",
-                                       "BodyScoreSection",
-                                       "SurePopUp",
-                                       "NoAdsAvailablePopUp",
-                                       "WeekClaimPopUp",
-                                       "TrainerPopUp",
-                                       "RateUsPopUp",
-                                       "CoolDownPopUp",
-                                       "MusicPopUp",
-                                       "RRVPopUp",
-                                       "PopularityAdded",
-                                       "NoEnoughPopularity",
-                                       "Accessories",
-                                       "ChooseClient",
-                                       "AdCompliance",
-                                       "DailyRewards",
-                                       "CollectPreviousDayReward",
-                                       "ServerLoadingFetchScreen",
-                                       "TriviaView",
-                                       "TriviaWonView",
-                                       "TriviaMaxView"};
-
 std::string NameOf(WalkPopUp type) {
-    const auto at = static_cast<std::size_t>(type);
-    return at < std::size(kPopUpNames) ? kPopUpNames[at] : "PopUp " + std::to_string(at);
+    const std::string_view name = Dovrak::Engine::Editable::DataRelated::PopUpTypeName(type);
+    return name.empty() ? "PopUp " + std::to_string(static_cast<int>(type)) : std::string(name);
 }
 
 std::string Registry(const std::vector<WalkPopUp>& open) {

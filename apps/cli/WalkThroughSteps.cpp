@@ -17,6 +17,12 @@ constexpr WalkStep kSteps[] = {
      .event = "the first launch",
      .close = "ChooseClient/Panel/ChooseMale"},
     {.name = "settings", .popUp = P::Settings, .open = "Settings", .close = "SettingsClose"},
+    // The statistics open over the settings and go back to them.
+    {.name = "statistics",
+     .popUp = P::Statistics,
+     .open = "Settings PopUps/Settings/Panel/Statistics",
+     .close = "PopUps/Statistics/Panel/Close",
+     .then = "SettingsClose"},
     {.name = "store", .popUp = P::Store, .open = "Store", .close = "StoreClose"},
     {.name = "time_machine",
      .popUp = P::Store,

@@ -2,7 +2,9 @@
 // level data and saved nowhere.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace Dovrak::Engine::Editable::DataRelated {
 
@@ -52,5 +54,57 @@ enum class PopUpType : std::int32_t {
     // own, so two added at once never share one.
     Statistics = 1000,
 };
+
+// The type's name, for logs and tools; empty for a number that names none.
+constexpr std::string_view PopUpTypeName(PopUpType type) {
+    constexpr std::array<std::string_view, 41> kNames = {"OfflinePopUp",
+                                                         "Settings",
+                                                         "RehydrationFill",
+                                                         "UnlockNewExercise",
+                                                         "Store",
+                                                         "TimeTravel",
+                                                         "TimeTravelFinished",
+                                                         "TimeTravelTutorialPopUp",
+                                                         "DehydrationPopUp",
+                                                         "NotEnoughStamina",
+                                                         "NotEnoughDiamonds",
+                                                         "RestorePurchaseSuccess",
+                                                         "RestorePurchaseFail",
+                                                         "RemoveAds",
+                                                         "PurchaseFailed",
+                                                         "PermanentHydration",
+                                                         "DiamondsAdded",
+                                                         "DiamondsAddedDeal",
+                                                         "LoadingScreen",
+                                                         "OfflineWeight",
+                                                         "MuscleTrainingPopUp",
+                                                         "BodyScoreSection",
+                                                         "SurePopUp",
+                                                         "NoAdsAvailablePopUp",
+                                                         "WeekClaimPopUp",
+                                                         "TrainerPopUp",
+                                                         "RateUsPopUp",
+                                                         "CoolDownPopUp",
+                                                         "MusicPopUp",
+                                                         "RRVPopUp",
+                                                         "PopularityAdded",
+                                                         "NoEnoughPopularity",
+                                                         "Accessories",
+                                                         "ChooseClient",
+                                                         "AdCompliance",
+                                                         "DailyRewards",
+                                                         "CollectPreviousDayReward",
+                                                         "ServerLoadingFetchScreen",
+                                                         "TriviaView",
+                                                         "TriviaWonView",
+                                                         "TriviaMaxView"};
+    const auto at = static_cast<std::int32_t>(type);
+    if (type == PopUpType::Statistics) {
+        return "Statistics";
+    }
+    return at >= 0 && at < static_cast<std::int32_t>(kNames.size())
+               ? kNames[static_cast<std::size_t>(at)]
+               : std::string_view{};
+}
 
 }  // namespace Dovrak::Engine::Editable::DataRelated

@@ -64,49 +64,6 @@ void OnView(UiController& ui, PopUpType type, const Platform::Ref<T>& view, Fn&&
     }
 }
 
-// The names of the pop-up types, by value, for the log.
-constexpr std::array<std::string_view, 41> kPopUpNames = {"OfflinePopUp",
-                                                          "Settings",
-                                                          "RehydrationFill",
-                                                          "UnlockNewExercise",
-                                                          "Store",
-                                                          "TimeTravel",
-                                                          "TimeTravelFinished",
-                                                          "TimeTravelTutorialPopUp",
-                                                          "DehydrationPopUp",
-                                                          "NotEnoughStamina",
-                                                          "NotEnoughDiamonds",
-                                                          "RestorePurchaseSuccess",
-                                                          "RestorePurchaseFail",
-                                                          "RemoveAds",
-                                                          "PurchaseFailed",
-                                                          "PermanentHydration",
-                                                          "DiamondsAdded",
-                                                          "DiamondsAddedDeal",
-                                                          "LoadingScreen",
-                                                          "OfflineWeight",
-                                                          "MuscleTrainingPopUp",
-                                                          "BodyScoreSection",
-                                                          "SurePopUp",
-                                                          "NoAdsAvailablePopUp",
-                                                          "WeekClaimPopUp",
-                                                          "TrainerPopUp",
-                                                          "RateUsPopUp",
-                                                          "CoolDownPopUp",
-                                                          "MusicPopUp",
-                                                          "RRVPopUp",
-                                                          "PopularityAdded",
-                                                          "NoEnoughPopularity",
-                                                          "Accessories",
-                                                          "ChooseClient",
-                                                          "AdCompliance",
-                                                          "DailyRewards",
-                                                          "CollectPreviousDayReward",
-                                                          "ServerLoadingFetchScreen",
-                                                          "TriviaView",
-                                                          "TriviaWonView",
-                                                          "TriviaMaxView"};
-
 // The front view of the muscle game's offer: the one of the weight goal once the
 // videos are watched, the weight is 201 or less or the game is open; by the
 // client's sex; none for another client type.
@@ -195,8 +152,8 @@ void UiController::ReportMissingView(PopUpType popUp) {
     if (index < missingViewReported_.size()) {
         missingViewReported_.set(index);
     }
-    const std::string name =
-        index < kPopUpNames.size() ? std::string(kPopUpNames[index]) : std::to_string(index);
+    const std::string_view known = Dovrak::Engine::Editable::DataRelated::PopUpTypeName(popUp);
+    const std::string name = known.empty() ? std::to_string(index) : std::string(known);
     Dovrak::Utilities::D::LogError("the pop-up view to show or hide is null: " + name +
                                    " has no view on this screen (said once)");
 }
