@@ -61,6 +61,13 @@ public:
     const Time& GetTime() const { return time_; }
     void SetTimeScale(float scale);
 
+    // The player's reduced-motion comfort: tweens jump to their end (loops
+    // rest), particle effects neither emit nor keep their dots, looks that
+    // pulse or shake hold still. On the runtime, not the scene, so that it
+    // outlives every scene change (the loading scene, then the game's).
+    void SetReducedMotion(bool on);
+    bool ReducedMotion() const { return reducedMotion_; }
+
     Clock& GetClock() const { return *clock_; }
     const std::shared_ptr<Clock>& GetClockPtr() const { return clock_; }
     Random& GetRandom() { return random_; }
@@ -90,6 +97,7 @@ private:
     std::unique_ptr<Scene> scene_;
     double fixedAccumulator_ = 0;
     bool applicationPaused_ = false;
+    bool reducedMotion_ = false;
     Runtime* previous_ = nullptr;
 };
 
