@@ -1,13 +1,21 @@
 // One preset pop-up at a time, with its "popUpShow" entrance.
 #include "ui_presets/PopUpController.hpp"
 
+#include <string>
+#include <string_view>
+
 #include "engine/core/Helpers.hpp"
 #include "engine/core/NotificationParam.hpp"
 #include "platform/core/Scene.hpp"
+#include "platform/core/view/TweenScheduler.hpp"
 
 namespace Dovrak::UIPresets {
 
 using Engine::Core::Notification;
+
+namespace {
+constexpr std::string_view kShowAnimation = "popUpShow";
+}  // namespace
 
 Engine::Core::HandlerTable PopUpController::Handlers() const {
     using C = PopUpController;
@@ -36,7 +44,20 @@ void PopUpController::OnOpenPopUp(const Engine::Core::NotificationParam* param) 
     if (Platform::SceneObject* shown = currentPopUp.Get()) {
         Engine::Core::Show(bgPanel.Get());
         Engine::Core::Show(shown);
-        shown->GetScene().GetAnimations().Restart(*shown, "popUpShow");
+        Platform::Scene& scene = shown->GetScene();
+        if (scene.GetAnimations().Restart(*shown, kShowAnimation) == 0) {
+            // A close leaves the pop-up at scale zero: without an entrance of
+            // its own it would open invisible, so it gets the standard one.
+            Platform::TweenSpec grow;
+            grow.property = Platform::TweenProperty::Scale;
+            grow.from = {0, 0, 0};
+            grow.to = {1, 1, 1};
+            grow.duration = 0.3f;
+            grow.ease = Platform::Ease::OutBack;
+            grow.clock = Platform::TweenClock::Real;  // opens while the game is paused too
+            grow.autoPlay = false;
+            scene.GetTweens().Add(*shown, std::string(kShowAnimation), grow).Restart();
+        }
     }
 }
 

@@ -132,7 +132,9 @@ Platform::Routine Timer::AfterAnimation(std::string id, bool showing) {
     if (object != nullptr) {
         Platform::Scene& scene = object->GetScene();
         scene.GetAnimations().Restart(*object, id);
-        if (const Platform::Tween* tween = scene.GetTweens().Find(*object, id)) {
+        const Platform::Tween* tween = scene.GetTweens().Find(*object, id);
+        // With motion reduced the tween is at its end this frame: no wait.
+        if (tween != nullptr && !scene.GetTweens().ReducedMotion()) {
             length = tween->Spec().delay + tween->Spec().duration;
         }
     }

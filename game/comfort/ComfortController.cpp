@@ -71,6 +71,7 @@ void ComfortController::Apply() {
     // Each choice reaches the part of the engine that draws or moves.
     UseNotation(GetScene(), settings_.notation, this);
     GetRuntime().SetTextScale(static_cast<float>(settings_.textPercent) / 100.0f);
+    GetRuntime().SetReducedMotion(settings_.reducedMotion);
 }
 
 void ComfortController::OnDestroy() {

@@ -144,6 +144,7 @@ public:
     ObjRefs weekCardioElements, weekMuscleElements;
     ObjRefs weekText;                  // the week pop-up's text
     ObjRefs quotesSectionMainParents;  // shown and hidden with the bottom section
+    ObjRef trainerScroller;            // the trainer pop-up's clients strip
 };
 
 }  // namespace Brawnex::Scripts::Data

@@ -182,6 +182,7 @@ void BindClientPanel(Dovrak::Engine::Core::ApplicationGame& app, const ViewBinde
     ui.clientViewHandler = &handler;
     app.controllers->emplace_back(&handler);
 
+    ui.trainerScroller = b.Object(strip);
     Platform::SceneObject* stripObject = b.Object(strip).Get();
     Platform::ScrollView* scroll =
         stripObject == nullptr ? nullptr : stripObject->GetComponent<Platform::ScrollView>();

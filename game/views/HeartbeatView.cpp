@@ -35,8 +35,10 @@ void HeartbeatElementView::Update() {
     if (!moving_) {
         const std::optional<float> seconds = view->CurrentBeatSeconds();
         const Platform::SceneObject* end = view->endPosition.Get();
-        if (!seconds || end == nullptr) {
-            return;  // held: the game is paused, or the rate says nothing
+        // Held: the game is paused, the rate says nothing, or the player asked
+        // for still screens (a trace that jumped beat by beat would flicker).
+        if (!seconds || end == nullptr || GetRuntime().ReducedMotion()) {
+            return;
         }
         moving_ = true;
         lastX_ = Platform::CanvasCentreOf(self).x;
@@ -56,9 +58,9 @@ void HeartbeatElementView::Update() {
         self.GetScene().GetTweens().Add(self, kBeatMove, std::move(move));
         return;
     }
-    // A paused game holds the trace where it is.
+    // A paused game, or reduced motion, holds the trace where it is.
     if (Platform::Tween* move = self.GetScene().GetTweens().Find(self, kBeatMove)) {
-        if (GetTime().timeScale > 0) {
+        if (GetTime().timeScale > 0 && !GetRuntime().ReducedMotion()) {
             move->Play();
         } else {
             move->Pause();

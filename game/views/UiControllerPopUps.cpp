@@ -29,7 +29,9 @@
 #include "idle_engine/ExerciseCatalogue.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "idle_engine/UpdateElement.hpp"
+#include "platform/core/Routine.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/core/view/ScrollView.hpp"
 
 namespace Brawnex::Scripts::ViewRelated {
 
@@ -39,6 +41,24 @@ using PopUpType = UiController::PopUpType;
 using Data::TutorialType;
 
 namespace {
+
+constexpr float kTrainerScrollerWait = 0.5f;
+
+// Each opening shows the clients from the first: the strip is hidden while the
+// panel grows in, then put back at its start. Real time: a paused game (time
+// scale 0) would otherwise leave the strip hidden for good.
+Platform::Routine ResetTrainerScroller(Platform::Ref<Platform::SceneObject> scroller) {
+    Dovrak::Engine::Core::Hide(scroller.Get());
+    co_await Platform::WaitForSecondsRealtime{kTrainerScrollerWait};
+    Platform::SceneObject* object = scroller.Get();
+    if (object == nullptr) {
+        co_return;
+    }
+    if (auto* scroll = object->GetComponent<Platform::ScrollView>()) {
+        scroll->SetOffset({0, scroll->GetOffset().y});
+    }
+    Dovrak::Engine::Core::Show(object);
+}
 
 // Calls `fn` on the view of the mode: the first for fat burning, the second
 // for muscle building, none for another mode or a missing view.
@@ -651,6 +671,7 @@ void UiController::OnOpenTrainerPopUp(Param) {
     PopUpAction(PopUpType::TrainerPopUp, AddRemoveAction::Add);
     if (ui != nullptr) {
         OnView(*this, PopUpType::TrainerPopUp, ui->trainerPopUp, [](auto& v) { v.ShowPopUp(); });
+        StartRoutine(ResetTrainerScroller(ui->trainerScroller));
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/core/Log.hpp"
 #include "platform/core/audio/RecordingAudio.hpp"
+#include "platform/core/view/ParticleEffect.hpp"
 
 namespace Platform {
 namespace {
@@ -103,7 +104,22 @@ Runtime* Runtime::Current() {
 Scene& Runtime::NewScene(std::string name) {
     scene_.reset();
     scene_ = std::make_unique<Scene>(*this, std::move(name));
+    scene_->GetTweens().SetReducedMotion(reducedMotion_);
     return *scene_;
+}
+
+void Runtime::SetReducedMotion(bool on) {
+    reducedMotion_ = on;
+    if (!scene_) {
+        return;
+    }
+    scene_->GetTweens().SetReducedMotion(on);
+    if (on) {
+        // Dots in the air go at once, not at their effect's next update.
+        for (ParticleEffect* effect : scene_->FindObjectsOfType<ParticleEffect>()) {
+            effect->Stop(true);
+        }
+    }
 }
 
 void Runtime::SetTimeScale(float scale) {
@@ -169,6 +185,9 @@ void Runtime::Frame(double realSeconds) {
     routines_.ResumeDue();
     // 7. After-frame update.
     scene_->RunLateUpdate();
+    // 7b. With motion reduced, tweens that routines or late updates started
+    // end in this frame too.
+    scene_->GetTweens().Settle();
     // 8. Destruction asked for during the frame.
     scene_->FlushDestroyed();
 }

@@ -65,6 +65,13 @@ public:
     float GetTextScale() const { return textScale_; }
     void SetTextScale(float scale);
 
+    // The player's reduced-motion comfort: tweens jump to their end (loops
+    // rest), particle effects neither emit nor keep their dots, looks that
+    // pulse or shake hold still. On the runtime, not the scene, so that it
+    // outlives every scene change (the loading scene, then the game's).
+    void SetReducedMotion(bool on);
+    bool ReducedMotion() const { return reducedMotion_; }
+
     Clock& GetClock() const { return *clock_; }
     const std::shared_ptr<Clock>& GetClockPtr() const { return clock_; }
     Random& GetRandom() { return random_; }
@@ -95,6 +102,7 @@ private:
     double fixedAccumulator_ = 0;
     bool applicationPaused_ = false;
     float textScale_ = 1;
+    bool reducedMotion_ = false;
     Runtime* previous_ = nullptr;
 };
 

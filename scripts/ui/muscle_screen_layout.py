@@ -424,13 +424,13 @@ offline = popup("Offline", 900, [
         node("Before", (0, 0, 600, 40), image=img(TEAL, "rounded", 20, fill=1.0)),
     ]),
     node("NoWeight", (0, 600, 900, 280), [
-        ok_button("Collect", "CloseOffline", "COLLECT", y=120),
+        dict(ok_button("Collect", "CloseOffline", "COLLECT", y=120), tweens=g["entrance"]()),
     ]),
     node("Weight", (0, 600, 900, 280), [
         label("GainedTitle", (50, 0, 500, 60), "Weight gained:", 40, color=MUTED,
               align="left"),
         label("Gained", (520, 0, 330, 60), "0lbs", 44, bold=True, color=RED, align="right"),
-        ok_button("Collect", "CloseOffline", "COLLECT", y=120),
+        dict(ok_button("Collect", "CloseOffline", "COLLECT", y=120), tweens=g["entrance"]()),
     ], active=False),
 ])
 

@@ -725,14 +725,15 @@ popups = node("PopUps", (0, 0, 1080, 1920), [
         ]),
         node("NoWeight", (0, 600, 900, 280), [
             label("Note", (50, 0, 800, 60), "No weight gained. Great!", 40, color=GREEN),
-            ok_button("Collect", "CloseOffline", "COLLECT", y=120),
+            # Hiding the viewer zeroes its Collect buttons; "out" grows them back.
+            dict(ok_button("Collect", "CloseOffline", "COLLECT", y=120), tweens=entrance()),
         ]),
         node("Weight", (0, 600, 900, 280), [
             label("GainedTitle", (50, 0, 500, 60), "Weight gained:", 40, color=MUTED,
                   align="left"),
             label("Gained", (520, 0, 330, 60), "0lbs", 44, bold=True, color=RED, align="right",
                   fit=True),
-            ok_button("Collect", "CloseOffline", "COLLECT", y=120),
+            dict(ok_button("Collect", "CloseOffline", "COLLECT", y=120), tweens=entrance()),
         ], active=False),
     ], close="CloseOffline"),
     popup("Dehydration", 760, [

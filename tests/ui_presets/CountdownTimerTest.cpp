@@ -8,6 +8,7 @@
 #include "platform/core/Scene.hpp"
 #include "platform/core/TextLabel.hpp"
 #include "platform/core/view/Image.hpp"
+#include "platform/core/view/TweenScheduler.hpp"
 #include "ui_presets/Timer.hpp"
 
 namespace {
@@ -76,6 +77,32 @@ TEST_F(CountdownTimer, CountingUpFillsToOneAndAPauseHoldsTheValue) {
     EXPECT_FLOAT_EQ(image->GetFillAmount(), 1);
     EXPECT_EQ(label->text, "1");
     EXPECT_FALSE(timer->IsRunning());
+}
+
+TEST_F(CountdownTimer, WithReducedMotionItStartsWithoutWaitingForItsShowAnimation) {
+    Platform::Scene& scene = *game.runtime.GetScene();
+    Platform::SceneObject& panel = scene.CreateObject("Panel");
+    timer->timerObject = &panel;
+    Platform::TweenSpec grow;
+    grow.property = Platform::TweenProperty::Scale;
+    grow.from = {0, 0, 0};
+    grow.to = {1, 1, 1};
+    grow.duration = 1;
+    grow.clock = Platform::TweenClock::Real;
+    grow.autoPlay = false;
+    scene.GetTweens().Add(panel, "show", grow);
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
+        game.runtime.SetReducedMotion(reduced);
+        const int before = Count("R:TimeTravelStarted");
+        timer->Show(2, true, {Notification::TimeTravelStarted}, {});
+        game.Frames(1, 0.25);
+        EXPECT_EQ(Count("R:TimeTravelStarted") - before, reduced ? 1 : 0);
+        game.Frames(4, 0.25);
+        EXPECT_EQ(Count("R:TimeTravelStarted") - before, 1);
+        EXPECT_EQ(panel.localScale.x, 1);
+        game.Frames(12, 0.25);  // counted down and hidden
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/TestGame.hpp"
+#include "platform/core/view/TweenScheduler.hpp"
 #include "ui_presets/PopUpController.hpp"
 #include "ui_presets/UiScreenHandler.hpp"
 
@@ -153,6 +154,51 @@ TEST_F(Screens, APresetPopUpOfAnUnknownTypeHidesTheOthersAndShowsNoBackdrop) {
     EXPECT_FALSE(settings.IsActiveSelf());
     EXPECT_EQ(settings.localScale.x, 0);
     EXPECT_FALSE(backdrop.IsActiveSelf());
+}
+
+TEST_F(Screens, PresetPopUpsGrowInOnRealTimeWhileTheGameStandsStill) {
+    auto& popUps = game.Add<Dovrak::UIPresets::PopUpController>("PopUps");
+    Platform::SceneObject& backdrop = Object("Dim", false);
+    Platform::SceneObject& settings = Object("SettingsPopUp", false);  // no entrance of its own
+    Platform::SceneObject& store = Object("StorePopUp", false);
+    Platform::TweenSpec own;  // the layout's: a slower grow on game time
+    own.property = Platform::TweenProperty::Scale;
+    own.from = {0, 0, 0};
+    own.to = {1, 1, 1};
+    own.duration = 2;
+    own.autoPlay = false;
+    game.runtime.GetScene()->GetTweens().Add(store, "popUpShow", own);
+    popUps.bgPanel = &backdrop;
+    popUps.popUps = {{Dovrak::UIPresets::PopUpType::Settings, &settings},
+                     {Dovrak::UIPresets::PopUpType::Store, &store}};
+    game.Activate();
+    game.runtime.SetTimeScale(0);
+    const auto open = [&](Dovrak::UIPresets::PopUpType type) {
+        NotificationParam param(0);
+        param.intData.Add(static_cast<std::int32_t>(type));
+        game.app->Notify(Notification::OpenPopUp, &param);
+    };
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE("opening " + std::to_string(opening));
+        open(Dovrak::UIPresets::PopUpType::Settings);
+        EXPECT_EQ(settings.localScale.x, 0);  // grows from nothing
+        Until(game.runtime.GetTime().unscaledTime + 0.5);
+        EXPECT_FLOAT_EQ(settings.localScale.x, 1);
+        const Platform::Tween* grow =
+            game.runtime.GetScene()->GetTweens().Find(settings, "popUpShow");
+        ASSERT_NE(grow, nullptr);
+        EXPECT_EQ(grow->Spec().clock, Platform::TweenClock::Real);
+        game.app->Notify(Notification::ClosePopUp);
+        EXPECT_EQ(settings.localScale.x, 0);
+    }
+    EXPECT_EQ(game.runtime.GetScene()->GetTweens().FindAll(settings).size(), 1u)
+        << "the standard entrance is given once";
+    // One of its own is the one that runs.
+    open(Dovrak::UIPresets::PopUpType::Store);
+    game.runtime.SetTimeScale(1);
+    Until(game.runtime.GetTime().unscaledTime + 1);
+    EXPECT_NEAR(store.localScale.x, 0.75f, 0.05f);  // out-quad half way through 2 s
+    EXPECT_EQ(game.runtime.GetScene()->GetTweens().FindAll(store).size(), 1u);
 }
 
 }  // namespace

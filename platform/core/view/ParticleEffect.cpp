@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/core/Runtime.hpp"
 #include "platform/core/Time.hpp"
 
 namespace Platform {
@@ -16,6 +17,10 @@ void ParticleEffect::Awake() {
 }
 
 void ParticleEffect::Play() {
+    if (GetRuntime().ReducedMotion()) {
+        Stop(true);
+        return;
+    }
     if (!seeded_) {
         random_.Seed(seed);
         seeded_ = true;
@@ -82,6 +87,12 @@ void ParticleEffect::Simulate(float seconds) {
 }
 
 void ParticleEffect::Update() {
+    if (GetRuntime().ReducedMotion()) {
+        if (IsAlive()) {
+            Stop(true);
+        }
+        return;
+    }
     const Time& time = GetTime();
     Simulate(useRealTime ? time.unscaledDeltaTime : time.deltaTime);
 }

@@ -2,7 +2,8 @@
 // each dot with its own life, speed and direction, falling with gravity and
 // fading out. Simulated in the frame (headless too); the renderer draws the
 // live dots. Its own random stream, seeded from `seed`, so a run repeats and
-// playing an effect never changes the game's draws.
+// playing an effect never changes the game's draws. With the runtime's
+// reduced motion on, an effect plays nothing and keeps no dots.
 #pragma once
 
 #include <cstdint>
@@ -44,6 +45,7 @@ public:
     std::size_t maxParticles = 400;
 
     // Throws the burst and starts emitting; playing again restarts the emission.
+    // Nothing with motion reduced.
     void Play();
     // Stops emitting; live dots fly out their life. `clear` removes them at once.
     void Stop(bool clear = false);

@@ -1,6 +1,7 @@
 // Stepping one tween: delay, loops, easing, and the value written to its object.
 #include "platform/core/view/Tween.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Time.hpp"
@@ -18,8 +19,8 @@ AlphaGroup& GroupOf(SceneObject& object) {
 
 }  // namespace
 
-Tween::Tween(SceneObject& target, std::string id, TweenSpec spec)
-    : target_(&target), id_(std::move(id)), spec_(std::move(spec)) {}
+Tween::Tween(SceneObject& target, std::string id, TweenSpec spec, const bool* reducedMotion)
+    : target_(&target), id_(std::move(id)), spec_(std::move(spec)), reducedMotion_(reducedMotion) {}
 
 void Tween::CaptureStart() {
     started_ = true;
@@ -43,15 +44,17 @@ void Tween::CaptureStart() {
     }
 }
 
-void Tween::Apply(float easedT, bool reversed) {
+Vector3 Tween::ValueAt(float easedT, bool reversed) const {
+    const Vector3 a = reversed ? spec_.to : start_;
+    const Vector3 b = reversed ? start_ : spec_.to;
+    return {a.x + (b.x - a.x) * easedT, a.y + (b.y - a.y) * easedT, a.z + (b.z - a.z) * easedT};
+}
+
+void Tween::Set(Vector3 value) {
     SceneObject* target = target_.Get();
     if (target == nullptr) {
         return;
     }
-    const Vector3 a = reversed ? spec_.to : start_;
-    const Vector3 b = reversed ? start_ : spec_.to;
-    const Vector3 value{a.x + (b.x - a.x) * easedT, a.y + (b.y - a.y) * easedT,
-                        a.z + (b.z - a.z) * easedT};
     switch (spec_.property) {
         case TweenProperty::Move:
             target->localPosition = value;
@@ -65,6 +68,82 @@ void Tween::Apply(float easedT, bool reversed) {
     }
 }
 
+void Tween::ApplyEnd() {
+    // A yoyo with an even number of runs ends where it began.
+    Apply(1, spec_.loopType == TweenLoop::Yoyo && spec_.loops % 2 == 0);
+}
+
+void Tween::Complete() {
+    loopsDone_ = spec_.loops;
+    complete_ = true;
+    playing_ = false;
+    if (spec_.onComplete) {
+        // A copy: the callback may kill this tween or restart it.
+        const std::function<void()> done = spec_.onComplete;
+        done();
+    }
+}
+
+Vector3 Tween::RestValue() const {
+    if (spec_.rest) {
+        return *spec_.rest;
+    }
+    switch (spec_.property) {
+        case TweenProperty::Scale: {
+            const auto axis = [](float from, float to) {
+                return std::min(from, to) <= 1 && 1 <= std::max(from, to) ? 1.0f : from;
+            };
+            return {axis(start_.x, spec_.to.x), axis(start_.y, spec_.to.y),
+                    axis(start_.z, spec_.to.z)};
+        }
+        case TweenProperty::Fade:
+            return {std::max(start_.x, spec_.to.x), 0, 0};
+        case TweenProperty::Move:
+            break;
+    }
+    return start_;
+}
+
+float Tween::RemainingSeconds() const {
+    if (IsEndless() || complete_ || killed_) {
+        return 0;
+    }
+    const float duration = spec_.duration > 0 ? spec_.duration : 0.0f;
+    const float total = std::max(0.0f, spec_.delay) + duration * static_cast<float>(spec_.loops);
+    return std::isfinite(total) ? std::max(0.0f, total - elapsed_) : 0.0f;
+}
+
+void Tween::Finish() {
+    if (killed_ || complete_) {
+        return;
+    }
+    if (!target_) {
+        Kill();
+        return;
+    }
+    if (!started_) {
+        CaptureStart();
+    }
+    if (IsEndless()) {
+        Rest();
+        return;
+    }
+    elapsed_ = std::max(0.0f, spec_.delay) +
+               std::max(0.0f, spec_.duration) * static_cast<float>(spec_.loops);
+    ApplyEnd();
+    Complete();
+}
+
+void Tween::Rest() {
+    if (killed_ || !target_) {
+        return;
+    }
+    if (!started_) {
+        CaptureStart();
+    }
+    Set(RestValue());
+}
+
 void Tween::Restart() {
     if (killed_) {
         return;
@@ -76,6 +155,16 @@ void Tween::Restart() {
     loopsDone_ = 0;
     complete_ = false;
     playing_ = true;
+    ++runNumber_;
+    if (reducedMotion_ != nullptr && *reducedMotion_) {
+        // No frame of the start value: it would flash before the jump.
+        if (IsEndless()) {
+            Set(RestValue());
+        } else {
+            ApplyEnd();
+        }
+        return;
+    }
     Apply(0, false);
 }
 
@@ -116,9 +205,8 @@ void Tween::Tick(const Time& time) {
     const bool forever = spec_.loops <= 0;
     if (!(duration > 0)) {
         // No time to ease over: the end of the last loop at once.
-        const bool reversed = yoyo && !forever && spec_.loops % 2 == 0;
-        Apply(1, reversed);
         if (forever) {
+            Apply(1, false);
             return;
         }
     } else {
@@ -129,16 +217,9 @@ void Tween::Tick(const Time& time) {
             Apply(Evaluate(spec_.ease, local), yoyo && loop % 2 == 1);
             return;
         }
-        Apply(1, yoyo && spec_.loops % 2 == 0);
     }
-    loopsDone_ = spec_.loops;
-    complete_ = true;
-    playing_ = false;
-    if (spec_.onComplete) {
-        // A copy: the callback may kill this tween or restart it.
-        const std::function<void()> done = spec_.onComplete;
-        done();
-    }
+    ApplyEnd();
+    Complete();
 }
 
 }  // namespace Platform

@@ -4,7 +4,9 @@
 // created and owned by the scene's TweenScheduler.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/core/AnimationRegistry.hpp"
@@ -46,13 +48,20 @@ struct TweenSpec {
     bool autoPlay = true;
     // Called once per completed run of all its loops, after the end value is applied.
     std::function<void()> onComplete;
+    // Where a never-ending loop holds while motion is reduced. Unset: a scale
+    // rests at 1 on each axis whose range holds 1 (a pulse around its size),
+    // a fade at its more opaque end, anything else at its start.
+    std::optional<Vector3> rest;
 };
 
 class Tween final : public Animation {
 public:
-    Tween(SceneObject& target, std::string id, TweenSpec spec);
+    // `reducedMotion`, when given, is read on every restart (the scheduler's switch).
+    Tween(SceneObject& target, std::string id, TweenSpec spec, const bool* reducedMotion = nullptr);
 
     // From the beginning: the start value is applied at once, then the delay.
+    // With motion reduced the end (or rest) value is applied instead; the
+    // completion still waits for the scheduler, so it never runs inside a restart.
     void Restart() override;
     // Stops where it is; Play resumes. Neither changes the value.
     void Pause() override;
@@ -73,8 +82,25 @@ public:
     // Advances by this frame's game or real time. Called by the scheduler.
     void Tick(const Time& time);
 
+    // Never completes: loops forever.
+    bool IsEndless() const { return spec_.loops <= 0; }
+    // Seconds of its clock until it would complete, the delay included (0 for an endless one).
+    float RemainingSeconds() const;
+    // Bumped by every restart: tells a run from the one before it.
+    std::uint32_t RunNumber() const { return runNumber_; }
+    // Jumps to the end of its last loop and completes (the callback runs once);
+    // an endless loop rests instead. Nothing for a killed or completed tween.
+    void Finish();
+    // Holds at the rest value (see TweenSpec::rest), still playing.
+    void Rest();
+    Vector3 RestValue() const;
+
 private:
-    void Apply(float easedT, bool reversed);
+    Vector3 ValueAt(float easedT, bool reversed) const;
+    void Set(Vector3 value);
+    void Apply(float easedT, bool reversed) { Set(ValueAt(easedT, reversed)); }
+    void ApplyEnd();
+    void Complete();
     void CaptureStart();
 
     Ref<SceneObject> target_;
@@ -87,6 +113,8 @@ private:
     bool killed_ = false;
     float elapsed_ = 0;
     int loopsDone_ = 0;
+    std::uint32_t runNumber_ = 0;
+    const bool* reducedMotion_ = nullptr;
 };
 
 }  // namespace Platform

@@ -15,7 +15,7 @@ TweenScheduler::~TweenScheduler() {
 
 Tween& TweenScheduler::Add(SceneObject& target, std::string id, TweenSpec spec) {
     const bool autoPlay = spec.autoPlay;
-    auto tween = std::make_unique<Tween>(target, id, std::move(spec));
+    auto tween = std::make_unique<Tween>(target, id, std::move(spec), &reducedMotion_);
     Tween& ref = *tween;
     tweens_.push_back(std::move(tween));
     if (!id.empty()) {
@@ -128,11 +128,67 @@ std::size_t TweenScheduler::KillAll(const SceneObject& target) {
 }
 
 void TweenScheduler::Tick(const Time& time) {
+    settled_.clear();
+    settledNow_ = 0;
+    if (reducedMotion_) {
+        FinishAll();
+        return;
+    }
     ++ticking_;
     // By index: completion callbacks may add tweens, which first tick next frame.
     const std::size_t count = tweens_.size();
     for (std::size_t i = 0; i < count; ++i) {
         tweens_[i]->Tick(time);
+    }
+    --ticking_;
+    Sweep();
+}
+
+void TweenScheduler::Settle() {
+    if (reducedMotion_) {
+        FinishAll();
+    }
+}
+
+void TweenScheduler::FinishAll() {
+    ++ticking_;
+    // Completes one tween at a time, the one that would have ended first: a
+    // tween started by a completion counts its time from that completion, so
+    // chains keep their order among the others. Each tween completes at most
+    // once a frame: one that restarts itself on completion goes again next frame.
+    while (true) {
+        Tween* next = nullptr;
+        double nextAt = 0;
+        // By index: completions may add tweens, which join the next round.
+        for (std::size_t i = 0; i < tweens_.size(); ++i) {
+            Tween* t = tweens_[i].get();
+            if (!t->IsPlaying() || t->IsKilled() || t->IsComplete()) {
+                continue;
+            }
+            if (t->IsEndless()) {
+                t->Rest();
+                continue;
+            }
+            auto it = settled_.try_emplace(t, Settled{t->RunNumber(), settledNow_, false}).first;
+            if (it->second.finished) {
+                continue;
+            }
+            if (it->second.run != t->RunNumber()) {
+                // Restarted by a completion: its time counts from then.
+                it->second = {t->RunNumber(), settledNow_, false};
+            }
+            const double at = it->second.startsAt + t->RemainingSeconds();
+            if (next == nullptr || at < nextAt) {
+                next = t;
+                nextAt = at;
+            }
+        }
+        if (next == nullptr) {
+            break;
+        }
+        settledNow_ = nextAt;
+        settled_[next].finished = true;
+        next->Finish();
     }
     --ticking_;
     Sweep();
@@ -146,6 +202,7 @@ void TweenScheduler::Sweep() {
         // A tween whose object is gone is dropped; so is a killed one.
         if (t->IsKilled() || t->Target() == nullptr) {
             registry_.Unregister(*t);
+            settled_.erase(t.get());  // its address may come back for a new tween
             return true;
         }
         return false;

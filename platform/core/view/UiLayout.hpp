@@ -30,7 +30,8 @@
 //     "tweens": [ { "id": "out", "kind": "move"|"scale"|"fade", "from": n | [x, y],
 //                   "to": n | [x, y], "fromCurrent": false, "duration": 0.3, "delay": 0,
 //                   "ease": "outBack", "time": "game"|"real", "loops": 1,
-//                   "loop": "restart"|"yoyo", "autoPlay": false } ],
+//                   "loop": "restart"|"yoyo", "autoPlay": false,
+//                   "rest": n | [x, y] } ],   where an endless loop holds with motion reduced
 //     "children": [ node, … ]         sibling order = array order
 //   }
 // Unknown keys are refused, and so are two siblings of one name. Tweens from a layout wait for a

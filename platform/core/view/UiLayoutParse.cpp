@@ -354,7 +354,7 @@ std::vector<BlendShape> ParseMesh(const json& j, const std::string& p) {
 UiTweenSpec ParseTween(const json& j, const std::string& p) {
     ExpectObject(j, p,
                  {"id", "kind", "from", "to", "fromCurrent", "duration", "delay", "ease", "time",
-                  "loops", "loop", "autoPlay"});
+                  "loops", "loop", "autoPlay", "rest"});
     UiTweenSpec t;
     if (!j.contains("id")) {
         throw Bad{Key(p, "id"), "missing"};
@@ -415,6 +415,8 @@ UiTweenSpec ParseTween(const json& j, const std::string& p) {
     }
     if (j.contains("autoPlay"))
         s.autoPlay = Bool(j["autoPlay"], Key(p, "autoPlay"));
+    if (j.contains("rest"))
+        s.rest = value("rest");
     return t;
 }
 

@@ -82,6 +82,9 @@ TEST_F(PlayScreenFixture, TheComfortRowsCycleTheirChoicesAndKeepThemAcrossARelau
     ASSERT_TRUE(Press(rows + "Motion/Switch"));
     EXPECT_TRUE(Object(rows + "Motion/Switch/On")->IsActiveSelf());
     EXPECT_FALSE(Object(rows + "Motion/Switch/Off")->IsActiveSelf());
+    // Each choice reaches the engine at once.
+    EXPECT_TRUE(runtime->ReducedMotion());
+    EXPECT_FLOAT_EQ(runtime->GetTextScale(), 1.5f);
 
     // The choices are the player's, not the save's: a new scene reads them back.
     Build();

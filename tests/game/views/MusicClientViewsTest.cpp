@@ -228,7 +228,7 @@ TEST_F(MusicClientViewsTest, AClientCardSelectsOrAsksToUnlock) {
         LevelOf(c.client).isLocked = c.locked;
         LevelOf(c.client).costToUnlock = Dovrak::IdleGameEngine::IdleCurrency(1e9);
         scene.app->Notify(Notification::OpenTrainerPopUp);
-        Frames(12);
+        Frames(18);  // the strip comes back, at its start, half a second after the opening
         delivered.clear();
         ASSERT_TRUE(Press(std::string(kStrip) + "/Content/" + c.card));
         EXPECT_TRUE(Delivered(c.sent));

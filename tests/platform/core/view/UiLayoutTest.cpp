@@ -12,6 +12,7 @@
 #include "platform/core/view/ParticleEffect.hpp"
 #include "platform/core/view/ScrollView.hpp"
 #include "platform/core/view/SkinnedMesh.hpp"
+#include "platform/core/view/TweenScheduler.hpp"
 #include "platform/core/view/UiLayout.hpp"
 
 namespace {
@@ -32,7 +33,9 @@ constexpr const char* kGood = R"({
     {"name": "Upgrade", "rect": [100, 1500, 880, 200], "button": "TreadmillUpdated",
      "image": {"color": "#2E7D32"}, "interactable": false,
      "tweens": [{"id": "out", "kind": "scale", "from": 0, "to": 1, "duration": 0.3,
-                 "ease": "outBack", "time": "real"}]},
+                 "ease": "outBack", "time": "real"},
+                {"id": "pulse", "kind": "scale", "from": 0.9, "to": 1.2, "loops": 0,
+                 "loop": "yoyo", "rest": 1.1}]},
     {"name": "Popup", "active": false, "rect": [90, 400, 900, 1000],
      "animator": {"ids": ["out"], "bools": {"open": true}, "floats": {"speed": 1.5}},
      "particle": {"burst": 5, "seed": 9},
@@ -94,6 +97,11 @@ TEST_F(UiLayoutLoad, AGoodTreeBecomesObjectsInFileOrderWithTheirComponents) {
     upgrade->localScale = {1, 1, 1};
     EXPECT_EQ(scene.GetAnimations().Restart(*upgrade, "out"), 1u);
     EXPECT_EQ(upgrade->localScale.x, 0);  // the "out" tween grows it from nothing
+    const Platform::Tween* pulse = scene.GetTweens().Find(*upgrade, "pulse");
+    ASSERT_NE(pulse, nullptr);
+    ASSERT_TRUE(pulse->Spec().rest.has_value());  // where it holds with motion reduced
+    EXPECT_FLOAT_EQ(pulse->Spec().rest->x, 1.1f);
+    EXPECT_FLOAT_EQ(pulse->Spec().rest->z, 1);
 
     SceneObject* popup = Platform::FindPath(root, "Popup");
     EXPECT_FALSE(popup->IsActiveSelf());
