@@ -14,6 +14,19 @@
 
 namespace Brawnex::Cli {
 
+std::string BuildScreens(Platform::Runtime& runtime, Platform::Scene& scene,
+                         const std::optional<std::filesystem::path>& assets) {
+    const auto built = Scripts::ViewRelated::BuildPlayScreen(runtime, scene, assets.value_or(""));
+    // The ad on screen, if any, is drawn over the game as the window shows it.
+    const auto* provider = scene.FindObjectOfType<Scripts::Ads::AdMediationProvider>();
+    Platform::BringAdsToFront(
+        scene, Scripts::SetupRelated::kAdComplianceNoticeObject,
+        provider != nullptr
+            ? std::dynamic_pointer_cast<Platform::SimulatedAdNetwork>(provider->adNetwork)
+            : nullptr);
+    return built ? std::string() : built.error().Text();
+}
+
 int RunScreenshot(const ScreenshotOptions& options, std::ostream& out, std::ostream& err) {
     if (options.width < 16 || options.height < 16 || options.width > 8192 ||
         options.height > 8192) {
@@ -26,16 +39,7 @@ int RunScreenshot(const ScreenshotOptions& options, std::ostream& out, std::ostr
             const Platform::UiLayoutResult layout = Platform::LoadUiLayout(scene, *options.layout);
             return layout ? std::string() : layout.error().Text();
         }
-        const auto built =
-            Scripts::ViewRelated::BuildPlayScreen(runtime, scene, options.run.assets.value_or(""));
-        // The ad on screen, if any, is drawn over the game as the window shows it.
-        const auto* provider = scene.FindObjectOfType<Scripts::Ads::AdMediationProvider>();
-        Platform::BringAdsToFront(
-            scene, Scripts::SetupRelated::kAdComplianceNoticeObject,
-            provider != nullptr
-                ? std::dynamic_pointer_cast<Platform::SimulatedAdNetwork>(provider->adNetwork)
-                : nullptr);
-        return built ? std::string() : built.error().Text();
+        return BuildScreens(runtime, scene, options.run.assets);
     };
     hooks.beforeClose = [&](Platform::Runtime& runtime) {
         const Platform::Scene* scene = runtime.GetScene();

@@ -5,8 +5,14 @@
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
+#include <string>
 
 #include "apps/cli/HeadlessRun.hpp"
+
+namespace Platform {
+class Runtime;
+class Scene;
+}  // namespace Platform
 
 namespace Brawnex::Cli {
 
@@ -19,6 +25,11 @@ struct ScreenshotOptions {
     // preview of a layout while it is being written).
     std::optional<std::filesystem::path> layout;
 };
+
+// Builds the game's screens on a freshly booted scene, with the ad on screen
+// (if any) drawn over them as the window shows it; the error text, or empty.
+std::string BuildScreens(Platform::Runtime& runtime, Platform::Scene& scene,
+                         const std::optional<std::filesystem::path>& assets);
 
 // 0 when the PNG was written; 1 when it could not be drawn or written; 2 for bad options.
 int RunScreenshot(const ScreenshotOptions& options, std::ostream& out, std::ostream& err);

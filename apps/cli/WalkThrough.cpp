@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "apps/cli/HeadlessRun.hpp"
+#include "apps/cli/Screenshot.hpp"
 #include "apps/cli/ServicesCommand.hpp"
 #include "engine/core/ApplicationGame.hpp"
 #include "engine/core/D.hpp"
@@ -434,16 +435,7 @@ bool WalkOne(const WalkStep& step, const WalkThroughOptions& options,
     bool passed = false;
     RunHooks hooks;
     hooks.onBooted = [&options](Platform::Runtime& runtime, Platform::Scene& scene) {
-        const auto built =
-            Scripts::ViewRelated::BuildPlayScreen(runtime, scene, options.assets.value_or(""));
-        // The test ad is drawn over the game, as the window shows it.
-        const auto* provider = scene.FindObjectOfType<Scripts::Ads::AdMediationProvider>();
-        Platform::BringAdsToFront(
-            scene, Scripts::SetupRelated::kAdComplianceNoticeObject,
-            provider != nullptr
-                ? std::dynamic_pointer_cast<Platform::SimulatedAdNetwork>(provider->adNetwork)
-                : nullptr);
-        return built ? std::string() : built.error().Text();
+        return BuildScreens(runtime, scene, options.assets);
     };
     hooks.beforeClose = [&](Platform::Runtime& runtime) {
         Walker walker(runtime, step, options);

@@ -47,6 +47,29 @@ protected:
         return Platform::PressAt(*runtime->GetScene(), {r.x + r.width / 2, r.y + r.height / 2});
     }
     void Seconds(double s) { Frames(static_cast<int>(s * 30)); }
+    // The current client in the muscle game (its introduction over, arms
+    // chosen, a pound built), with `energy` to spend.
+    void SetMuscleGame(double energy) {
+        namespace IdleEngine = Dovrak::IdleGameEngine;
+        Level().SetIsMuscleIntroOver(true);
+        IdleEngine::IdleLevel& level = Current();
+        level.mode = IdleEngine::IdleLevelType::MuscleBuilding;
+        level.currentExercise = IdleEngine::IdleUnitType::Arms;
+        level.isMuscleUnlocked = true;
+        level.armsMuscle = 1.0f;
+        level.muscleOfPlayer = 1.0f;
+        level.weightOfPlayer = Idle().minWeightToLose + 1.0f;
+        level.energyUnit = IdleEngine::IdleCurrency(energy);
+    }
+    // The app sent to the background (it saves) and booted again on its
+    // save, with the screens built.
+    void Relaunch() {
+        runtime->SetApplicationPaused(true);
+        Build();
+        const auto built =
+            Brawnex::Scripts::ViewRelated::BuildPlayScreen(*runtime, *runtime->GetScene());
+        ASSERT_TRUE(built.ok()) << built.error().Text();
+    }
     Dovrak::IdleGameEngine::IdleLevel& Current() { return *Idle().GetCurrentLevel(); }
     // Objects the views name that the layout lacks (the tutorial's own
     // objects are not on this screen and are left out).

@@ -17,6 +17,7 @@
 #include "apps/cli/ScreenGallery.hpp"
 #include "game/data/TuningLoader.hpp"
 #include "platform/core/Storage.hpp"
+#include "support/PngPicture.hpp"
 #include "support/TempFolder.hpp"
 
 namespace {
@@ -24,19 +25,10 @@ namespace {
 constexpr int kWidth = 216;  // a fifth of the canvas each way
 constexpr int kHeight = 384;
 
-struct SurfaceFree {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Picture = std::unique_ptr<SDL_Surface, SurfaceFree>;
+using TestSupport::Picture;
 
 Picture Load(const std::filesystem::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (loaded == nullptr) {
-        return nullptr;
-    }
-    Picture converted(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
-    SDL_FreeSurface(loaded);
-    return converted;
+    return TestSupport::LoadPicture(file);
 }
 
 struct Box {

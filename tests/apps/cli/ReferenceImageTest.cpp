@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "apps/cli/ScreenGallery.hpp"
+#include "support/PngPicture.hpp"
 
 namespace {
 
@@ -28,19 +29,10 @@ constexpr int kChannelTolerance = 40;
 // panel or a changed figure goes over.
 constexpr double kMaxDifferingShare = 0.005;
 
-struct SurfaceFree {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Picture = std::unique_ptr<SDL_Surface, SurfaceFree>;
+using TestSupport::Picture;
 
 Picture Load(const std::filesystem::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (loaded == nullptr) {
-        return nullptr;
-    }
-    Picture converted(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
-    SDL_FreeSurface(loaded);
-    return converted;
+    return TestSupport::LoadPicture(file);
 }
 
 const Uint8* Pixel(const SDL_Surface& s, int x, int y) {

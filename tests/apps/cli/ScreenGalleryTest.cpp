@@ -15,6 +15,7 @@
 #include "apps/cli/Script.hpp"
 #include "game/data/TuningLoader.hpp"
 #include "platform/core/Storage.hpp"
+#include "support/PngPicture.hpp"
 #include "support/TempFolder.hpp"
 
 namespace {
@@ -41,19 +42,10 @@ TEST(ScreenFixturesTest, EveryRowPlaysAScriptThatParsesBeforeItsPicture) {
     }
 }
 
-struct SurfaceFree {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Picture = std::unique_ptr<SDL_Surface, SurfaceFree>;
+using TestSupport::Picture;
 
 Picture Load(const std::filesystem::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (loaded == nullptr) {
-        return nullptr;
-    }
-    Picture converted(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
-    SDL_FreeSurface(loaded);
-    return converted;
+    return TestSupport::LoadPicture(file);
 }
 
 // The share of pixels of the box (fractions of the picture) that differ

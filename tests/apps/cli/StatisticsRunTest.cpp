@@ -10,6 +10,7 @@
 #include <string>
 
 #include "apps/cli/HeadlessRun.hpp"
+#include "apps/cli/ScreenFixtures.hpp"
 #include "apps/cli/StatisticsCommand.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/core/services/ServiceCredentials.hpp"
@@ -20,28 +21,7 @@ namespace {
 using namespace Brawnex::Cli;
 
 // The first session's tutorial, then play.
-constexpr const char* kTutorial = R"(1 choose Male
-1 tutorial CharacterChoose
-2 tutorial HelpGetSlim
-3 tutorial StartExercise
-3.5 press TreadmillButton
-4 tutorial StartTreadmill
-5 notify ExerciseStarted
-5 tutorial StartExercising
-6 press StaminaTapperButton
-6 tutorial TapStamina
-6.5 press StaminaTapperButton
-6.5 tutorial TapStamina
-7 press StaminaTapperButton
-7 tutorial TapStamina
-10 press StaminaIncrementButton
-10 tutorial UpgradeStamina
-14 press SpeedTapperButton
-14 tutorial TapSpeed
-20 press TreadmillUpgrade
-20 tutorial UpgradeSpeed
-21 notify HideDailyRewardsPopUp
-)";
+const std::string kTutorial(PrefixScript(ScreenPrefix::FirstSession));
 constexpr double kPlayed = 50;
 
 struct RunResult {

@@ -74,17 +74,9 @@ TEST_F(NotationLabels, TheMuscleScreenFollowsTheNumbersRowAtOnce) {
         element.isComplete = true;
     }
     Level().SetIsSequentialTutorialsOver(true);
-    Level().SetIsMuscleIntroOver(true);
     Level().SetIsTutorialOver(true);
-    Idle::IdleLevel& level = Current();
-    level.mode = Idle::IdleLevelType::MuscleBuilding;
-    level.currentExercise = Idle::IdleUnitType::Arms;
-    level.isMuscleUnlocked = true;
-    level.weightOfPlayer = Idle().minWeightToLose + 1.0f;
-    level.energyUnit = Idle::IdleCurrency(45678);
-    runtime->SetApplicationPaused(true);
-    Build();
-    ASSERT_TRUE(Brawnex::Scripts::ViewRelated::BuildPlayScreen(*runtime, *runtime->GetScene()));
+    SetMuscleGame(45678);
+    Relaunch();
     Frames(5);
     Level().popUps.clear();
     scene.app->Notify(Notification::CloseAllPopUp);

@@ -46,20 +46,8 @@ protected:
     // A save in the muscle game, booted again with the screens built.
     void MusclePlay() {
         FreePlay();
-        Level().SetIsMuscleIntroOver(true);
-        Idle::IdleLevel& level = Current();
-        level.mode = Idle::IdleLevelType::MuscleBuilding;
-        level.currentExercise = Idle::IdleUnitType::Arms;
-        level.isMuscleUnlocked = true;
-        level.armsMuscle = 1.0f;
-        level.muscleOfPlayer = 1.0f;
-        level.weightOfPlayer = Idle().minWeightToLose + 1.0f;
-        level.energyUnit = Idle::IdleCurrency(500);
-        runtime->SetApplicationPaused(true);
-        Build();
-        const auto built =
-            Brawnex::Scripts::ViewRelated::BuildPlayScreen(*runtime, *runtime->GetScene());
-        ASSERT_TRUE(built.ok()) << built.error().Text();
+        SetMuscleGame(500);
+        Relaunch();
         Frames(5);
         Level().popUps.clear();
         scene.app->Notify(Notification::CloseAllPopUp);  // the welcome back, if any

@@ -49,16 +49,8 @@ protected:
         for (auto& element : scene.app->GetTutorialData()->tutorialElements) {
             element.isComplete = true;
         }
-        Level().SetIsMuscleIntroOver(true);
         Level().SetIsTutorialOver(true);
-        Idle::IdleLevel& level = Current();
-        level.mode = Idle::IdleLevelType::MuscleBuilding;
-        level.currentExercise = Idle::IdleUnitType::Arms;
-        level.isMuscleUnlocked = true;
-        level.armsMuscle = 1.0f;
-        level.muscleOfPlayer = 1.0f;
-        level.weightOfPlayer = Idle().minWeightToLose + 1.0f;
-        level.energyUnit = Idle::IdleCurrency(500);
+        SetMuscleGame(500);
         runtime->SetApplicationPaused(true);
         Build();
         debugLog.clear();
