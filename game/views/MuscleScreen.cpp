@@ -389,7 +389,9 @@ std::string BuildMuscleScreen(Dovrak::Engine::Core::ApplicationGame& app,
         return result.error().Text();
     }
     // The play screen's pop-ups, prompts and notice serve both games: drawn above.
-    for (const char* above : {"RRV", "Tutorial", "PopUps", "Notice"}) {
+    // So is its exercise list, which opens over the muscle game's offer and
+    // body-score buttons on the fat-burning gym.
+    for (const char* above : {"ExerciseList", "RRV", "Tutorial", "PopUps", "Notice"}) {
         if (Platform::SceneObject* o = playRoot.Find(above)) {
             o->SetSiblingIndex(playRoot.GetChildren().size() - 1);
         }

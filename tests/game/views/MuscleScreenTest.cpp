@@ -372,3 +372,31 @@ TEST_F(MuscleScreen, TheGoalsButtonOpensTheObjectivesAndTheTappersSayWhichWasTap
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MuscleScreen, TheOpenExerciseListTakesThePressesMeantForTheOfferBeneathIt) {
+    FinishFirstTutorial();
+    Level().popUps.clear();
+    scene.app->Notify(Notification::CloseAllPopUp);
+    Frames(2);
+    ASSERT_TRUE(Muscle("Offer")->IsActiveSelf());
+    scene.app->Notify(Notification::ExpandExercise);
+    Frames(15);
+    ASSERT_TRUE(Object("ExerciseList")->IsActiveInHierarchy());
+    // The list is drawn over the muscle game's buttons on the fat-burning gym.
+    for (const char* button : {"Offer/Button", "Offer/BodyScore"}) {
+        const Platform::Rect r = Platform::CanvasRectOf(*Muscle(button));
+        const Platform::HitResult hit =
+            Platform::HitTest(*runtime->GetScene(), {r.x + r.width / 2, r.y + r.height / 2});
+        ASSERT_NE(hit.object, nullptr) << button;
+        bool inList = false;
+        for (const Platform::SceneObject* o = hit.object; o != nullptr; o = o->GetParent()) {
+            inList = inList || o == Object("ExerciseList");
+        }
+        EXPECT_TRUE(inList) << button
+                            << " took a press through the open list: " << hit.object->name;
+    }
+}
+
+}  // namespace
