@@ -47,6 +47,18 @@ protected:
         return Platform::PressAt(*runtime->GetScene(), {r.x + r.width / 2, r.y + r.height / 2});
     }
     void Seconds(double s) { Frames(static_cast<int>(s * 30)); }
+    // Max chosen and every tutorial over, as for a player long past them.
+    void SkipEveryTutorial() {
+        Dovrak::Engine::Core::NotificationParam client(0);
+        client.intData.Add(
+            static_cast<std::int32_t>(Dovrak::IdleGameEngine::IdleLevelClientType::Male));
+        scene.app->Notify(Dovrak::Engine::Core::Notification::ChooseClientInitially, &client);
+        for (auto& element : scene.app->GetTutorialData()->tutorialElements) {
+            element.isComplete = true;
+        }
+        Level().SetIsSequentialTutorialsOver(true);
+        Level().SetIsTutorialOver(true);
+    }
     // The current client in the muscle game (its introduction over, arms
     // chosen, a pound built), with `energy` to spend.
     void SetMuscleGame(double energy) {

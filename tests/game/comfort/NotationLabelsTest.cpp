@@ -67,14 +67,7 @@ TEST_F(NotationLabels, TheFatBurningScreenFollowsTheNumbersRowAtOnce) {
 
 TEST_F(NotationLabels, TheMuscleScreenFollowsTheNumbersRowAtOnce) {
     // A client in the muscle game with every introduction over, booted again on that save.
-    Dovrak::Engine::Core::NotificationParam client(0);
-    client.intData.Add(static_cast<std::int32_t>(Idle::IdleLevelClientType::Male));
-    scene.app->Notify(Notification::ChooseClientInitially, &client);
-    for (auto& element : scene.app->GetTutorialData()->tutorialElements) {
-        element.isComplete = true;
-    }
-    Level().SetIsSequentialTutorialsOver(true);
-    Level().SetIsTutorialOver(true);
+    SkipEveryTutorial();
     SetMuscleGame(45678);
     Relaunch();
     Frames(5);

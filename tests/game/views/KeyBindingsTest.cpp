@@ -32,14 +32,7 @@ class Keys : public PlayScreenFixture {
 protected:
     // A player past every tutorial, with no pop-up open.
     void FreePlay() {
-        Dovrak::Engine::Core::NotificationParam client(0);
-        client.intData.Add(static_cast<std::int32_t>(Idle::IdleLevelClientType::Male));
-        scene.app->Notify(Notification::ChooseClientInitially, &client);
-        for (auto& element : scene.app->GetTutorialData()->tutorialElements) {
-            element.isComplete = true;
-        }
-        Level().SetIsSequentialTutorialsOver(true);
-        Level().SetIsTutorialOver(true);
+        SkipEveryTutorial();
         scene.app->Notify(Notification::CloseAllPopUp);
         Frames(30);
     }
