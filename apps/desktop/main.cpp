@@ -7,6 +7,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "game/comfort/ComfortSettings.hpp"
 #include "game/comfort/ScreenDescription.hpp"
 #include "game/scenes/LoadingScene.hpp"
 #include "game/scenes/MainScene.hpp"
@@ -146,6 +147,14 @@ int main(int argc, char** argv) {
                                                        .dataFolder = dataFolder,
                                                        .audio = Platform::OpenSdlAudio(),
                                                        .haptics = Platform::OpenSdlHaptics()});
+    // The loading scene comes before the game's comfort controller: it is
+    // drawn at the player's text size and motion from its first frame too.
+    {
+        const auto comfort =
+            Brawnex::Scripts::Comfort::LoadComfortSettings(runtime.GetPreferences());
+        runtime.SetTextScale(static_cast<float>(comfort.textPercent) / 100.0f);
+        runtime.SetReducedMotion(comfort.reducedMotion);
+    }
     Brawnex::Scripts::SetupRelated::MainSceneOptions sceneOptions;
     if (assets) {
         sceneOptions.assetsFolder = *assets;
