@@ -7,6 +7,7 @@
 #include "platform/core/TextLabel.hpp"
 #include "platform/core/view/Canvas.hpp"
 #include "platform/core/view/Image.hpp"
+#include "platform/sdl/OverlayWidgets.hpp"
 
 namespace Platform {
 namespace {
@@ -17,11 +18,9 @@ constexpr float kTop = 170;  // the title's band, in the panel
 
 TextLabel& AddLabel(SceneObject& parent, const std::string& name, Rect rect, float size, bool bold,
                     TextAlign align) {
-    SceneObject& object = parent.CreateChild(name);
-    object.rect = rect;
-    auto& label = object.AddComponent<TextLabel>();
-    label.fontSize = size;
-    label.bold = bold;
+    // One line each: a key or its meaning shrinks rather than wraps.
+    TextLabel& label = AddOverlayLabel(parent, name, rect, size, bold);
+    label.wrap = false;
     label.align = align;
     label.shrinkToFit = true;
     return label;

@@ -5,40 +5,14 @@
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneObject.hpp"
 #include "platform/core/view/Image.hpp"
+#include "platform/sdl/OverlayWidgets.hpp"
 
 namespace Platform {
-
-namespace {
-
-constexpr Rect kCanvas{0, 0, 1080, 1920};
-
-TextLabel& AddLabel(SceneObject& parent, const char* name, Rect rect, float size, bool bold) {
-    SceneObject& object = parent.CreateChild(name);
-    object.rect = rect;
-    auto& label = object.AddComponent<TextLabel>();
-    label.fontSize = size;
-    label.bold = bold;
-    label.wrap = true;
-    return label;
-}
-
-SceneObject& AddButton(SceneObject& parent, const char* name, Rect rect, Color color) {
-    SceneObject& object = parent.CreateChild(name);
-    object.rect = rect;
-    auto& face = object.AddComponent<Image>();
-    face.shape = ImageShape::RoundedRect;
-    face.cornerRadius = 40;
-    face.color = color;
-    AddLabel(object, "Text", {0, 0, rect.width, rect.height}, 54, true).text = name;
-    return object;
-}
-
-}  // namespace
 
 void SandboxPurchaseView::Build(std::shared_ptr<SandboxStore> store) {
     store_ = std::move(store);
     SceneObject& screen = GetSceneObject().CreateChild("Screen");
-    screen.rect = kCanvas;
+    screen.rect = kOverlayCanvas;
     // Dims the game and takes every press meant for it; the game itself runs on.
     screen.AddComponent<Image>().color = Color{0, 0, 0, 170};
     screen_ = &screen;
@@ -51,18 +25,18 @@ void SandboxPurchaseView::Build(std::shared_ptr<SandboxStore> store) {
     card.color = Color{44, 36, 72, 255};
     card.gradientBottom = Color{24, 18, 42, 255};
 
-    AddLabel(panel, "Title", {40, 40, 820, 110}, 68, true).text = "Sandbox purchase";
-    product_ = &AddLabel(panel, "Product", {40, 170, 820, 90}, 54, true);
-    price_ = &AddLabel(panel, "Price", {40, 260, 820, 90}, 60, false);
+    AddOverlayLabel(panel, "Title", {40, 40, 820, 110}, 68, true).text = "Sandbox purchase";
+    product_ = &AddOverlayLabel(panel, "Product", {40, 170, 820, 90}, 54, true);
+    price_ = &AddOverlayLabel(panel, "Price", {40, 260, 820, 90}, 60, false);
     price_->color = Color{255, 214, 96, 255};
-    TextLabel& note = AddLabel(panel, "Note", {40, 360, 820, 110}, 38, false);
+    TextLabel& note = AddOverlayLabel(panel, "Note", {40, 360, 820, 110}, 38, false);
     note.text = "This is the sandbox store: nothing is charged.";
     note.color = Color{200, 194, 224, 255};
 
-    cancel_ = AddButton(panel, "Cancel", {40, 510, 400, 130}, Color{255, 255, 255, 50})
+    cancel_ = AddOverlayButton(panel, "Cancel", {40, 510, 400, 130}, Color{255, 255, 255, 50})
                   .AddComponent<Button>()
                   .AddListener([this] { Decide(SandboxStoreOptions::Answer::Cancel); });
-    buy_ = AddButton(panel, "Buy", {460, 510, 400, 130}, Color{72, 190, 110, 255})
+    buy_ = AddOverlayButton(panel, "Buy", {460, 510, 400, 130}, Color{72, 190, 110, 255})
                .AddComponent<Button>()
                .AddListener([this] { Decide(SandboxStoreOptions::Answer::Buy); });
     screen.SetActive(false);
@@ -105,7 +79,7 @@ void SandboxPurchaseView::Refresh() {
 SandboxPurchaseView& AddSandboxPurchaseDialog(Scene& scene, std::shared_ptr<SandboxStore> store) {
     store->Options().answer = SandboxStoreOptions::Answer::Wait;
     SceneObject& root = scene.CreateObject(SandboxPurchaseView::kObjectName);
-    root.rect = kCanvas;
+    root.rect = kOverlayCanvas;
     auto& view = root.AddComponent<SandboxPurchaseView>();
     view.Build(std::move(store));
     return view;

@@ -6,37 +6,22 @@
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneObject.hpp"
 #include "platform/core/view/Image.hpp"
+#include "platform/sdl/OverlayWidgets.hpp"
 
 namespace Platform {
-
-namespace {
-
-constexpr Rect kCanvas{0, 0, 1080, 1920};
-
-TextLabel& AddLabel(SceneObject& parent, const char* name, Rect rect, float size, bool bold) {
-    SceneObject& object = parent.CreateChild(name);
-    object.rect = rect;
-    auto& label = object.AddComponent<TextLabel>();
-    label.fontSize = size;
-    label.bold = bold;
-    label.wrap = true;
-    return label;
-}
-
-}  // namespace
 
 void TestAdView::Build(std::shared_ptr<SimulatedAdNetwork> network) {
     network_ = std::move(network);
     SceneObject& screen = GetSceneObject().CreateChild("Screen");
-    screen.rect = kCanvas;
+    screen.rect = kOverlayCanvas;
     // Covers the game and takes every press meant for it.
     auto& backdrop = screen.AddComponent<Image>();
     backdrop.color = Color{40, 22, 74, 255};
     backdrop.gradientBottom = Color{12, 8, 24, 255};
     screen_ = &screen;
 
-    AddLabel(screen, "Title", {90, 300, 900, 140}, 110, true).text = "TEST AD";
-    kind_ = &AddLabel(screen, "Kind", {90, 450, 900, 80}, 52, false);
+    AddOverlayLabel(screen, "Title", {90, 300, 900, 140}, 110, true).text = "TEST AD";
+    kind_ = &AddOverlayLabel(screen, "Kind", {90, 450, 900, 80}, 52, false);
 
     SceneObject& dial = screen.CreateChild("Dial");
     dial.rect = {340, 700, 400, 400};
@@ -50,9 +35,9 @@ void TestAdView::Build(std::shared_ptr<SimulatedAdNetwork> network) {
     inner.shape = ImageShape::Ellipse;
     inner.color = Color{28, 16, 52, 255};
     inner.blocksInput = false;
-    countdown_ = &AddLabel(dial, "Seconds", {0, 0, 400, 400}, 150, true);
+    countdown_ = &AddOverlayLabel(dial, "Seconds", {0, 0, 400, 400}, 150, true);
 
-    hint_ = &AddLabel(screen, "Hint", {90, 1200, 900, 160}, 48, false);
+    hint_ = &AddOverlayLabel(screen, "Hint", {90, 1200, 900, 160}, 48, false);
     hint_->color = Color{220, 214, 240, 255};
 
     SceneObject& close = screen.CreateChild("Close");
@@ -61,7 +46,7 @@ void TestAdView::Build(std::shared_ptr<SimulatedAdNetwork> network) {
     button.shape = ImageShape::RoundedRect;
     button.cornerRadius = 40;
     button.color = Color{255, 255, 255, 40};
-    closeText_ = &AddLabel(close, "Text", {0, 0, 600, 150}, 52, true);
+    closeText_ = &AddOverlayLabel(close, "Text", {0, 0, 600, 150}, 52, true);
     close_ = close.AddComponent<Button>().AddListener([this] {
         if (network_ != nullptr) {
             network_->Answer(AdAnswer::Skip);
@@ -96,7 +81,7 @@ void TestAdView::Refresh() {
 
 TestAdView& AddTestAd(Scene& scene, std::shared_ptr<SimulatedAdNetwork> network) {
     SceneObject& root = scene.CreateObject(TestAdView::kObjectName);
-    root.rect = kCanvas;
+    root.rect = kOverlayCanvas;
     auto& view = root.AddComponent<TestAdView>();
     view.Build(std::move(network));
     return view;
