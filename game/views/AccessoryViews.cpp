@@ -7,6 +7,7 @@
 #include "engine/core/D.hpp"
 #include "engine/core/NotificationParam.hpp"
 #include "game/data/AccessoriesData.hpp"
+#include "game/views/ButtonListen.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "platform/core/Button.hpp"
 #include "platform/core/SceneObject.hpp"
@@ -68,31 +69,12 @@ Data::AccessoriesData* Catalogue() {
     return app == nullptr ? nullptr : app->GetAccessoriesData();
 }
 
-// Listens once to the object's button.
-template <class T>
-void ListenTo(T& element, Platform::Subscription& click, const char* what) {
-    if (click.IsActive()) {
-        return;
-    }
-    auto* button = element.template GetComponent<Platform::Button>();
-    if (button == nullptr) {
-        D::LogError(std::string(what) + " has no button to listen to", &element);
-        return;
-    }
-    const Platform::Ref<T> self(&element);
-    click = button->AddListener([self] {
-        if (self) {
-            self->OnClick();
-        }
-    });
-}
-
 }  // namespace
 
 // ---------- a press ----------
 
 void AccessoriesButton::Listen() {
-    ListenTo(*this, click_, "the accessory button");
+    ListenToButton(*this, click_, "the accessory button");
 }
 
 void AccessoriesButton::OnClick() {
@@ -123,7 +105,7 @@ void AccessoriesButton::OnClick() {
 }
 
 void TabButton::Listen() {
-    ListenTo(*this, click_, "the accessories tab");
+    ListenToButton(*this, click_, "the accessories tab");
 }
 
 void TabButton::OnClick() {

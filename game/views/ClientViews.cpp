@@ -6,6 +6,7 @@
 #include "engine/core/D.hpp"
 #include "engine/core/NotificationParam.hpp"
 #include "game/data/UiElementsHolder.hpp"
+#include "game/views/ButtonListen.hpp"
 #include "game/views/PopUpViews.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "platform/core/Button.hpp"
@@ -83,20 +84,7 @@ void ClientViewHandler::UpdateClients() {
 // ---------- presses ----------
 
 void ClickListener::Listen() {
-    if (click_.IsActive()) {
-        return;
-    }
-    auto* button = GetComponent<Platform::Button>();
-    if (button == nullptr) {
-        D::LogError("the client panel's press has no button to listen to", this);
-        return;
-    }
-    const Platform::Ref<ClickListener> self(this);
-    click_ = button->AddListener([self] {
-        if (self) {
-            self->OnClick();
-        }
-    });
+    ListenToButton(*this, click_, "the client panel's press");
 }
 
 void ClientClicker::OnClick() {

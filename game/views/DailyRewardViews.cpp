@@ -11,6 +11,7 @@
 #include "engine/editable/LevelCommonData.hpp"
 #include "game/data/DailyRewardData.hpp"
 #include "game/data/UiElementsHolder.hpp"
+#include "game/views/ButtonListen.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "platform/core/Button.hpp"
 
@@ -106,20 +107,7 @@ std::string DurationText(const Data::RewardData& reward) {
 }
 
 void DailyRewardClicker::Listen() {
-    if (click_.IsActive()) {
-        return;
-    }
-    auto* button = GetComponent<Platform::Button>();
-    if (button == nullptr) {
-        D::LogError("a daily-reward card's clicker has no button to listen to", this);
-        return;
-    }
-    const Platform::Ref<DailyRewardClicker> self(this);
-    click_ = button->AddListener([self] {
-        if (self) {
-            self->OnClick();
-        }
-    });
+    ListenToButton(*this, click_, "a daily-reward card's clicker");
 }
 
 void DailyRewardClicker::OnClick() {

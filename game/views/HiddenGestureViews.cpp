@@ -5,6 +5,7 @@
 #include "engine/core/ApplicationGame.hpp"
 #include "engine/core/D.hpp"
 #include "engine/editable/LevelCommonData.hpp"
+#include "game/views/ButtonListen.hpp"
 #include "idle_engine/UpdateElement.hpp"
 #include "platform/core/Button.hpp"
 #include "platform/core/Time.hpp"
@@ -18,20 +19,7 @@ using Dovrak::Utilities::D;
 // ---------- double tap ----------
 
 void DoubleTapRevealObjects::Listen() {
-    if (click_.IsActive()) {
-        return;
-    }
-    auto* button = GetComponent<Platform::Button>();
-    if (button == nullptr) {
-        D::LogError("the double tap has no button to listen to", this);
-        return;
-    }
-    const Platform::Ref<DoubleTapRevealObjects> self(this);
-    click_ = button->AddListener([self] {
-        if (self) {
-            self->OnClick();
-        }
-    });
+    ListenToButton(*this, click_, "the double tap");
 }
 
 void DoubleTapRevealObjects::OnClick() {

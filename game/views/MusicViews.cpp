@@ -9,6 +9,7 @@
 #include "engine/core/NotificationParam.hpp"
 #include "game/data/MusicData.hpp"
 #include "game/data/UiElementsHolder.hpp"
+#include "game/views/ButtonListen.hpp"
 #include "game/views/ObjectCopy.hpp"
 #include "game/views/PopUpViews.hpp"
 #include "platform/core/Button.hpp"
@@ -51,20 +52,7 @@ Data::MusicData* Tracks() {
 // ---------- a press ----------
 
 void MusicClickable::Listen() {
-    if (click_.IsActive()) {
-        return;
-    }
-    auto* button = GetComponent<Platform::Button>();
-    if (button == nullptr) {
-        D::LogError("the music button has no button to listen to", this);
-        return;
-    }
-    const Platform::Ref<MusicClickable> self(this);
-    click_ = button->AddListener([self] {
-        if (self) {
-            self->OnClick();
-        }
-    });
+    ListenToButton(*this, click_, "the music button");
 }
 
 void MusicClickable::OnClick() {

@@ -8,6 +8,7 @@
 #include "engine/core/D.hpp"
 #include "engine/core/NotificationParam.hpp"
 #include "game/data/ObjectiveData.hpp"
+#include "game/views/ButtonListen.hpp"
 #include "game/views/ObjectCopy.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "platform/core/Button.hpp"
@@ -51,19 +52,7 @@ std::string Join(std::string_view path, std::string_view child) {
 }  // namespace
 
 void ObjectiveClickable::Listen() {
-    if (listener_) {
-        return;
-    }
-    auto* button = GetComponent<Platform::Button>();
-    if (button == nullptr) {
-        D::LogError("the objective's claim has no button", this);
-        return;
-    }
-    listener_ = button->AddListener([self = Platform::Ref<ObjectiveClickable>(this)] {
-        if (ObjectiveClickable* clickable = self.Get()) {
-            clickable->OnClick();
-        }
-    });
+    ListenToButton(*this, listener_, "the objective's claim");
 }
 
 void ObjectiveClickable::OnClick() {

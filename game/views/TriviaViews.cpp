@@ -9,6 +9,7 @@
 #include "engine/core/D.hpp"
 #include "engine/core/Helpers.hpp"
 #include "engine/core/NotificationParam.hpp"
+#include "game/views/ButtonListen.hpp"
 #include "idle_engine/IdleCommonData.hpp"
 #include "platform/core/Button.hpp"
 #include "platform/core/Runtime.hpp"
@@ -79,18 +80,7 @@ void AnswerView::Press() {
 }
 
 void AnswerView::Listen() {
-    auto* button = GetComponent<Platform::Button>();
-    if (button == nullptr) {
-        D::LogError("the answer button " + std::to_string(index) + " has no button to listen to",
-                    this);
-        return;
-    }
-    const Platform::Ref<AnswerView> self(this);
-    click_ = button->AddListener([self] {
-        if (AnswerView* view = self.Get()) {
-            view->Press();
-        }
-    });
+    ListenToButton(*this, click_, "the answer button", &AnswerView::Press);
 }
 
 // ---------- question ----------
