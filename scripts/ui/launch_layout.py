@@ -10,7 +10,7 @@ instead of assets/ui), and commit both; layout.scripts_reproduce_json fails
 while they differ. The views bind these names: game/launch/GDPRView.hpp
 (Popup/ConfirmSlider/Fill, ...), game/scenes/LoadingScene.cpp (Bar/Fill, Text).
 """
-import json, os, sys
+import json, os, runpy, sys
 
 ASSETS_UI = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "ui")
 
@@ -26,34 +26,11 @@ RED = "#FF6B6B"
 BLUE = "#3FA9F5"
 
 
-def node(name, rect, children=None, **kw):
-    n = {"name": name, "rect": list(rect)}
-    n.update(kw)
-    if children:
-        n["children"] = children
-    return n
-
-
-def img(color, shape="rect", radius=None, gradient=None, **kw):
-    i = {"color": color, "shape": shape}
-    if radius is not None:
-        i["radius"] = radius
-    if gradient:
-        i["gradient"] = gradient
-    i.update(kw)
-    return i
-
-
-def txt(text, size=40, color=TEXT, align="center", bold=False, **kw):
-    t = {"text": text, "size": size, "color": color, "align": align}
-    if bold:
-        t["bold"] = True
-    t.update(kw)
-    return t
-
-
-def label(name, rect, text, size=40, **kw):
-    return node(name, rect, text=txt(text, size, **kw))
+# The play screen's own helpers, so both scripts write their nodes alike
+# (run as a module, the play screen's script writes nothing).
+_play = runpy.run_path(os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                    "play_screen_layout.py"))
+node, img, txt, label = (_play[k] for k in ("node", "img", "txt", "label"))
 
 
 # ---------- the loading screen ----------
