@@ -109,6 +109,12 @@ public:
             if (options_.afterFrame) {
                 options_.afterFrame();
             }
+            // A moved or resized window is remembered once it has settled, so
+            // a process that is killed later still opens where it was.
+            if (geometrySettlesAt_ != 0 && SDL_GetTicks64() >= geometrySettlesAt_) {
+                geometrySettlesAt_ = 0;
+                RememberGeometry();
+            }
             played += dt;
             ++frames;
             if (options_.quitAfterSeconds > 0 && played >= options_.quitAfterSeconds) {
@@ -314,6 +320,7 @@ private:
                     case SDL_WINDOWEVENT_MOVED:
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         TrackWindowedGeometry();
+                        geometrySettlesAt_ = SDL_GetTicks64() + kGeometrySettleMs;
                         redraw_ = true;
                         break;
                     case SDL_WINDOWEVENT_EXPOSED:
@@ -432,6 +439,10 @@ private:
     WindowGeometry geometry_;
     bool focused_ = true;
     bool redraw_ = true;
+    // When the window's new place is stored (0: nothing to store); a drag
+    // sends many moves, and each store writes the preferences file.
+    std::uint64_t geometrySettlesAt_ = 0;
+    static constexpr std::uint64_t kGeometrySettleMs = 1000;
 };
 
 }  // namespace
